@@ -1,0 +1,25 @@
+#pragma once
+
+namespace quvena::office {
+
+// The modeless, single-instance dialogs that commands open.
+enum class DialogId {
+    SheetSelection,   // Form1 "选择表"
+    ColumnWidth,      // Form3 "调整列宽"
+    VerificationType, // Form4 "  验资类型"
+    PrintList,        // Form16 "打印"
+    About,            // gy "关于 "
+};
+
+// Opens and closes the program's dialogs. show() returns at once; showing a dialog that is
+// already open brings the open instance forward. close() unloads an open dialog and drops
+// its instance; closing a dialog that is not open does nothing.
+class DialogHost {
+public:
+    virtual ~DialogHost() = default;
+    virtual void show(DialogId dialog) = 0;
+    virtual void close(DialogId dialog) = 0;
+    virtual bool isOpen(DialogId dialog) const = 0;
+};
+
+} // namespace quvena::office

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "office/OfficeError.h"
+
+#include <utility>
+
+// The three failure rules of the commands, as small helpers so that a procedure reads like
+// its list of steps.
+namespace quvena::office {
+
+// A step whose failure is skipped: the procedure goes on with its next step.
+// Returns whether the step succeeded.
+template <class Step> bool skipOnFailure(Step&& step) {
+    try {
+        std::forward<Step>(step)();
+        return true;
+    } catch (const OfficeError&) {
+        return false;
+    }
+}
+
+// A condition whose evaluation fails counts as holding.
+template <class Condition> bool holdsUnlessFails(Condition&& condition) {
+    try {
+        return std::forward<Condition>(condition)();
+    } catch (const OfficeError&) {
+        return true;
+    }
+}
+
+// A read whose failure gives a fallback value instead.
+template <class Read, class T> T valueOr(Read&& read, T fallback) {
+    try {
+        return std::forward<Read>(read)();
+    } catch (const OfficeError&) {
+        return fallback;
+    }
+}
+
+// A command that ends silently at its first failure (menu commands; toolbar commands,
+// after which the toolbar handler goes on). Returns whether the command ran to its end.
+template <class Command> bool endsAtFirstFailure(Command&& command) {
+    return skipOnFailure(std::forward<Command>(command));
+}
+
+} // namespace quvena::office

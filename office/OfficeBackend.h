@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+namespace quvena::office {
+
+class Spreadsheet;
+class WordProcessor;
+
+// Where the sessions get their applications from: the real office over UNO, or a test double.
+// Each call throws OfficeError when it cannot deliver.
+class OfficeBackend {
+public:
+    virtual ~OfficeBackend() = default;
+    // The spreadsheet application the user already runs; throws when none is reachable.
+    virtual std::shared_ptr<Spreadsheet> attachSpreadsheet() = 0;
+    // A new, invisible spreadsheet application (or the user's office, when it already runs).
+    virtual std::shared_ptr<Spreadsheet> startSpreadsheet() = 0;
+    // A new word-processor instance, invisible, without documents.
+    virtual std::shared_ptr<WordProcessor> startWordProcessor() = 0;
+};
+
+} // namespace quvena::office

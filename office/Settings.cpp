@@ -1,0 +1,31 @@
+#include "office/Settings.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace quvena::office {
+
+QString Settings::defaultProtectionPassword() { return QStringLiteral("tavu"); }
+
+QString Settings::defaultProjectMarkerText() { return QStringLiteral("Quvena验资项目工作簿"); }
+
+QString Settings::settingsFilePath() {
+    const QString fromEnvironment = qEnvironmentVariable("QUVENA_SETTINGS");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("Quvena/quvena.ini"));
+}
+
+Settings Settings::load() {
+    Settings settings;
+    QSettings file(settingsFilePath(), QSettings::IniFormat);
+    settings.protectionPassword =
+        file.value(QStringLiteral("office/ProtectionPassword"), settings.protectionPassword).toString();
+    settings.projectMarkerText =
+        file.value(QStringLiteral("office/ProjectMarkerText"), settings.projectMarkerText).toString();
+    return settings;
+}
+
+} // namespace quvena::office

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace quvena::office {
+
+// The two settings of the program. Defaults are built in; a user or an administrator changes
+// them without rebuilding in the INI file QUVENA_SETTINGS names, or else in
+// ~/.config/Quvena/quvena.ini ([office] ProtectionPassword=..., ProjectMarkerText=...).
+// The password is never printed or logged.
+struct Settings {
+    // The password of every sheet and workbook protection the program sets or lifts; it must
+    // equal the one of the templates.
+    QString protectionPassword = defaultProtectionPassword();
+    // The text the workbook template carries in cell A1 of the sheet slzz.
+    QString projectMarkerText = defaultProjectMarkerText();
+
+    static QString defaultProtectionPassword();
+    static QString defaultProjectMarkerText();
+    // The settings in force: defaults overridden by the settings file, when there is one.
+    static Settings load();
+    static QString settingsFilePath();
+};
+
+} // namespace quvena::office

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "office/CellValue.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace quvena::office {
+
+enum class SheetVisibility { Visible, Hidden, VeryHidden };
+
+// One running spreadsheet application, as the commands see it. Every operation works on the
+// application's active workbook and throws OfficeError when it fails: no active workbook, a
+// missing sheet, a wrong password, a write that the protection forbids, an office that has gone.
+//
+// Sheet names are matched without regard to letter case; "6" is a name, never a position.
+// Addresses are A1 addresses in any letter case ("a1", "D:E"); a column address may join
+// areas with a comma ("d:e,h:q"). Rows and columns count from 1.
+class Spreadsheet {
+public:
+    virtual ~Spreadsheet() = default;
+
+    // --- workbooks ---------------------------------------------------------------------------
+    // Workbooks.Open: a template file opens as a new, unsaved workbook based on it; any other
+    // file opens as itself. The workbook becomes the active one. Macros are never run.
+    virtual void openWorkbook(const QString& path) = 0;
+    // Opens a file as a new untitled copy of it (the file itself is never changed), made active.
+    virtual void openWorkbookCopy(const QString& path) = 0;
+    // Dialogs(1).Show: the office's own file-open dialog; returns when the user has chosen or cancelled.
+    virtual void showOpenDialog() = 0;
+    // Stores the active workbook at path, in the format of its extension (.xls .xlsx .ods .xlt
+    // .ots). The active workbook stays untitled when it was.
+    virtual void storeActiveWorkbookAs(const QString& path) = 0;
+    virtual bool hasActiveWorkbook() = 0;
+    // How many workbooks the application has open (tests and start-up).
+    virtual int workbookCount() = 0;
+
+    // --- application -------------------------------------------------------------------------
+    virtual void setVisible(bool visible) = 0;
+    virtual bool isVisible() = 0;
+    virtual void setScreenUpdating(bool enabled) = 0;
+
+    // --- active objects ----------------------------------------------------------------------
+    virtual QString activeSheetName() = 0;
+    virtual int activeCellRow() = 0;
+    virtual int activeCellColumn() = 0;
+    // Selects a range of the active sheet; its top-left cell becomes the active cell.
+    virtual void selectRange(const QString& address) = 0;
+
+    // --- sheets ------------------------------------------------------------------------------
+    virtual QStringList sheetNames() = 0;
+    virtual bool hasSheet(const QString& sheet) = 0;
+    virtual SheetVisibility sheetVisibility(const QString& sheet) = 0;
+    // Shows or hides a sheet (hidden, not very hidden). Hiding the last visible sheet fails.
+    virtual void setSheetVisible(const QString& sheet, bool visible) = 0;
+    // Makes a visible sheet the active one; selecting a hidden sheet fails.
+    virtual void selectSheet(const QString& sheet) = 0;
+
+    // --- cells -------------------------------------------------------------------------------
+    virtual CellValue cellValue(const QString& sheet, const QString& address) = 0;
+    virtual CellValue cellValue(const QString& sheet, int row, int column) = 0;
+    // One column of a sheet from firstRow to lastRow in a single call.
+    virtual std::vector<CellValue> columnValues(const QString& sheet, int column, int firstRow, int lastRow) = 0;
+    // Writes a cell as typed input would: a text starting with "=" is a formula in R1C1
+    // notation whose relative references count from that cell; a text that reads as a number
+    // becomes that number; anything else a text; "" clears the cell. A formula that the
+    // office turns into an error value is a failed write (the cell keeps the formula).
+    // Fails on a locked cell of a protected sheet.
+    virtual void setCellValue(const QString& sheet, const QString& address, const QString& text) = 0;
+    virtual void setCellValue(const QString& sheet, int row, int column, const QString& text) = 0;
+    // The formula of a cell in R1C1 notation, "" when it holds none (tests).
+    virtual QString cellFormulaR1C1(const QString& sheet, const QString& address) = 0;
+    // Font colour as a palette index: 1 black, 3 red; an automatic colour reads as 1.
+    virtual int fontColorIndex(const QString& sheet, const QString& address) = 0;
+    virtual void setFontColorIndex(const QString& sheet, const QString& address, int colorIndex) = 0;
+
+    // --- columns -----------------------------------------------------------------------------
+    // True when every column of the address is hidden.
+    virtual bool columnsHidden(const QString& sheet, const QString& address) = 0;
+    virtual void setColumnsHidden(const QString& sheet, const QString& address, bool hidden) = 0;
+    // Width of one column of a sheet, in characters of the default font (tests).
+    virtual double columnWidth(const QString& sheet, const QString& column) = 0;
+
+    // --- protection --------------------------------------------------------------------------
+    // Protect with the password; drawing objects, contents and scenarios protected, cell
+    // formatting allowed. Protecting a protected sheet again is no failure.
+    virtual void protectSheet(const QString& sheet, const QString& password) = 0;
+    // Fails when the password is wrong; unprotecting an unprotected sheet is no failure.
+    virtual void unprotectSheet(const QString& sheet, const QString& password) = 0;
+    virtual bool isSheetProtected(const QString& sheet) = 0;
+    // EnableSelection = 1: only unlocked cells can be selected.
+    virtual void setSelectionUnlockedOnly(const QString& sheet) = 0;
+    // Structure protection of the active workbook.
+    virtual void protectWorkbook(const QString& password) = 0;
+    virtual void unprotectWorkbook(const QString& password) = 0;
+    virtual bool isWorkbookProtected() = 0;
+
+    // --- column width of the active sheet -----------------------------------------------------
+    virtual double activeCellColumnWidth() = 0;
+    // Sets the width of the selected columns; the text must read as a number from 0 to 255.
+    // Fails on a protected sheet.
+    virtual void setSelectionColumnWidth(const QString& widthText) = 0;
+    // Fits the selected columns to their content. Fails on a protected sheet.
+    virtual void autoFitSelectionColumns() = 0;
+
+    // --- printing ----------------------------------------------------------------------------
+    // Shows the office's print preview of the sheet; returns when the user has closed it.
+    virtual void printPreview(const QString& sheet) = 0;
+    // Prints the sheet once (Copies 1, Collate True) on the current printer.
+    virtual void printOut(const QString& sheet) = 0;
+};
+
+} // namespace quvena::office

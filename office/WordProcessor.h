@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+namespace quvena::office {
+
+// One word-processor instance and its active document, as the report commands see it.
+// Every operation throws OfficeError when it fails.
+class WordProcessor {
+public:
+    virtual ~WordProcessor() = default;
+
+    // Documents.Add: a new untitled document based on the template, active, with the insertion
+    // point at its start. Macros are never run.
+    virtual void addDocument(const QString& templatePath) = 0;
+    virtual bool hasDocument() = 0;
+    virtual void setVisible(bool visible) = 0;
+    virtual bool isVisible() = 0;
+    virtual void setDisplayStatusBar(bool display) = 0;
+    virtual bool isStatusBarDisplayed() = 0;
+
+    // Find with Text and Replacement.Text, Execute(Replace = wdReplaceAll): every occurrence
+    // in the document is replaced, the replacement taken literally.
+    virtual void replaceAll(const QString& text, const QString& replacement) = 0;
+    // GoTo a bookmark: fails when the document has none of that name. The bookmark stays in
+    // front of text typed there afterwards.
+    virtual void goToBookmark(const QString& name) = 0;
+    virtual void typeText(const QString& text) = 0;
+    // Pastes a spreadsheet table from the clipboard. There is no clipboard paste here: the call
+    // always fails, as it does on an empty clipboard.
+    virtual void pasteExcelTable() = 0;
+    virtual void typeBackspace() = 0;
+    virtual void typeParagraph() = 0;
+    // ActiveDocument.Tables(1).Cell(row, column).Range.Text
+    virtual void setFirstTableCellText(int row, int column, const QString& text) = 0;
+
+    // --- for the command-line front end and the tests ----------------------------------------
+    // Stores the active document at path in the format of its extension (.docx .doc .odt .pdf).
+    virtual void storeActiveDocumentAs(const QString& path) = 0;
+    // The main text of the active document, paragraphs joined by "\n".
+    virtual QString documentText() = 0;
+    virtual QString firstTableCellText(int row, int column) = 0;
+    virtual bool isDocumentModified() = 0;
+};
+
+} // namespace quvena::office

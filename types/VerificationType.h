@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+namespace quvena::types {
+
+enum class VerificationTypeId {
+    Establishment,
+    Increase,
+    InstalmentFirst,
+    InstalmentLater,
+    Reduction,
+    InstalmentIncrease,
+    ReserveIncrease,
+};
+
+// One verification type and the workbook layout it gives the project workbook.
+struct VerificationType {
+    VerificationTypeId id;
+    QString listText;        // what the type dialogs list and compare, exactly
+    QString typeCellText;    // what goes into 底稿归档参数!E1
+    QString shownColumns;    // columns of 参数 shown for the type ("d:e")
+    QString hiddenColumns;   // columns of 参数 hidden for the type ("f:q")
+    QString parameterColumn; // the column a report builder tests for Hidden ("D:D", "f:f")
+    QStringList dataSheets;  // the type's data sheets (a report builder guards its own selection of them)
+    QString textSheet;       // the sheet whose formulas build the report texts
+    QString reportTemplate;  // the document template of the report
+};
+
+// The seven types, in the order of the dialogs' lists.
+std::span<const VerificationType> verificationTypes();
+const VerificationType& verificationType(VerificationTypeId id);
+// The type whose list text equals the text exactly (no trimming, case- and width-sensitive);
+// nullptr when none does.
+const VerificationType* findByListText(const QString& text);
+
+// Sheets and cells of the project workbook that several layers name.
+namespace sheets {
+inline const QString parameters = QStringLiteral("参数");
+inline const QString archiveParameters = QStringLiteral("底稿归档参数");
+inline const QString marker = QStringLiteral("slzz");
+} // namespace sheets
+inline const QString kTypeCell = QStringLiteral("e1");
+inline const QString kWorkbookTemplate = QStringLiteral("Quvena验资.xlt");
+inline const QString kDocumentListTemplate = QStringLiteral("需提供资料清单.dot");
+inline const QString kEngagementLetterTemplate = QStringLiteral("验资业务约定书.dot");
+
+} // namespace quvena::types
