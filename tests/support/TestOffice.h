@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+namespace quvena::office {
+class OfficeBackend;
+}
+
+namespace quvena::testing {
+
+// One real headless LibreOffice per test process, with a throwaway profile (seeded for a fast
+// start) and a unique pipe, started on first use and terminated when the process ends;
+// nothing is left running.
+class TestOffice {
+public:
+    static TestOffice& instance();
+
+    // A backend whose attach finds the test office.
+    office::OfficeBackend& backend();
+    QString pipeName() const;
+    // Folder where the test office's print-outs land as PDF files.
+    QString printFolder() const;
+    // Kills the office process (to test an office that dies mid-way); the next use of
+    // backend() starts a fresh one.
+    void kill();
+    // Closes every document of the office without saving (between tests).
+    void closeAllDocuments();
+
+    ~TestOffice();
+
+private:
+    TestOffice();
+    struct Private;
+    Private* d;
+};
+
+// The folder of the built program, where the templates and the help manual lie.
+QString programFolder();
+
+} // namespace quvena::testing
