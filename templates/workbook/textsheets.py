@@ -100,7 +100,7 @@ class TextSheet:
         self.rows = rows
 
 
-def laid_out(first_row, order, tokens, fixed=None):
+def laid_out(first_row, order, tokens, fixed=None, last_row=None):
     """Places the placeholders of `order` in consecutive rows from first_row; `fixed` pins
     some placeholders to the rows that other formulas read by address."""
     fixed = fixed or {}
@@ -114,6 +114,8 @@ def laid_out(first_row, order, tokens, fixed=None):
             row += 1
         rows[row] = token
         row += 1
+    if last_row is not None and max(rows) > last_row:
+        raise ValueError("placeholders run past row %d" % last_row)
     return [(r, rows[r], tokens[rows[r]]) for r in sorted(rows)]
 
 
@@ -132,7 +134,7 @@ J_SHEET = TextSheet("J", "B", "C", laid_out(5, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【缴存日期】", "【注册资本】", "【实收资本】",
     "【出资期限】", "【章程日期】", "【开户银行】", "【银行账号】", "【事务所】", "【事务所地址】",
     "【注册会计师一】", "【注册会计师二】", "【报告日期】", "【股东人数】", "【货币出资】", "【非货币出资】",
-    "【实收比例】", "【名称申报文号】"], J_TOKENS, {8: "【缴存日期】", 13: "【开户银行】", 14: "【银行账号】"}))
+    "【实收比例】", "【报备号】"], J_TOKENS, {8: "【缴存日期】", 13: "【开户银行】", 14: "【银行账号】"}, 24))
 
 # 增资 (sheet ZZ, rows 9 to 35).
 P = ps.INCREASE_PARAMETERS
@@ -151,7 +153,7 @@ ZZ_SHEET = TextSheet("ZZ", "F", "G", laid_out(9, [
     "【变更后注册资本】", "【本次实收】", "【变更后实收资本】", "【决议日期】", "【章程日期】", "【出资期限】",
     "【前次验资事务所】", "【前次验资报告文号】", "【前次验资报告日期】", "【缴存日期】", "【开户银行】",
     "【银行账号】", "【事务所】", "【事务所地址】", "【注册会计师一】", "【注册会计师二】", "【报告日期】",
-    "【统一社会信用代码】", "【货币出资】", "【非货币出资】", "【报备号】"], ZZ_TOKENS))
+    "【统一社会信用代码】", "【货币出资】", "【非货币出资】", "【报备号】"], ZZ_TOKENS, last_row=35))
 
 # 分期首次 (sheet G, rows 1 to 24; Q4, Q10, Q11 are read by the payment sentences).
 P = ps.INSTALMENT_FIRST_PARAMETERS
@@ -170,7 +172,7 @@ G_SHEET = TextSheet("G", "Q", "R", laid_out(1, [
     "【实收比例】", "【未缴注册资本】", "【出资期限】", "【开户银行】", "【银行账号】", "【章程日期】",
     "【事务所】", "【事务所地址】", "【注册会计师一】", "【注册会计师二】", "【报告日期】", "【股东人数】",
     "【货币出资】", "【非货币出资】", "【报备号】", "【公司类型】", "【名称申报文号】", "【法定代表人】"],
-    G_TOKENS, {4: "【缴存日期】", 10: "【开户银行】", 11: "【银行账号】"}))
+    G_TOKENS, {4: "【缴存日期】", 10: "【开户银行】", 11: "【银行账号】"}, 24))
 
 # 分期非首次 (sheet fsc, rows 1 to 28; P5, P11, P12 are read by the payment sentences).
 P = ps.INSTALMENT_LATER_PARAMETERS
@@ -191,7 +193,7 @@ FSC_SHEET = TextSheet("fsc", "P", "Q", laid_out(1, [
     "【未缴注册资本】", "【出资期限】", "【决议日期】", "【章程日期】", "【前次验资事务所】",
     "【前次验资报告文号】", "【前次验资报告日期】", "【事务所】", "【事务所地址】", "【注册会计师一】",
     "【注册会计师二】", "【报告日期】", "【统一社会信用代码】", "【股东人数】", "【账户名称】", "【报备号】"],
-    FSC_TOKENS, {5: "【缴存日期】", 11: "【开户银行】", 12: "【银行账号】"}))
+    FSC_TOKENS, {5: "【缴存日期】", 11: "【开户银行】", 12: "【银行账号】"}, 28))
 
 # 减资 (sheet F, rows 9 to 35).
 P = ps.REDUCTION_PARAMETERS
@@ -215,7 +217,7 @@ F_SHEET = TextSheet("F", "I", "J", laid_out(9, [
     "【变更后注册资本】", "【退还出资】", "【变更后实收资本】", "【决议日期】", "【章程日期】", "【公告日期】",
     "【公告媒体】", "【债务说明日期】", "【资产负债表日】", "【申报期届满日】", "【退款日期】",
     "【前次验资事务所】", "【前次验资报告文号】", "【前次验资报告日期】", "【事务所】", "【事务所地址】",
-    "【注册会计师一】", "【注册会计师二】", "【报告日期】", "【统一社会信用代码】", "【报备号】"], F_TOKENS))
+    "【注册会计师一】", "【注册会计师二】", "【报告日期】", "【统一社会信用代码】", "【报备号】"], F_TOKENS, last_row=35))
 
 # 分期补足后增资 (sheet slzz, rows 3 to 27; A1 holds the project marker).
 P = ps.INSTALMENT_INCREASE_PARAMETERS
@@ -234,7 +236,7 @@ SLZZ_SHEET = TextSheet("slzz", "B", "C", laid_out(3, [
     "【本次补足】", "【新增注册资本】", "【本次新增实收】", "【变更后注册资本】", "【变更后实收资本】",
     "【决议日期】", "【章程日期】", "【出资期限】", "【前次验资事务所】", "【前次验资报告文号】",
     "【前次验资报告日期】", "【开户银行】", "【银行账号】", "【事务所】", "【事务所地址】", "【注册会计师一】",
-    "【注册会计师二】", "【报告日期】", "【报备号】"], SLZZ_TOKENS))
+    "【注册会计师二】", "【报告日期】", "【报备号】"], SLZZ_TOKENS, last_row=27))
 
 # 公积转增 (sheet 6, rows 1 to 23).
 P = ps.RESERVE_PARAMETERS
@@ -260,7 +262,7 @@ SIX_SHEET = TextSheet("6", "B", "C", laid_out(1, [
     "【转增资本合计】", "【资本公积转增】", "【盈余公积转增】", "【法定盈余公积转增】", "【未分配利润转增】",
     "【变更后注册资本】", "【变更后实收资本】", "【法定公积金留存比例】", "【决议日期】", "【审计机构】",
     "【审计报告文号】", "【前次验资事务所】", "【前次验资报告文号】", "【事务所】", "【注册会计师一】",
-    "【注册会计师二】", "【报告日期】"], SIX_TOKENS))
+    "【注册会计师二】", "【报告日期】"], SIX_TOKENS, last_row=23))
 
 REPORT_SHEETS = [J_SHEET, ZZ_SHEET, G_SHEET, FSC_SHEET, F_SHEET, SLZZ_SHEET, SIX_SHEET]
 
