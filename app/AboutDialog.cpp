@@ -45,25 +45,25 @@ AboutDialog::AboutDialog(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Win
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 
-    // Nine decorative lines: a double rule under the title, a frame of four around the logo,
-    // and a double rule plus one short rule above the button.
+    // Nine decorative lines: a double rule above and below the logo and name, a rule under
+    // the name, a rule on either side of the logo and the text, and a double rule at the foot.
     auto* layout = new QGridLayout(this);
-    layout->addWidget(decorativeLine(this, 1, QFrame::HLine), 0, 0, 1, 3);
-    layout->addWidget(decorativeLine(this, 2, QFrame::VLine), 1, 0, 3, 1);
-    layout->addWidget(picture, 1, 1, 3, 1, Qt::AlignCenter);
-    layout->addWidget(name, 1, 2);
-    layout->addWidget(decorativeLine(this, 3, QFrame::HLine), 2, 2);
-    layout->addWidget(version, 3, 2);
-    layout->addWidget(decorativeLine(this, 4, QFrame::HLine), 4, 0, 1, 3);
-    layout->addWidget(decorativeLine(this, 5, QFrame::HLine), 5, 0, 1, 3);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(decorativeLine(this, 6, QFrame::HLine), 1);
-    bottom->addWidget(decorativeLine(this, 7, QFrame::VLine));
-    bottom->addWidget(ok);
-    bottom->addWidget(decorativeLine(this, 8, QFrame::VLine));
-    layout->addLayout(bottom, 6, 0, 1, 3);
-    layout->addWidget(decorativeLine(this, 9, QFrame::HLine), 7, 0, 1, 3);
-    layout->setColumnStretch(2, 1);
+    layout->addWidget(decorativeLine(this, 1, QFrame::HLine), 0, 0, 1, 5);
+    layout->addWidget(decorativeLine(this, 2, QFrame::HLine), 1, 0, 1, 5);
+    layout->addWidget(decorativeLine(this, 3, QFrame::VLine), 2, 0, 3, 1);
+    layout->addWidget(picture, 2, 1, 3, 1, Qt::AlignCenter);
+    layout->addWidget(name, 2, 3);
+    layout->addWidget(decorativeLine(this, 4, QFrame::HLine), 3, 3);
+    layout->addWidget(version, 4, 3);
+    layout->addWidget(decorativeLine(this, 5, QFrame::VLine), 2, 4, 3, 1);
+    layout->addWidget(decorativeLine(this, 6, QFrame::HLine), 5, 0, 1, 5);
+    layout->addWidget(decorativeLine(this, 7, QFrame::HLine), 6, 0, 1, 5);
+    layout->addWidget(ok, 7, 3, Qt::AlignRight);
+    layout->addWidget(decorativeLine(this, 8, QFrame::HLine), 8, 0, 1, 5);
+    layout->addWidget(decorativeLine(this, 9, QFrame::HLine), 9, 0, 1, 5);
+    layout->setColumnMinimumWidth(2, 12);
+    layout->setColumnStretch(3, 1);
+    layout->setVerticalSpacing(2);
     setFixedSize(sizeHint().expandedTo(QSize(340, 0)));
 }
 
