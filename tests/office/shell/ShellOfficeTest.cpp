@@ -129,7 +129,13 @@ struct OfficeHarness {
         TestOffice::instance().closeAllDocuments();
     }
 
-    office::Spreadsheet& spreadsheet() { return *TestOffice::instance().backend().attachSpreadsheet(); }
+    // The test office itself, not through the sessions under test.
+    office::Spreadsheet& spreadsheet() {
+        if (!m_office)
+            m_office = TestOffice::instance().backend().attachSpreadsheet();
+        return *m_office;
+    }
+    std::shared_ptr<office::Spreadsheet> m_office;
 
     void openForeignWorkbook() {
         spreadsheet().openWorkbook(writeFlatWorkbook(folder.filePath("别的.fods"), QStringLiteral("别的工作簿")));
