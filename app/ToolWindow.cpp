@@ -38,7 +38,10 @@ const QString kExitTitle = QStringLiteral("退出");
 } // namespace
 
 ToolWindow::ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_env(env), m_dialogs(dialogs),
+    : ToolWindow(env, dialogs, &commandProcedure, parent) {}
+
+ToolWindow::ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, Binding binding, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_env(env), m_dialogs(dialogs), m_binding(binding),
       m_openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Quvena验资系统 Ver 2.0"));
@@ -142,7 +145,7 @@ void ToolWindow::runCommand(CommandId command) {
     default:
         break;
     }
-    const CommandProcedure procedure = commandProcedure(command);
+    const CommandProcedure procedure = m_binding(command);
     if (!procedure)
         return;
     BusyCursor busy;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandBinding.h"
 #include "app/CommandTable.h"
 
 #include <QUrl>
@@ -27,8 +28,12 @@ class WidgetDialogHost;
 class ToolWindow : public QWidget {
     Q_OBJECT
 public:
+    // Where a command id finds its procedure: the program's binding, or a test's.
+    using Binding = CommandProcedure (*)(CommandId);
+
     // dialogs (may be null) are closed when the program ends.
     ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, QWidget* parent = nullptr);
+    ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, Binding binding, QWidget* parent = nullptr);
 
     // A toolbar click by key: attaches (failure ignored), runs the key's command (which ends
     // at its first failure) and, for xj and dk, makes the office visible afterwards.
@@ -69,6 +74,7 @@ private:
 
     office::Environment& m_env;
     WidgetDialogHost* m_dialogs;
+    Binding m_binding;
     QToolBar* m_toolBar = nullptr;
     QMenu* m_menu = nullptr;
     std::function<void(const QUrl&)> m_openUrl;

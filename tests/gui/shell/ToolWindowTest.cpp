@@ -1,6 +1,7 @@
 #include "app/ToolWindow.h"
 
 #include "GuiHarness.h"
+#include "office/OfficeError.h"
 
 #include <QAction>
 #include <QDir>
@@ -327,6 +328,53 @@ TEST(ToolWindow, ADialogNotBuiltYetShowsNothing) {
     harness.dialogs.show(DialogId::SheetSelection);
     EXPECT_FALSE(harness.dialogs.isOpen(DialogId::SheetSelection));
     EXPECT_EQ(harness.dialogs.instance(DialogId::SheetSelection), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A command that fails half-way: its first step runs, the failure ends it, the last step must not.
+int g_stepsRun = 0;
+void failingCommand(office::Environment&) {
+    ++g_stepsRun;
+    throw office::OfficeError(QStringLiteral("fails on purpose"));
+}
+void crashingCommand(office::Environment&) { throw std::logic_error("a fault of ours"); }
+app::CommandProcedure failingBinding(app::CommandId command) {
+    if (command == app::CommandId::NewProject)
+        return &failingCommand;
+    if (command == app::CommandId::ShowAbout)
+        return &crashingCommand;
+    return app::commandProcedure(command);
+}
+
+TEST(ToolWindowFailures, AFailingToolbarCommandEndsAndTheHandlerGoesOnToShowTheOffice) {
+    GuiHarness harness;
+    FakeSpreadsheet& office = harness.runningOfficeWithProject();
+    office.visible = false;
+    app::ToolWindow window(harness.env, &harness.dialogs, &failingBinding);
+    g_stepsRun = 0;
+    toolbarAction(window, "xj")->trigger();
+    EXPECT_EQ(g_stepsRun, 1);
+    EXPECT_TRUE(office.visible);
+    EXPECT_TRUE(harness.messages.shown.empty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(ToolWindowFailures, AFailingMenuCommandEndsSilently) {
+    GuiHarness harness;
+    FakeSpreadsheet& office = harness.runningOfficeWithProject();
+    office.visible = false;
+    app::ToolWindow window(harness.env, &harness.dialogs, &failingBinding);
+    g_stepsRun = 0;
+    menuAction(window, "新建项目(0)")->trigger();
+    EXPECT_EQ(g_stepsRun, 1);
+    EXPECT_FALSE(office.visible); // no Visible step after a menu command
+    menuAction(window, "gy(13)")->trigger(); // a fault of ours does not take the program down
+    EXPECT_TRUE(harness.messages.shown.empty());
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
