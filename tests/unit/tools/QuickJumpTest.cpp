@@ -72,8 +72,9 @@ TEST_P(QuickJump, LandsOnTheRightSheetAndProtectsIt) {
     EXPECT_TRUE(book.sheet(c.landsOn).isProtected);
     EXPECT_EQ(book.sheet(c.landsOn).password, f.env.settings.protectionPassword);
     for (const FakeSheet& sheet : book.sheets) {
-        if (sheet.name != c.landsOn)
+        if (sheet.name != c.landsOn) {
             EXPECT_FALSE(sheet.isProtected) << sheet.name.toStdString();
+        }
     }
 }
 
