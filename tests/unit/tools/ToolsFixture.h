@@ -71,9 +71,12 @@ struct ToolsFixture {
     office::WordSession word{backend};
     ScriptedMessages messages;
     RecordingDialogs dialogs;
-    office::Environment env{excel, word, office::Settings{}, messages, dialogs, QStringLiteral("/program")};
+    office::DialogHost& dialogHost; // the recording one, or the real dialogs' host of GUI tests
+    office::Environment env{excel, word, office::Settings{}, messages, dialogHost, QStringLiteral("/program")};
 
-    ToolsFixture() { backend.running = std::make_shared<FakeSpreadsheet>(); }
+    explicit ToolsFixture(office::DialogHost* host = nullptr) : dialogHost(host ? *host : dialogs) {
+        backend.running = std::make_shared<FakeSpreadsheet>();
+    }
 
     FakeSpreadsheet& office() { return *backend.running; }
     FakeWorkbook& workbook() { return office().activeWorkbook(); }
