@@ -2,31 +2,40 @@
 
 #include "app/tools/ToolDialogs.h"
 
-#include <QEvent>
-
 namespace quvena::testing {
 
 using office::DialogId;
 
+namespace {
+
+QWidget* build(DialogId dialog, office::Environment& env) {
+    switch (dialog) {
+    case DialogId::SheetSelection:
+        return app::createSheetSelectionDialog(env);
+    case DialogId::ColumnWidth:
+        return app::createColumnWidthDialog(env);
+    case DialogId::PrintList:
+        return app::createPrintListDialog(env);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+QWidget* TestDialogHost::instance(DialogId dialog) const {
+    const auto found = m_open.find(dialog);
+    return found != m_open.end() && found->second && found->second->isVisible() ? found->second.data() : nullptr;
+}
+
 void TestDialogHost::show(DialogId dialog) {
-    QPointer<QWidget>& open = m_open[dialog];
+    QWidget* open = instance(dialog);
     if (!open) {
-        switch (dialog) {
-        case DialogId::SheetSelection:
-            open = app::createSheetSelectionDialog(*m_env);
-            break;
-        case DialogId::ColumnWidth:
-            open = app::createColumnWidthDialog(*m_env);
-            break;
-        case DialogId::PrintList:
-            open = app::createPrintListDialog(*m_env);
-            break;
-        default:
-            return;
-        }
+        open = m_env ? build(dialog, *m_env) : nullptr;
         if (!open)
             return;
-        open->installEventFilter(this);
+        open->setAttribute(Qt::WA_DeleteOnClose);
+        m_open[dialog] = open;
         ++m_built;
     }
     open->show();
@@ -36,28 +45,16 @@ void TestDialogHost::show(DialogId dialog) {
 
 void TestDialogHost::close(DialogId dialog) {
     const auto found = m_open.find(dialog);
-    if (found == m_open.end() || !found->second)
+    if (found == m_open.end())
         return;
-    QPointer<QWidget> widget = found->second;
+    const QPointer<QWidget> open = found->second;
     m_open.erase(found);
-    widget->close(); // deletes it later (Qt::WA_DeleteOnClose)
+    if (!open)
+        return;
+    open->hide();
+    open->deleteLater();
 }
 
-bool TestDialogHost::isOpen(DialogId dialog) const {
-    const auto found = m_open.find(dialog);
-    return found != m_open.end() && found->second;
-}
-
-// A dialog closed any other way (its frame, Escape) is no longer open, even before it is deleted.
-bool TestDialogHost::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Close)
-        std::erase_if(m_open, [&](const auto& entry) { return entry.second == watched; });
-    return false;
-}
-
-QWidget* TestDialogHost::widget(DialogId dialog) const {
-    const auto found = m_open.find(dialog);
-    return found == m_open.end() ? nullptr : found->second.data();
-}
+bool TestDialogHost::isOpen(DialogId dialog) const { return instance(dialog) != nullptr; }
 
 } // namespace quvena::testing

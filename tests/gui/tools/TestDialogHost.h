@@ -2,7 +2,6 @@
 
 #include "office/DialogHost.h"
 
-#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,10 +13,11 @@ struct Environment;
 
 namespace quvena::testing {
 
-// The dialog host of the tool window, as far as the workbook tools need it: builds each dialog
-// through its factory on the first request, brings the open instance forward on the next one,
-// and unloads it on close. A dialog closed through its frame drops out by itself.
-class TestDialogHost : public QObject, public office::DialogHost {
+// The dialog host of the tool window, as far as the workbook tools need it, with the same rules:
+// a dialog is built by its factory when none is open, asking again brings the open one
+// forward; a dialog is open while it shows; close() hides it and deletes it once the handler
+// that asked is done. A dialog closed through its frame deletes itself.
+class TestDialogHost : public office::DialogHost {
 public:
     // The environment is set after construction, since it refers to the host.
     void setEnvironment(office::Environment* env) { m_env = env; }
@@ -25,13 +25,12 @@ public:
     void show(office::DialogId dialog) override;
     void close(office::DialogId dialog) override;
     bool isOpen(office::DialogId dialog) const override;
-    QWidget* widget(office::DialogId dialog) const;
+    // How many dialogs the factories have built.
     int built() const { return m_built; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    QWidget* instance(office::DialogId dialog) const;
+
     office::Environment* m_env = nullptr;
     std::map<office::DialogId, QPointer<QWidget>> m_open;
     int m_built = 0;
