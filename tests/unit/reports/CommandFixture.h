@@ -11,7 +11,15 @@
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
 #include <set>
+
+// Readable QString values in the failure messages of the tests.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace quvena::testing {
 
@@ -66,6 +74,12 @@ struct CommandFixture {
         backend.documentTemplates[env.programFile(file)] = FakeDocument::fromMarkedText(markedText, std::move(table));
     }
     FakeWordProcessor* wordProcessor() { return backend.lastWord(); }
+    bool formulaWrittenAnywhere() const {
+        for (const QString& call : spreadsheet->calls)
+            if (call.startsWith(QStringLiteral("setCellValue")))
+                return true;
+        return false;
+    }
     QStringList spreadsheetCalls(const QString& operation) const {
         QStringList found;
         for (const QString& call : spreadsheet->calls)
