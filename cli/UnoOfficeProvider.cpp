@@ -1,0 +1,65 @@
+#include "cli/OfficeProvider.h"
+
+#include "office/OfficeBackend.h"
+#include "office/OfficeError.h"
+
+#ifdef QUVENA_HAVE_UNO
+#include "office/uno/UnoOffice.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QUuid>
+#endif
+
+namespace quvena::cli {
+namespace {
+
+#ifdef QUVENA_HAVE_UNO
+class UserOrHeadlessOffice : public OfficeProvider {
+public:
+    office::OfficeBackend& backend() override {
+        if (m_backend)
+            return *m_backend;
+        // The user's office first: the call then works in it, like the menu would.
+        auto user = office::makeUnoOfficeBackend(office::userOfficeOptions());
+        try {
+            user->attachSpreadsheet();
+            m_backend = std::move(user);
+            return *m_backend;
+        } catch (const office::OfficeError&) {
+        }
+        // Otherwise a headless office of our own, on a pipe and profile of its own.
+        m_profile = std::make_unique<QTemporaryDir>();
+        if (!m_profile->isValid())
+            throw office::OfficeError(QStringLiteral("无法建立临时配置文件夹"));
+        office::UnoOfficeOptions options;
+        options.pipeName = QStringLiteral("quvena-cli-%1-%2")
+                               .arg(QCoreApplication::applicationPid())
+                               .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
+        options.profileUrl = QUrl::fromLocalFile(m_profile->path()).toString();
+        options.headless = true;
+        auto own = office::makeUnoOfficeBackend(options);
+        own->startSpreadsheet();
+        m_backend = std::move(own);
+        return *m_backend;
+    }
+
+private:
+    // Declared first so that it goes last: the office has ended before its profile is removed.
+    std::unique_ptr<QTemporaryDir> m_profile;
+    std::unique_ptr<office::OfficeBackend> m_backend;
+};
+#endif
+
+} // namespace
+
+std::unique_ptr<OfficeProvider> makeUserOrHeadlessOffice() {
+#ifdef QUVENA_HAVE_UNO
+    return std::make_unique<UserOrHeadlessOffice>();
+#else
+    throw office::OfficeError(QStringLiteral("本程序构建时未带 LibreOffice 接口"));
+#endif
+}
+
+} // namespace quvena::cli
