@@ -154,10 +154,10 @@ public:
         const bool made = office::valueOr([&] { return !env.word.isEmpty() && env.word.app().hasDocument(); }, false);
         if (!made) {
             if (m_messages.count() == 0 && !env.excel.checkProjectWorkbook(env.settings))
-                return fail(kNotAProjectWorkbook + QStringLiteral("未生成文档"));
+                return fail(kNotAProjectWorkbook + QStringLiteral("未生成文档。"));
             if (!templateFile.isEmpty() && !QFileInfo::exists(env.programFile(templateFile)))
-                return fail(QStringLiteral("找不到文档模板：%1；未生成文档").arg(env.programFile(templateFile)));
-            return fail(QStringLiteral("未生成文档"));
+                return fail(QStringLiteral("找不到文档模板：%1；未生成文档。").arg(env.programFile(templateFile)));
+            return fail(QStringLiteral("未生成文档。"));
         }
         return storeOutput(arguments, [&](const QString& path) { env.word.app().storeActiveDocumentAs(path); });
     }
