@@ -384,3 +384,42 @@ TEST(ToolWindowFailures, AFailingMenuCommandEndsSilently) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ToolWindowDialogs, TheWorkbookToolsOpenTheirDialogsOncePerRequest) {
+    struct Case {
+        const char* action;
+        bool fromToolbar;
+        DialogId dialog;
+        const char* objectName;
+    };
+    const std::vector<Case> cases{
+        {"zjys", true, DialogId::SheetSelection, "Form1"},
+        {"新建项目(4)", false, DialogId::SheetSelection, "Form1"},
+        {"sdlk", true, DialogId::ColumnWidth, "Form3"},
+        {"dy(1)", false, DialogId::PrintList, "Form16"},
+    };
+    for (const Case& c : cases) {
+        GuiHarness harness;
+        harness.runningOfficeWithProject();
+        app::ToolWindow window(harness.env, &harness.dialogs);
+        auto run = [&] {
+            QAction* action = c.fromToolbar ? toolbarAction(window, QString::fromUtf8(c.action))
+                                            : menuAction(window, QString::fromUtf8(c.action));
+            ASSERT_TRUE(action) << c.action;
+            action->trigger();
+        };
+        run();
+        QWidget* dialog = harness.dialogs.instance(c.dialog);
+        ASSERT_TRUE(dialog) << c.action;
+        EXPECT_EQ(dialog->objectName(), QString::fromUtf8(c.objectName));
+        run();
+        EXPECT_EQ(harness.dialogs.instance(c.dialog), dialog) << c.action;
+        dialog->close(); // through its frame: the instance is released
+        EXPECT_FALSE(harness.dialogs.isOpen(c.dialog)) << c.action;
+        GuiHarness::flushDeletions();
+    }
+}
+
+} // namespace
