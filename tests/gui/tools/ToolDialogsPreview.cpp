@@ -1,4 +1,4 @@
-#include "TestDialogHost.h"
+#include "CountingDialogHost.h"
 #include "ToolsFixture.h"
 
 #include "tools/WorkbookTools.h"
@@ -9,7 +9,7 @@
 // be looked at: tool_dialogs_preview [Form1|Form3|Form16 ...]; all three without arguments.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    quvena::testing::TestDialogHost host;
+    quvena::testing::CountingDialogHost host;
     quvena::testing::ToolsFixture f(&host);
     host.setEnvironment(&f.env);
     auto& book = f.addProjectWorkbook({{"设立注册资本实收情况表", true},

@@ -1,5 +1,5 @@
 #include "FlatSpreadsheetFile.h"
-#include "TestDialogHost.h"
+#include "CountingDialogHost.h"
 #include "TestOffice.h"
 #include "ToolsFixture.h"
 
@@ -47,7 +47,7 @@ protected:
     office::SpreadsheetSession excel{testOffice.backend()};
     office::WordSession word{testOffice.backend()};
     ScriptedMessages messages;
-    TestDialogHost host;
+    CountingDialogHost host;
     office::Environment env{excel, word, office::Settings{}, messages, host, programFolder()};
     QTemporaryDir folder;
 
