@@ -72,9 +72,11 @@ struct ToolsFixture {
     ScriptedMessages messages;
     RecordingDialogs dialogs;
     office::DialogHost& dialogHost; // the recording one, or the real dialogs' host of GUI tests
-    office::Environment env{excel, word, office::Settings{}, messages, dialogHost, QStringLiteral("/program")};
+    office::UserMessages& user;     // the scripted one, or real message boxes to look at
+    office::Environment env{excel, word, office::Settings{}, user, dialogHost, QStringLiteral("/program")};
 
-    explicit ToolsFixture(office::DialogHost* host = nullptr) : dialogHost(host ? *host : dialogs) {
+    explicit ToolsFixture(office::DialogHost* host = nullptr, office::UserMessages* boxes = nullptr)
+        : dialogHost(host ? *host : dialogs), user(boxes ? *boxes : messages) {
         backend.running = std::make_shared<FakeSpreadsheet>();
     }
 
