@@ -208,6 +208,27 @@ TEST_F(WorkbookToolsOffice, TheTicksShowAndHideTheSheets) {
     EXPECT_TRUE(app().isWorkbookProtected());
 }
 
+TEST_F(WorkbookToolsOffice, AnIndexProtectedWithAnotherPasswordIsLeftAsItWasWithoutAMessage) {
+    openProjectWorkbook({{"表一", true}, {"表二", false}});
+    app().unprotectSheet("参数", password());
+    app().protectSheet("参数", QStringLiteral("别的密码"));
+    tools::ShowSheetSelection(env);
+    auto* list = child<QListWidget>(window("Form1"), "List1");
+    ASSERT_NE(list, nullptr);
+    list->item(0)->setCheckState(Qt::Unchecked);
+    list->item(1)->setCheckState(Qt::Checked);
+    click(window("Form1"), "Command1");
+
+    EXPECT_TRUE(messages.asked.empty());
+    EXPECT_EQ(text("参数", "C3"), "√");
+    EXPECT_EQ(text("参数", "C4"), "");
+    // The visibility follows the ticks as they still stand.
+    EXPECT_EQ(app().sheetVisibility("表一"), SheetVisibility::Visible);
+    EXPECT_EQ(app().sheetVisibility("表二"), SheetVisibility::Hidden);
+    EXPECT_TRUE(app().isSheetProtected("参数"));
+    EXPECT_TRUE(app().isWorkbookProtected());
+}
+
 // --- print list ---------------------------------------------------------------------------
 
 TEST_F(WorkbookToolsOffice, PrintsTheChosenSheetsInTheChosenOrderToFiles) {
