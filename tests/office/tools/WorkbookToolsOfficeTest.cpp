@@ -1,5 +1,5 @@
-#include "FlatSpreadsheetFile.h"
 #include "CountingDialogHost.h"
+#include "FlatSpreadsheetFile.h"
 #include "TestOffice.h"
 #include "ToolsFixture.h"
 
@@ -75,8 +75,9 @@ protected:
     // missing, unticked sheets hidden, ticked names red, every sheet and the structure protected,
     // 参数 active.
     void openProjectWorkbook(const std::vector<IndexRow>& index, const QStringList& missing = {}) {
-        std::vector<FlatSheet> sheets{{QStringLiteral("参数"), {}},
-                                      {QStringLiteral("slzz"), {{QStringLiteral("A1"), env.settings.projectMarkerText}}}};
+        std::vector<FlatSheet> sheets{
+            {QStringLiteral("参数"), {}},
+            {QStringLiteral("slzz"), {{QStringLiteral("A1"), env.settings.projectMarkerText}}}};
         for (std::size_t i = 0; i < index.size(); ++i) {
             const int row = 3 + int(i);
             if (index[i].sheet.isEmpty())
@@ -96,7 +97,7 @@ protected:
             if (index[i].sheet.isEmpty())
                 continue;
             app().setFontColorIndex(QStringLiteral("参数"), QStringLiteral("B%1").arg(3 + int(i)),
-                                          index[i].ticked ? 3 : 1);
+                                    index[i].ticked ? 3 : 1);
             if (!index[i].ticked && !missing.contains(index[i].sheet))
                 app().setSheetVisible(index[i].sheet, false);
         }
@@ -107,7 +108,9 @@ protected:
         app().selectSheet(QStringLiteral("参数"));
     }
 
-    QString text(const QString& sheet, const QString& address) { return office::toText(app().cellValue(sheet, address)); }
+    QString text(const QString& sheet, const QString& address) {
+        return office::toText(app().cellValue(sheet, address));
+    }
 
     static QWidget* window(const QString& objectName) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -232,8 +235,8 @@ TEST_F(WorkbookToolsOffice, AnIndexProtectedWithAnotherPasswordIsLeftAsItWasWith
 // --- print list ---------------------------------------------------------------------------
 
 TEST_F(WorkbookToolsOffice, PrintsTheChosenSheetsInTheChosenOrderToFiles) {
-    openProjectWorkbook({{"表三", true}, {"表四", false}, {"表五", true}, {"", false}, {"", false}, {"", false},
-                         {"表九", true}});
+    openProjectWorkbook(
+        {{"表三", true}, {"表四", false}, {"表五", true}, {"", false}, {"", false}, {"", false}, {"表九", true}});
     QDir prints(testOffice.printFolder());
     for (const QString& old : prints.entryList(QDir::Files))
         prints.remove(old);
@@ -382,7 +385,7 @@ TEST_F(WorkbookToolsOffice, QuickJumpBetweenTheIndexAndTheTickedSheets) {
     };
     const Jump jumps[] = {
         {"参数", "B2", "参数", true},     {"参数", "C33", "参数", true}, {"参数", "A3:D4", "表三", false},
-        {"参数", "B32", "表卅二", false}, {"参数", "B7", "参数", false},  {"表三", "F40", "参数", false},
+        {"参数", "B32", "表卅二", false}, {"参数", "B7", "参数", false}, {"表三", "F40", "参数", false},
     };
     for (const Jump& jump : jumps) {
         SCOPED_TRACE((jump.from + u' ' + jump.cell).toStdString());

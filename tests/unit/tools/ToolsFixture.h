@@ -103,7 +103,8 @@ struct ToolsFixture {
                 indexSheet.putText(QStringLiteral("C%1").arg(row), QStringLiteral("√"));
             if (!book.find(index[i].sheet)) {
                 FakeSheet& working = book.addSheet(index[i].sheet);
-                working.visibility = index[i].ticked ? office::SheetVisibility::Visible : office::SheetVisibility::Hidden;
+                working.visibility =
+                    index[i].ticked ? office::SheetVisibility::Visible : office::SheetVisibility::Hidden;
             }
         }
         for (FakeSheet& each : book.sheets) {
@@ -129,8 +130,8 @@ struct ToolsFixture {
         QStringList changing;
         for (const QString& call : backend.running->calls)
             if (!call.startsWith(u"cellValue") && !call.startsWith(u"columnValues") &&
-                !call.startsWith(u"activeSheetName") && !call.startsWith(u"activeCell") &&
-                !call.startsWith(u"is") && !call.startsWith(u"hasSheet") && !call.startsWith(u"sheet"))
+                !call.startsWith(u"activeSheetName") && !call.startsWith(u"activeCell") && !call.startsWith(u"is") &&
+                !call.startsWith(u"hasSheet") && !call.startsWith(u"sheet"))
                 changing << call;
         return changing;
     }
