@@ -38,6 +38,11 @@ constexpr int kStartTimeoutMs = 60000;
 // static destruction.
 uno::Reference<uno::XComponentContext> localContext() {
     static uno::Reference<uno::XComponentContext>* context = [] {
+        // A write to the pipe of an office that has died raises SIGPIPE, which would end this
+        // process; the bridge reports the broken pipe as an exception instead.
+        struct sigaction current {};
+        if (sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+            signal(SIGPIPE, SIG_IGN);
         rtl::Bootstrap::set("URE_BOOTSTRAP", "vnd.sun.star.pathname:/usr/lib/libreoffice/program/fundamentalrc");
         try {
             return new uno::Reference<uno::XComponentContext>(cppu::defaultBootstrap_InitialComponentContext());

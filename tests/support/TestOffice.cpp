@@ -2,12 +2,15 @@
 
 #include "office/uno/UnoOffice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <gtest/gtest.h>
 
 #include <unistd.h>
 
@@ -39,10 +42,39 @@ struct TestOffice::Private {
     std::unique_ptr<office::UnoOfficeBackend> backend;
 };
 
+// Never destroyed at exit: by then the UNO runtime has torn itself down, and releasing a
+// reference to the office would crash. The office is stopped before main returns instead (a
+// test environment, or the Qt application's end), and dies with the process in any case.
+TestOffice* TestOffice::s_instance = nullptr;
+
 TestOffice& TestOffice::instance() {
-    static TestOffice office;
-    return office;
+    if (!s_instance) {
+        s_instance = new TestOffice;
+        if (QCoreApplication::instance())
+            qAddPostRoutine(&TestOffice::shutDown);
+    }
+    return *s_instance;
 }
+
+void TestOffice::shutDown() {
+    if (!s_instance || !s_instance->d->backend)
+        return;
+    s_instance->d->backend->terminateStartedOffice();
+    s_instance->d->backend.reset();
+    s_instance->d->root.remove();
+}
+
+namespace {
+
+class StopTestOffice : public ::testing::Environment {
+public:
+    void TearDown() override { TestOffice::shutDown(); }
+};
+
+[[maybe_unused]] const ::testing::Environment* const kStopTestOffice =
+    ::testing::AddGlobalTestEnvironment(new StopTestOffice);
+
+} // namespace
 
 TestOffice::TestOffice() : d(new Private) {
     if (!d->root.isValid())
@@ -56,7 +88,7 @@ TestOffice::TestOffice() : d(new Private) {
 
     office::UnoOfficeOptions options;
     options.pipeName = d->pipe;
-    options.profileUrl = QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded);
+    options.profileUrl = profileUrl();
     options.headless = true;
     options.printToFolder = printFolder();
     options.ownStartedOffice = true;
@@ -64,24 +96,35 @@ TestOffice::TestOffice() : d(new Private) {
 }
 
 TestOffice::~TestOffice() {
-    d->backend->terminateStartedOffice();
-    d->backend.reset();
+    shutDown();
     delete d;
 }
 
 // Started on first use, and again after kill(): attach finds the office afterwards.
 office::OfficeBackend& TestOffice::backend() {
+    if (!d->backend)
+        qFatal("the test office is used after it was shut down");
     d->backend->startSpreadsheet();
     return *d->backend;
 }
 
 QString TestOffice::pipeName() const { return d->pipe; }
 
+QString TestOffice::profileUrl() const {
+    return QUrl::fromLocalFile(d->root.filePath(QStringLiteral("profile"))).toString(QUrl::FullyEncoded);
+}
+
 QString TestOffice::printFolder() const { return d->root.filePath(QStringLiteral("打印")); }
 
-void TestOffice::kill() { d->backend->killStartedOffice(); }
+void TestOffice::kill() {
+    if (d->backend)
+        d->backend->killStartedOffice();
+}
 
-void TestOffice::closeAllDocuments() { d->backend->closeAllDocuments(); }
+void TestOffice::closeAllDocuments() {
+    if (d->backend)
+        d->backend->closeAllDocuments();
+}
 
 QString programFolder() { return QStringLiteral(QUVENA_PROGRAM_FOLDER); }
 

@@ -1,6 +1,5 @@
 // The spreadsheet operations against the real headless office.
-#include "OfficeFiles.h"
-#include "TestOffice.h"
+#include "WorkbookFixture.h"
 
 #include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
@@ -18,23 +17,13 @@ using office::CellValue;
 using office::OfficeError;
 using office::SheetVisibility;
 
-class SpreadsheetTest : public ::testing::Test {
+class SpreadsheetTest : public WorkbookFixture {
 protected:
-    void SetUp() override {
-        TestOffice::instance().closeAllDocuments();
-        app = TestOffice::instance().backend().attachSpreadsheet();
-        workbook = files.writeWorkbook(QStringLiteral("项目.fods"),
-                                       {QStringLiteral("参数"), QStringLiteral("6"), QStringLiteral("F"),
-                                        QStringLiteral("设立注册资本实收情况表"), QStringLiteral("J"),
-                                        QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("7")});
-        app->openWorkbookCopy(workbook);
-    }
-    void TearDown() override { TestOffice::instance().closeAllDocuments(); }
-
-    OfficeFiles files;
-    QString workbook;
-    std::shared_ptr<office::Spreadsheet> app;
+    SpreadsheetTest()
+        : WorkbookFixture({QStringLiteral("参数"), QStringLiteral("6"), QStringLiteral("F"),
+                           QStringLiteral("设立注册资本实收情况表"), QStringLiteral("J"), QStringLiteral("1"),
+                           QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                           QStringLiteral("7")}) {}
 };
 
 TEST_F(SpreadsheetTest, SheetsAreFoundByNameWithoutRegardToCaseAndDigitsAreNames) {
