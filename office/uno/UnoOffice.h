@@ -1,12 +1,12 @@
 #pragma once
 
+#include "office/OfficeBackend.h"
+
 #include <QString>
 
 #include <memory>
 
 namespace quvena::office {
-
-class OfficeBackend;
 
 // How to reach LibreOffice.
 struct UnoOfficeOptions {
@@ -19,12 +19,28 @@ struct UnoOfficeOptions {
     // When set, printing writes one PDF file per printed sheet into this folder instead of
     // sending it to a printer (no printer here; tests).
     QString printToFolder;
+    // The office this backend starts belongs to this process: it is started as our own child,
+    // dies with the process and is ended by terminateStartedOffice() (tests, batch work). An
+    // office of the desktop program is left running for the user.
+    bool ownStartedOffice = false;
 };
 
 // The options of the desktop program: the pipe name fixed per user, the user's own profile.
 UnoOfficeOptions userOfficeOptions();
 
-// The real office over UNO.
-std::unique_ptr<OfficeBackend> makeUnoOfficeBackend(const UnoOfficeOptions& options);
+// The real office over UNO, with the extra controls that tests and batch work need.
+class UnoOfficeBackend : public OfficeBackend {
+public:
+    // Process id of the office this backend started and owns (ownStartedOffice); 0 when none.
+    virtual long startedOfficeProcessId() const = 0;
+    // Ends the office this backend started and owns, discarding its documents; nothing else.
+    virtual void terminateStartedOffice() = 0;
+    // Kills the owned office at once, as a crash would (tests of an office that dies).
+    virtual void killStartedOffice() = 0;
+    // Closes every document of the connected office without saving. Throws OfficeError.
+    virtual void closeAllDocuments() = 0;
+};
+
+std::unique_ptr<UnoOfficeBackend> makeUnoOfficeBackend(const UnoOfficeOptions& options);
 
 } // namespace quvena::office

@@ -9,8 +9,9 @@ class OfficeBackend;
 namespace quvena::testing {
 
 // One real headless LibreOffice per test process, with a throwaway profile (seeded for a fast
-// start) and a unique pipe, started on first use and terminated when the process ends;
-// nothing is left running.
+// start) and a unique pipe, started on first use and terminated when the tests end (a global
+// test environment, or the end of the Qt application); it dies with the process in any case,
+// so nothing is left running.
 class TestOffice {
 public:
     static TestOffice& instance();
@@ -18,6 +19,8 @@ public:
     // A backend whose attach finds the test office.
     office::OfficeBackend& backend();
     QString pipeName() const;
+    // file:// URL of the office's throwaway profile.
+    QString profileUrl() const;
     // Folder where the test office's print-outs land as PDF files.
     QString printFolder() const;
     // Kills the office process (to test an office that dies mid-way); the next use of
@@ -25,6 +28,8 @@ public:
     void kill();
     // Closes every document of the office without saving (between tests).
     void closeAllDocuments();
+    // Terminates the office and removes its profile; called when the tests end.
+    static void shutDown();
 
     ~TestOffice();
 
@@ -32,6 +37,7 @@ private:
     TestOffice();
     struct Private;
     Private* d;
+    static TestOffice* s_instance;
 };
 
 // The folder of the built program, where the templates and the help manual lie.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "office/CellValue.h"
+
+#include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/uno/Reference.hxx>
+
+namespace quvena::office::lo {
+
+class UnoFormula;
+
+// A cell's value as our object model sees it: empty, number, text or error (with the error
+// text the office shows, such as "#NAME?" or "Err:508").
+CellValue readCell(const css::uno::Reference<css::table::XCell>& xCell);
+
+// Writes the cell as typed input would (see Spreadsheet::setCellValue). Throws OfficeError
+// when a formula leaves an error value; the cell keeps the formula then.
+void writeCell(const css::uno::Reference<css::table::XCell>& xCell, const QString& text, UnoFormula& formula);
+
+// Whether the cell is locked (for a protected sheet, whether a write must be refused).
+bool isCellLocked(const css::uno::Reference<css::table::XCell>& xCell);
+
+} // namespace quvena::office::lo

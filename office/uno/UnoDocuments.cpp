@@ -1,0 +1,145 @@
+#include "office/uno/UnoDocuments.h"
+
+#include "office/OfficeError.h"
+#include "office/uno/UnoConnection.h"
+#include "office/uno/UnoStrings.h"
+
+#include <QFileInfo>
+
+#include <com/sun/star/awt/XWindow2.hpp>
+#include <com/sun/star/document/MacroExecMode.hpp>
+#include <com/sun/star/document/UpdateDocMode.hpp>
+#include <com/sun/star/frame/XComponentLoader.hpp>
+#include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
+#include <com/sun/star/lang/XServiceInfo.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
+
+#include <map>
+
+using namespace css;
+
+namespace quvena::office::lo {
+namespace {
+
+struct Filter {
+    const char* name;
+    bool isPdf;
+};
+
+// The store filter of each file extension, per document kind.
+const std::map<QString, Filter> kSpreadsheetFilters{
+    {QStringLiteral("xlt"), {"MS Excel 97 Vorlage/Template", false}},
+    {QStringLiteral("xls"), {"MS Excel 97", false}},
+    {QStringLiteral("xlsx"), {"Calc MS Excel 2007 XML", false}},
+    {QStringLiteral("ods"), {"calc8", false}},
+    {QStringLiteral("ots"), {"calc8_template", false}},
+    {QStringLiteral("fods"), {"OpenDocument Spreadsheet Flat XML", false}},
+    {QStringLiteral("pdf"), {"calc_pdf_Export", true}},
+};
+const std::map<QString, Filter> kTextFilters{
+    {QStringLiteral("dot"), {"MS Word 97 Vorlage", false}},
+    {QStringLiteral("doc"), {"MS Word 97", false}},
+    {QStringLiteral("docx"), {"MS Word 2007 XML", false}},
+    {QStringLiteral("odt"), {"writer8", false}},
+    {QStringLiteral("ott"), {"writer8_template", false}},
+    {QStringLiteral("fodt"), {"OpenDocument Text Flat XML", false}},
+    {QStringLiteral("pdf"), {"writer_pdf_Export", true}},
+};
+
+const QStringList kTemplateExtensions{QStringLiteral("xlt"),  QStringLiteral("xltx"), QStringLiteral("xltm"),
+                                      QStringLiteral("ots"),  QStringLiteral("dot"),  QStringLiteral("dotx"),
+                                      QStringLiteral("dotm"), QStringLiteral("ott")};
+
+uno::Reference<awt::XWindow> containerWindow(const uno::Reference<frame::XModel>& xModel) {
+    const uno::Reference<frame::XController> xController = xModel->getCurrentController();
+    if (!xController.is() || !xController->getFrame().is())
+        return {};
+    return xController->getFrame()->getContainerWindow();
+}
+
+} // namespace
+
+beans::PropertyValue property(const char* name, const uno::Any& value) {
+    beans::PropertyValue result;
+    result.Name = rtl::OUString::createFromAscii(name); // property names are ASCII identifiers
+    result.Value = value;
+    return result;
+}
+
+bool isTemplateFile(const QString& path) {
+    return kTemplateExtensions.contains(QFileInfo(path).suffix().toLower());
+}
+
+uno::Reference<frame::XModel> loadDocument(UnoConnection& connection, const QString& path, bool asTemplate,
+                                           bool hidden) {
+    if (!QFileInfo(path).isFile())
+        throw OfficeError(QStringLiteral("no file %1").arg(path));
+    const uno::Sequence<beans::PropertyValue> arguments = properties({
+        property("MacroExecutionMode", uno::Any(document::MacroExecMode::NEVER_EXECUTE)),
+        property("UpdateDocMode", uno::Any(document::UpdateDocMode::NO_UPDATE)),
+        property("AsTemplate", uno::Any(asTemplate)),
+        property("Hidden", uno::Any(hidden)),
+    });
+    const uno::Reference<frame::XComponentLoader> xLoader(connection.desktop(), uno::UNO_QUERY_THROW);
+    const uno::Reference<frame::XModel> xModel(
+        xLoader->loadComponentFromURL(fileUrl(path), "_blank", 0, arguments), uno::UNO_QUERY);
+    if (!xModel.is())
+        throw OfficeError(QStringLiteral("the office cannot open %1").arg(path));
+    return xModel;
+}
+
+void storeDocumentCopy(const uno::Reference<frame::XModel>& xModel, DocumentKind kind, const QString& path,
+                       const uno::Sequence<beans::PropertyValue>& filterData) {
+    const auto& filters = kind == DocumentKind::Spreadsheet ? kSpreadsheetFilters : kTextFilters;
+    const auto found = filters.find(QFileInfo(path).suffix().toLower());
+    if (found == filters.end())
+        throw OfficeError(QStringLiteral("no file format for %1").arg(path));
+    uno::Sequence<beans::PropertyValue> arguments = properties({
+        property("FilterName", uno::Any(rtl::OUString::createFromAscii(found->second.name))),
+        property("Overwrite", uno::Any(true)),
+    });
+    if (filterData.hasElements()) {
+        arguments.realloc(3);
+        arguments.getArray()[2] = property("FilterData", uno::Any(filterData));
+    }
+    const uno::Reference<frame::XStorable> xStorable(xModel, uno::UNO_QUERY_THROW);
+    xStorable->storeToURL(fileUrl(path), arguments);
+}
+
+bool isSpreadsheetDocument(const uno::Reference<uno::XInterface>& xDocument) {
+    return uno::Reference<sheet::XSpreadsheetDocument>(xDocument, uno::UNO_QUERY).is();
+}
+
+bool isTextDocument(const uno::Reference<uno::XInterface>& xDocument) {
+    const uno::Reference<lang::XServiceInfo> xInfo(xDocument, uno::UNO_QUERY);
+    return xInfo.is() && xInfo->supportsService("com.sun.star.text.TextDocument");
+}
+
+bool isOpen(const uno::Reference<frame::XModel>& xModel) {
+    if (!xModel.is())
+        return false;
+    try {
+        xModel->getURL();
+        return xModel->getCurrentController().is();
+    } catch (const lang::DisposedException&) {
+        return false;
+    }
+}
+
+void setDocumentVisible(const uno::Reference<frame::XModel>& xModel, bool visible) {
+    const uno::Reference<awt::XWindow> xWindow = containerWindow(xModel);
+    if (!xWindow.is())
+        throw OfficeError(QStringLiteral("the document has no window"));
+    xWindow->setVisible(visible);
+}
+
+bool isDocumentVisible(const uno::Reference<frame::XModel>& xModel) {
+    const uno::Reference<awt::XWindow2> xWindow(containerWindow(xModel), uno::UNO_QUERY);
+    return xWindow.is() && xWindow->isVisible();
+}
+
+} // namespace quvena::office::lo

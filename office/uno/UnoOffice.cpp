@@ -1,0 +1,87 @@
+#include "office/uno/UnoOffice.h"
+
+#include "office/uno/UnoConnection.h"
+#include "office/uno/UnoGuard.h"
+#include "office/uno/UnoSpreadsheet.h"
+#include "office/uno/UnoWordProcessor.h"
+
+#include <com/sun/star/container/XEnumeration.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/lang/XComponent.hpp>
+#include <com/sun/star/util/CloseVetoException.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+
+#include <unistd.h>
+
+#include <vector>
+
+using namespace css;
+
+namespace quvena::office {
+namespace {
+
+// Attach finds the office listening on our pipe; start connects to it as well, and only when
+// none answers starts one there. The objects handed out share the one connection.
+class Backend : public UnoOfficeBackend {
+public:
+    explicit Backend(const UnoOfficeOptions& options) : m_connection(std::make_shared<lo::UnoConnection>(options)) {}
+
+    std::shared_ptr<Spreadsheet> attachSpreadsheet() override {
+        lo::guarded(*m_connection, [&] { m_connection->connectToRunning(); });
+        return std::make_shared<lo::UnoSpreadsheet>(m_connection);
+    }
+
+    std::shared_ptr<Spreadsheet> startSpreadsheet() override {
+        lo::guarded(*m_connection, [&] { m_connection->connectOrStart(); });
+        return std::make_shared<lo::UnoSpreadsheet>(m_connection);
+    }
+
+    std::shared_ptr<WordProcessor> startWordProcessor() override {
+        lo::guarded(*m_connection, [&] { m_connection->connectOrStart(); });
+        return std::make_shared<lo::UnoWordProcessor>(m_connection);
+    }
+
+    long startedOfficeProcessId() const override { return long(m_connection->startedProcessId()); }
+    void terminateStartedOffice() override { m_connection->terminateStartedOffice(); }
+    void killStartedOffice() override { m_connection->killStartedOffice(); }
+
+    void closeAllDocuments() override {
+        lo::guarded(*m_connection, [&] {
+            if (!m_connection->isAlive())
+                return;
+            std::vector<css::uno::Reference<lang::XComponent>> documents;
+            const auto xEnumeration = m_connection->desktop()->getComponents()->createEnumeration();
+            while (xEnumeration->hasMoreElements())
+                documents.emplace_back(xEnumeration->nextElement(), css::uno::UNO_QUERY);
+            for (const auto& xDocument : documents) {
+                const css::uno::Reference<util::XCloseable> xCloseable(xDocument, css::uno::UNO_QUERY);
+                try {
+                    if (xCloseable.is())
+                        xCloseable->close(true);
+                    else if (xDocument.is())
+                        xDocument->dispose();
+                } catch (const util::CloseVetoException&) {
+                    xDocument->dispose();
+                }
+            }
+            m_connection->lastWorkbook.clear();
+        });
+    }
+
+private:
+    std::shared_ptr<lo::UnoConnection> m_connection;
+};
+
+} // namespace
+
+UnoOfficeOptions userOfficeOptions() {
+    UnoOfficeOptions options;
+    options.pipeName = QStringLiteral("quvena_office_%1").arg(getuid());
+    return options;
+}
+
+std::unique_ptr<UnoOfficeBackend> makeUnoOfficeBackend(const UnoOfficeOptions& options) {
+    return std::make_unique<Backend>(options);
+}
+
+} // namespace quvena::office

@@ -1,0 +1,439 @@
+#include "office/uno/UnoSpreadsheet.h"
+
+#include "office/Address.h"
+#include "office/uno/UnoCells.h"
+#include "office/uno/UnoColorPalette.h"
+#include "office/uno/UnoConnection.h"
+#include "office/uno/UnoDocuments.h"
+#include "office/uno/UnoFormula.h"
+#include "office/uno/UnoStrings.h"
+
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XEnumeration.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XSheetCellRanges.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/table/XColumnRowRange.hpp>
+#include <com/sun/star/ui/dialogs/ExecutableDialogResults.hpp>
+#include <com/sun/star/ui/dialogs/FilePicker.hpp>
+#include <com/sun/star/ui/dialogs/TemplateDescription.hpp>
+#include <com/sun/star/util/XProtectable.hpp>
+#include <com/sun/star/view/XSelectionSupplier.hpp>
+
+using namespace css;
+
+namespace quvena::office::lo {
+namespace {
+
+uno::Reference<container::XNameAccess> sheetsOf(const uno::Reference<frame::XModel>& xModel) {
+    return uno::Reference<container::XNameAccess>(
+        uno::Reference<sheet::XSpreadsheetDocument>(xModel, uno::UNO_QUERY_THROW)->getSheets(), uno::UNO_QUERY_THROW);
+}
+
+bool isSheetVisible(const uno::Reference<sheet::XSpreadsheet>& xSheet) {
+    bool visible = true;
+    uno::Reference<beans::XPropertySet>(xSheet, uno::UNO_QUERY_THROW)->getPropertyValue("IsVisible") >>= visible;
+    return visible;
+}
+
+// The first range of a selection (a cell, a range, or several ranges).
+table::CellRangeAddress firstSelectedRange(const uno::Any& selection) {
+    const uno::Reference<sheet::XCellRangeAddressable> xRange(selection, uno::UNO_QUERY);
+    if (xRange.is())
+        return xRange->getRangeAddress();
+    const uno::Reference<sheet::XSheetCellRanges> xRanges(selection, uno::UNO_QUERY);
+    if (xRanges.is() && xRanges->getRangeAddresses().hasElements())
+        return xRanges->getRangeAddresses()[0];
+    throw OfficeError(QStringLiteral("the selection holds no cells"));
+}
+
+std::vector<table::CellRangeAddress> selectedRanges(const uno::Any& selection) {
+    const uno::Reference<sheet::XSheetCellRanges> xRanges(selection, uno::UNO_QUERY);
+    if (xRanges.is()) {
+        const auto addresses = xRanges->getRangeAddresses();
+        return {addresses.begin(), addresses.end()};
+    }
+    return {firstSelectedRange(selection)};
+}
+
+} // namespace
+
+QString sheetNameOf(const uno::Reference<sheet::XSpreadsheet>& xSheet) {
+    return toQString(uno::Reference<container::XNamed>(xSheet, uno::UNO_QUERY_THROW)->getName());
+}
+
+UnoSpreadsheet::UnoSpreadsheet(std::shared_ptr<UnoConnection> connection) : m_connection(std::move(connection)) {}
+
+UnoSpreadsheet::~UnoSpreadsheet() {
+    // Redrawing that this object suspended must not stay suspended after it.
+    try {
+        if (isOpen(m_xScreenLocked))
+            m_xScreenLocked->unlockControllers();
+    } catch (const uno::Exception&) {
+    }
+}
+
+// --- workbooks -------------------------------------------------------------------------------
+
+std::vector<uno::Reference<frame::XModel>> UnoSpreadsheet::openWorkbooks() {
+    std::vector<uno::Reference<frame::XModel>> workbooks;
+    const auto xEnumeration = m_connection->desktop()->getComponents()->createEnumeration();
+    while (xEnumeration->hasMoreElements()) {
+        const uno::Reference<frame::XModel> xModel(xEnumeration->nextElement(), uno::UNO_QUERY);
+        if (xModel.is() && isSpreadsheetDocument(xModel))
+            workbooks.push_back(xModel);
+    }
+    return workbooks;
+}
+
+uno::Reference<frame::XModel> UnoSpreadsheet::activeWorkbook() {
+    const uno::Reference<frame::XModel> xCurrent(m_connection->desktop()->getCurrentComponent(), uno::UNO_QUERY);
+    if (xCurrent.is() && isSpreadsheetDocument(xCurrent)) {
+        m_connection->lastWorkbook = xCurrent;
+        return xCurrent;
+    }
+    if (isOpen(m_connection->lastWorkbook))
+        return m_connection->lastWorkbook;
+    const auto workbooks = openWorkbooks();
+    if (workbooks.empty())
+        throw OfficeError(QStringLiteral("no active workbook"));
+    m_connection->lastWorkbook = workbooks.front();
+    return workbooks.front();
+}
+
+void UnoSpreadsheet::makeActive(const uno::Reference<frame::XModel>& xModel) {
+    m_connection->lastWorkbook = xModel;
+    const uno::Reference<frame::XController> xController = xModel->getCurrentController();
+    if (xController.is() && xController->getFrame().is())
+        xController->getFrame()->activate();
+}
+
+uno::Reference<sheet::XSpreadsheetView> UnoSpreadsheet::activeView() {
+    const uno::Reference<sheet::XSpreadsheetView> xView(activeWorkbook()->getCurrentController(), uno::UNO_QUERY);
+    if (!xView.is())
+        throw OfficeError(QStringLiteral("the active workbook shows no sheet (print preview?)"));
+    return xView;
+}
+
+void UnoSpreadsheet::openWorkbook(const QString& path) {
+    run([&] {
+        makeActive(loadDocument(*m_connection, path, isTemplateFile(path), !m_connection->spreadsheetVisible));
+    });
+}
+
+void UnoSpreadsheet::openWorkbookCopy(const QString& path) {
+    run([&] { makeActive(loadDocument(*m_connection, path, true, !m_connection->spreadsheetVisible)); });
+}
+
+void UnoSpreadsheet::showOpenDialog() {
+    run([&] {
+        const auto xPicker =
+            ui::dialogs::FilePicker::createWithMode(m_connection->context(), ui::dialogs::TemplateDescription::FILEOPEN_SIMPLE);
+        if (xPicker->execute() != ui::dialogs::ExecutableDialogResults::OK)
+            return; // cancelled: nothing opens
+        const auto files = xPicker->getSelectedFiles();
+        if (!files.hasElements())
+            return;
+        const QString path = localPath(files[0]);
+        if (path.isEmpty())
+            throw OfficeError(QStringLiteral("only local files can be opened"));
+        makeActive(loadDocument(*m_connection, path, isTemplateFile(path), !m_connection->spreadsheetVisible));
+    });
+}
+
+void UnoSpreadsheet::storeActiveWorkbookAs(const QString& path) {
+    run([&] { storeDocumentCopy(activeWorkbook(), DocumentKind::Spreadsheet, path); });
+}
+
+bool UnoSpreadsheet::hasActiveWorkbook() {
+    return run([&] {
+        try {
+            activeWorkbook();
+            return true;
+        } catch (const OfficeError&) {
+            if (!m_connection->isAlive())
+                throw;
+            return false;
+        }
+    });
+}
+
+int UnoSpreadsheet::workbookCount() {
+    return run([&] { return int(openWorkbooks().size()); });
+}
+
+// --- application -----------------------------------------------------------------------------
+
+void UnoSpreadsheet::setVisible(bool visible) {
+    run([&] {
+        for (const auto& xModel : openWorkbooks())
+            setDocumentVisible(xModel, visible);
+        m_connection->spreadsheetVisible = visible;
+    });
+}
+
+bool UnoSpreadsheet::isVisible() {
+    return run([&] {
+        m_connection->desktop(); // an office that has gone fails here
+        return m_connection->spreadsheetVisible;
+    });
+}
+
+// Suspending redrawing locks the controllers of the active workbook; enabling it again
+// unlocks them. Only one lock is held at a time, so the locks always balance.
+void UnoSpreadsheet::setScreenUpdating(bool enabled) {
+    run([&] {
+        if (enabled) {
+            if (isOpen(m_xScreenLocked))
+                m_xScreenLocked->unlockControllers();
+            m_xScreenLocked.clear();
+            return;
+        }
+        const uno::Reference<frame::XModel> xModel = activeWorkbook();
+        if (m_xScreenLocked == xModel)
+            return;
+        if (isOpen(m_xScreenLocked))
+            m_xScreenLocked->unlockControllers();
+        xModel->lockControllers();
+        m_xScreenLocked = xModel;
+    });
+}
+
+// --- active objects --------------------------------------------------------------------------
+
+QString UnoSpreadsheet::activeSheetName() {
+    return run([&] { return sheetNameOf(activeView()->getActiveSheet()); });
+}
+
+int UnoSpreadsheet::activeCellRow() {
+    return run([&] {
+        const uno::Reference<view::XSelectionSupplier> xSelection(activeView(), uno::UNO_QUERY_THROW);
+        return int(firstSelectedRange(xSelection->getSelection()).StartRow) + 1;
+    });
+}
+
+int UnoSpreadsheet::activeCellColumn() {
+    return run([&] {
+        const uno::Reference<view::XSelectionSupplier> xSelection(activeView(), uno::UNO_QUERY_THROW);
+        return int(firstSelectedRange(xSelection->getSelection()).StartColumn) + 1;
+    });
+}
+
+void UnoSpreadsheet::selectRange(const QString& address) {
+    run([&] {
+        if (!parseRangeAddress(address))
+            throw OfficeError(QStringLiteral("not a range address: %1").arg(address));
+        const uno::Reference<sheet::XSpreadsheetView> xView = activeView();
+        const uno::Reference<table::XCellRange> xSheet(xView->getActiveSheet(), uno::UNO_QUERY_THROW);
+        const uno::Reference<view::XSelectionSupplier> xSelection(xView, uno::UNO_QUERY_THROW);
+        if (!xSelection->select(uno::Any(xSheet->getCellRangeByName(toOUString(address)))))
+            throw OfficeError(QStringLiteral("the range %1 cannot be selected").arg(address));
+    });
+}
+
+// --- sheets ----------------------------------------------------------------------------------
+
+// Sheet names of the office are matched without regard to letter case ("f" finds "F"), and a
+// name made of digits is a name, never a position.
+uno::Reference<sheet::XSpreadsheet> UnoSpreadsheet::findSheet(const QString& sheet) {
+    const auto xSheets = sheetsOf(activeWorkbook());
+    const rtl::OUString name = toOUString(sheet);
+    if (!xSheets->hasByName(name))
+        throw OfficeError(QStringLiteral("no sheet %1").arg(sheet));
+    return uno::Reference<sheet::XSpreadsheet>(xSheets->getByName(name), uno::UNO_QUERY_THROW);
+}
+
+QStringList UnoSpreadsheet::sheetNames() {
+    return run([&] {
+        QStringList names;
+        for (const rtl::OUString& name : sheetsOf(activeWorkbook())->getElementNames())
+            names << toQString(name);
+        return names;
+    });
+}
+
+bool UnoSpreadsheet::hasSheet(const QString& sheet) {
+    return run([&] { return bool(sheetsOf(activeWorkbook())->hasByName(toOUString(sheet))); });
+}
+
+// The office knows visible and hidden sheets only; a very hidden sheet of a workbook file
+// reads as hidden, so VeryHidden is never reported.
+SheetVisibility UnoSpreadsheet::sheetVisibility(const QString& sheet) {
+    return run([&] { return isSheetVisible(findSheet(sheet)) ? SheetVisibility::Visible : SheetVisibility::Hidden; });
+}
+
+void UnoSpreadsheet::setSheetVisible(const QString& sheet, bool visible) {
+    run([&] {
+        const auto xSheet = findSheet(sheet);
+        if (isSheetVisible(xSheet) == visible)
+            return;
+        requireStructureUnprotected("sheets of a structure-protected workbook cannot be hidden or shown");
+        if (!visible) {
+            const auto xSheets = sheetsOf(activeWorkbook());
+            int visibleSheets = 0;
+            for (const rtl::OUString& name : xSheets->getElementNames())
+                visibleSheets += isSheetVisible(uno::Reference<sheet::XSpreadsheet>(xSheets->getByName(name),
+                                                                                    uno::UNO_QUERY_THROW));
+            if (visibleSheets <= 1)
+                throw OfficeError(QStringLiteral("the last visible sheet cannot be hidden"));
+        }
+        uno::Reference<beans::XPropertySet>(xSheet, uno::UNO_QUERY_THROW)->setPropertyValue("IsVisible",
+                                                                                            uno::Any(visible));
+        if (isSheetVisible(xSheet) != visible)
+            throw OfficeError(QStringLiteral("the office refused to change the visibility of %1").arg(sheet));
+    });
+}
+
+void UnoSpreadsheet::selectSheet(const QString& sheet) {
+    run([&] {
+        const auto xSheet = findSheet(sheet);
+        if (!isSheetVisible(xSheet))
+            throw OfficeError(QStringLiteral("a hidden sheet cannot be selected: %1").arg(sheet));
+        activeView()->setActiveSheet(xSheet);
+    });
+}
+
+// --- cells -----------------------------------------------------------------------------------
+
+uno::Reference<table::XCell> UnoSpreadsheet::cellAt(const QString& sheet, int row, int column) {
+    if (row < 1 || column < 1)
+        throw OfficeError(QStringLiteral("no cell at row %1, column %2").arg(row).arg(column));
+    return findSheet(sheet)->getCellByPosition(column - 1, row - 1);
+}
+
+uno::Reference<table::XCell> UnoSpreadsheet::cellAt(const QString& sheet, const QString& address) {
+    const auto cell = parseCellAddress(address);
+    if (!cell)
+        throw OfficeError(QStringLiteral("not a cell address: %1").arg(address));
+    return cellAt(sheet, cell->row, cell->column);
+}
+
+UnoFormula& UnoSpreadsheet::formulaOf(const uno::Reference<frame::XModel>& xModel) {
+    if (!m_formula || !m_formula->belongsTo(xModel))
+        m_formula = std::make_unique<UnoFormula>(xModel);
+    return *m_formula;
+}
+
+CellValue UnoSpreadsheet::cellValue(const QString& sheet, const QString& address) {
+    return run([&] { return readCell(cellAt(sheet, address)); });
+}
+
+CellValue UnoSpreadsheet::cellValue(const QString& sheet, int row, int column) {
+    return run([&] { return readCell(cellAt(sheet, row, column)); });
+}
+
+std::vector<CellValue> UnoSpreadsheet::columnValues(const QString& sheet, int column, int firstRow, int lastRow) {
+    return run([&] {
+        const auto xSheet = findSheet(sheet);
+        std::vector<CellValue> values;
+        for (int row = firstRow; row <= lastRow; ++row)
+            values.push_back(readCell(xSheet->getCellByPosition(column - 1, row - 1)));
+        return values;
+    });
+}
+
+void UnoSpreadsheet::setCellValue(const QString& sheet, const QString& address, const QString& text) {
+    const auto cell = parseCellAddress(address);
+    if (!cell)
+        throw OfficeError(QStringLiteral("not a cell address: %1").arg(address));
+    setCellValue(sheet, cell->row, cell->column, text);
+}
+
+void UnoSpreadsheet::setCellValue(const QString& sheet, int row, int column, const QString& text) {
+    run([&] {
+        const auto xSheet = findSheet(sheet);
+        const auto xCell = cellAt(sheet, row, column);
+        if (uno::Reference<util::XProtectable>(xSheet, uno::UNO_QUERY_THROW)->isProtected() && isCellLocked(xCell))
+            throw OfficeError(QStringLiteral("the cell %1 of the protected sheet %2 is locked")
+                                  .arg(cellAddressText(row, column), sheet));
+        writeCell(xCell, text, formulaOf(activeWorkbook()));
+    });
+}
+
+QString UnoSpreadsheet::cellFormulaR1C1(const QString& sheet, const QString& address) {
+    return run([&] { return formulaOf(activeWorkbook()).read(cellAt(sheet, address)); });
+}
+
+int UnoSpreadsheet::fontColorIndex(const QString& sheet, const QString& address) {
+    return run([&] {
+        const uno::Reference<table::XCellRange> xSheet(findSheet(sheet), uno::UNO_QUERY_THROW);
+        const uno::Reference<beans::XPropertySet> xRange(xSheet->getCellRangeByName(toOUString(address)),
+                                                         uno::UNO_QUERY_THROW);
+        sal_Int32 color = -1;
+        xRange->getPropertyValue("CharColor") >>= color;
+        return colorIndexOf(color);
+    });
+}
+
+// Cell formatting stays allowed on a protected sheet, as the standard protection allows it.
+void UnoSpreadsheet::setFontColorIndex(const QString& sheet, const QString& address, int colorIndex) {
+    run([&] {
+        const sal_Int32 color = colorOfIndex(colorIndex);
+        const uno::Reference<table::XCellRange> xSheet(findSheet(sheet), uno::UNO_QUERY_THROW);
+        const uno::Reference<beans::XPropertySet> xRange(xSheet->getCellRangeByName(toOUString(address)),
+                                                         uno::UNO_QUERY_THROW);
+        xRange->setPropertyValue("CharColor", uno::Any(color));
+    });
+}
+
+// --- columns ---------------------------------------------------------------------------------
+
+std::vector<uno::Reference<table::XTableColumns>>
+UnoSpreadsheet::columnsOf(const uno::Reference<sheet::XSpreadsheet>& xSheet, const QString& address) {
+    const auto areas = parseColumnRanges(address);
+    if (areas.empty())
+        throw OfficeError(QStringLiteral("not a column address: %1").arg(address));
+    std::vector<uno::Reference<table::XTableColumns>> columns;
+    for (const auto& [first, last] : areas) {
+        const uno::Reference<table::XColumnRowRange> xRange(xSheet->getCellRangeByPosition(first - 1, 0, last - 1, 0),
+                                                            uno::UNO_QUERY_THROW);
+        columns.push_back(xRange->getColumns());
+    }
+    return columns;
+}
+
+std::vector<uno::Reference<table::XTableColumns>> UnoSpreadsheet::selectedColumns() {
+    const uno::Reference<sheet::XSpreadsheetView> xView = activeView();
+    const uno::Reference<view::XSelectionSupplier> xSelection(xView, uno::UNO_QUERY_THROW);
+    const auto xSheet = xView->getActiveSheet();
+    std::vector<uno::Reference<table::XTableColumns>> columns;
+    for (const table::CellRangeAddress& range : selectedRanges(xSelection->getSelection())) {
+        const uno::Reference<table::XColumnRowRange> xRange(
+            xSheet->getCellRangeByPosition(range.StartColumn, 0, range.EndColumn, 0), uno::UNO_QUERY_THROW);
+        columns.push_back(xRange->getColumns());
+    }
+    return columns;
+}
+
+bool UnoSpreadsheet::columnsHidden(const QString& sheet, const QString& address) {
+    return run([&] {
+        for (const auto& xColumns : columnsOf(findSheet(sheet), address))
+            for (sal_Int32 index = 0; index < xColumns->getCount(); ++index) {
+                bool visible = true;
+                uno::Reference<beans::XPropertySet>(xColumns->getByIndex(index), uno::UNO_QUERY_THROW)
+                        ->getPropertyValue("IsVisible") >>= visible;
+                if (visible)
+                    return false;
+            }
+        return true;
+    });
+}
+
+void UnoSpreadsheet::setColumnsHidden(const QString& sheet, const QString& address, bool hidden) {
+    run([&] {
+        const auto xSheet = findSheet(sheet);
+        const auto columns = columnsOf(xSheet, address);
+        requireUnprotected(xSheet, "columns of a protected sheet cannot be hidden or shown");
+        for (const auto& xColumns : columns)
+            uno::Reference<beans::XPropertySet>(xColumns, uno::UNO_QUERY_THROW)->setPropertyValue("IsVisible",
+                                                                                                  uno::Any(!hidden));
+    });
+}
+
+} // namespace quvena::office::lo

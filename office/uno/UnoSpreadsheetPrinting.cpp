@@ -1,0 +1,98 @@
+// Print preview and print-out of one sheet.
+#include "office/uno/UnoSpreadsheet.h"
+
+#include "office/uno/UnoConnection.h"
+#include "office/uno/UnoDocuments.h"
+#include "office/uno/UnoStrings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+#include <com/sun/star/frame/DispatchHelper.hpp>
+#include <com/sun/star/frame/XDispatchProvider.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
+#include <com/sun/star/view/XPrintable.hpp>
+
+using namespace css;
+
+namespace quvena::office::lo {
+namespace {
+
+// A file in the folder named after the sheet that no earlier print-out has taken.
+QString freePdfPath(const QString& folder, const QString& sheet) {
+    QDir().mkpath(folder);
+    QString path = QDir(folder).filePath(sheet + QStringLiteral(".pdf"));
+    for (int number = 2; QFileInfo::exists(path); ++number)
+        path = QDir(folder).filePath(QStringLiteral("%1-%2.pdf").arg(sheet).arg(number));
+    return path;
+}
+
+bool showsSheets(const uno::Reference<frame::XFrame>& xFrame) {
+    return uno::Reference<sheet::XSpreadsheetView>(xFrame->getController(), uno::UNO_QUERY).is();
+}
+
+} // namespace
+
+// A modal preview: the office's own print preview of the sheet, and the call returns once the
+// user has closed it (the frame shows its sheets again, or was closed). A headless office has
+// no screen to show a preview on and no user to close it: the call fails there.
+void UnoSpreadsheet::printPreview(const QString& sheet) {
+    run([&] {
+        const auto xSheet = findSheet(sheet);
+        if (m_connection->isHeadless())
+            throw OfficeError(QStringLiteral("a headless office cannot show a print preview"));
+        const uno::Reference<frame::XModel> xModel = activeWorkbook();
+        activeView()->setActiveSheet(xSheet);
+        const uno::Reference<frame::XFrame> xFrame = xModel->getCurrentController()->getFrame();
+        const bool wasVisible = isDocumentVisible(xModel);
+        if (!wasVisible)
+            setDocumentVisible(xModel, true);
+        const auto xHelper = frame::DispatchHelper::create(m_connection->context());
+        xHelper->executeDispatch(uno::Reference<frame::XDispatchProvider>(xFrame, uno::UNO_QUERY_THROW),
+                                 ".uno:PrintPreview", "", 0, {});
+        for (;;) {
+            try {
+                if (showsSheets(xFrame))
+                    break;
+            } catch (const lang::DisposedException&) {
+                return; // the user closed the window with the preview
+            }
+            if (QCoreApplication::instance())
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QThread::msleep(100);
+        }
+        if (!wasVisible && !m_connection->spreadsheetVisible)
+            setDocumentVisible(xModel, false);
+    });
+}
+
+// Copies 1, Collate True. With a print folder set, the sheet goes into a PDF file there
+// instead of to a printer.
+void UnoSpreadsheet::printOut(const QString& sheet) {
+    run([&] {
+        const auto xSheet = findSheet(sheet);
+        const uno::Reference<frame::XModel> xModel = activeWorkbook();
+        const QString folder = m_connection->options().printToFolder;
+        if (!folder.isEmpty()) {
+            const auto filterData = properties({property("Selection", uno::Any(xSheet))});
+            storeDocumentCopy(xModel, DocumentKind::Spreadsheet, freePdfPath(folder, sheetNameOf(xSheet)), filterData);
+            return;
+        }
+        // The office prints the active sheet; the sheet that was active is active again after.
+        const uno::Reference<sheet::XSpreadsheetView> xView = activeView();
+        const auto xPrevious = xView->getActiveSheet();
+        xView->setActiveSheet(xSheet);
+        const auto options = properties({
+            property("CopyCount", uno::Any(sal_Int16(1))),
+            property("Collate", uno::Any(true)),
+            property("Wait", uno::Any(true)),
+        });
+        uno::Reference<view::XPrintable>(xModel, uno::UNO_QUERY_THROW)->print(options);
+        xView->setActiveSheet(xPrevious);
+    });
+}
+
+} // namespace quvena::office::lo

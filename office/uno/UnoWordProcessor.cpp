@@ -1,0 +1,249 @@
+#include "office/uno/UnoWordProcessor.h"
+
+#include "office/Address.h"
+#include "office/uno/UnoConnection.h"
+#include "office/uno/UnoDocuments.h"
+#include "office/uno/UnoStrings.h"
+
+#include <QStringList>
+
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XLayoutManager.hpp>
+#include <com/sun/star/text/ControlCharacter.hpp>
+#include <com/sun/star/text/XBookmarksSupplier.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextContent.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextTable.hpp>
+#include <com/sun/star/text/XTextTablesSupplier.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
+#include <com/sun/star/util/XReplaceable.hpp>
+
+using namespace css;
+
+namespace quvena::office::lo {
+namespace {
+
+const rtl::OUString kStatusBar("private:resource/statusbar/statusbar");
+
+uno::Reference<frame::XLayoutManager> layoutManagerOf(const uno::Reference<frame::XModel>& xModel) {
+    const uno::Reference<beans::XPropertySet> xFrame(xModel->getCurrentController()->getFrame(), uno::UNO_QUERY_THROW);
+    uno::Reference<frame::XLayoutManager> xLayout;
+    xFrame->getPropertyValue("LayoutManager") >>= xLayout;
+    if (!xLayout.is())
+        throw OfficeError(QStringLiteral("the document window has no layout manager"));
+    return xLayout;
+}
+
+// A bookmark by its exact name, else by its name in another letter case (the word processor
+// matches bookmark names without regard to case).
+uno::Reference<text::XTextContent> findBookmark(const uno::Reference<frame::XModel>& xModel, const QString& name) {
+    const auto xBookmarks =
+        uno::Reference<text::XBookmarksSupplier>(xModel, uno::UNO_QUERY_THROW)->getBookmarks();
+    rtl::OUString found = toOUString(name);
+    if (!xBookmarks->hasByName(found)) {
+        found.clear();
+        for (const rtl::OUString& each : xBookmarks->getElementNames())
+            if (toQString(each).compare(name, Qt::CaseInsensitive) == 0)
+                found = each;
+        if (found.isEmpty())
+            throw OfficeError(QStringLiteral("no bookmark %1").arg(name));
+    }
+    return uno::Reference<text::XTextContent>(xBookmarks->getByName(found), uno::UNO_QUERY_THROW);
+}
+
+} // namespace
+
+UnoWordProcessor::UnoWordProcessor(std::shared_ptr<UnoConnection> connection) : m_connection(std::move(connection)) {}
+
+uno::Reference<frame::XModel> UnoWordProcessor::document() {
+    if (!isOpen(m_xDocument))
+        throw OfficeError(QStringLiteral("no document"));
+    return m_xDocument;
+}
+
+uno::Reference<text::XTextCursor> UnoWordProcessor::cursor() {
+    document();
+    return m_xCursor;
+}
+
+void UnoWordProcessor::addDocument(const QString& templatePath) {
+    run([&] {
+        const uno::Reference<frame::XModel> xModel = loadDocument(*m_connection, templatePath, true, !m_visible);
+        const uno::Reference<text::XTextDocument> xText(xModel, uno::UNO_QUERY);
+        if (!xText.is())
+            throw OfficeError(QStringLiteral("%1 is no text document").arg(templatePath));
+        m_xDocument = xModel;
+        m_xCursor = xText->getText()->createTextCursor();
+        m_xCursor->gotoStart(false);
+        xModel->getCurrentController()->getFrame()->activate();
+    });
+}
+
+bool UnoWordProcessor::hasDocument() {
+    return run([&] { return isOpen(m_xDocument); });
+}
+
+void UnoWordProcessor::setVisible(bool visible) {
+    run([&] {
+        if (isOpen(m_xDocument))
+            setDocumentVisible(m_xDocument, visible);
+        m_visible = visible;
+    });
+}
+
+bool UnoWordProcessor::isVisible() {
+    return run([&] {
+        m_connection->desktop(); // an office that has gone fails here
+        return m_visible;
+    });
+}
+
+// A headless office creates no status bar by itself: it is created before it can be shown.
+void UnoWordProcessor::setDisplayStatusBar(bool display) {
+    run([&] {
+        const auto xLayout = layoutManagerOf(document());
+        if (!display) {
+            xLayout->hideElement(kStatusBar);
+            return;
+        }
+        if (!xLayout->getElement(kStatusBar).is())
+            xLayout->createElement(kStatusBar);
+        if (!xLayout->showElement(kStatusBar) && !xLayout->isElementVisible(kStatusBar))
+            throw OfficeError(QStringLiteral("the status bar cannot be shown"));
+    });
+}
+
+bool UnoWordProcessor::isStatusBarDisplayed() {
+    return run([&] { return bool(layoutManagerOf(document())->isElementVisible(kStatusBar)); });
+}
+
+// Every occurrence in the document, the replacement taken literally (no patterns). The text is
+// matched in its exact letter case, so that a placeholder never takes a word that merely
+// differs in case.
+void UnoWordProcessor::replaceAll(const QString& text, const QString& replacement) {
+    run([&] {
+        const uno::Reference<util::XReplaceable> xReplaceable(document(), uno::UNO_QUERY_THROW);
+        if (text.isEmpty())
+            return;
+        const auto xDescriptor = xReplaceable->createReplaceDescriptor();
+        xDescriptor->setSearchString(toOUString(text));
+        xDescriptor->setReplaceString(toOUString(replacement));
+        const uno::Reference<beans::XPropertySet> xOptions(xDescriptor, uno::UNO_QUERY_THROW);
+        xOptions->setPropertyValue("SearchRegularExpression", uno::Any(false));
+        xOptions->setPropertyValue("SearchCaseSensitive", uno::Any(true));
+        xOptions->setPropertyValue("SearchWords", uno::Any(false));
+        xReplaceable->replaceAll(uno::Reference<util::XSearchDescriptor>(xDescriptor, uno::UNO_QUERY_THROW));
+    });
+}
+
+// The insertion point takes the bookmark's place; a bookmark that spans text selects it, so
+// that typed text replaces it.
+void UnoWordProcessor::goToBookmark(const QString& name) {
+    run([&] {
+        const auto xAnchor = findBookmark(document(), name)->getAnchor();
+        m_xCursor = xAnchor->getText()->createTextCursorByRange(xAnchor);
+    });
+}
+
+void UnoWordProcessor::insertText(const QString& text) {
+    const auto xCursor = cursor();
+    const auto xText = xCursor->getText();
+    // A collapsed cursor inserts in front of nothing, so a point bookmark there stays in front
+    // of the text; a selection is replaced.
+    xText->insertString(uno::Reference<text::XTextRange>(xCursor, uno::UNO_QUERY_THROW), toOUString(text),
+                        !xCursor->isCollapsed());
+    xCursor->collapseToEnd();
+}
+
+// Line ends become paragraph marks, as typing them would.
+void UnoWordProcessor::typeText(const QString& text) {
+    run([&] {
+        QString normalized = text;
+        normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        const QStringList paragraphs = normalized.split(u'\n');
+        for (qsizetype index = 0; index < paragraphs.size(); ++index) {
+            if (index > 0)
+                typeParagraph();
+            if (!paragraphs[index].isEmpty())
+                insertText(paragraphs[index]);
+        }
+    });
+}
+
+// There is no clipboard paste here: nothing is ever on a clipboard for the report, and
+// pasting whatever happened to be there would put foreign content into the report. The call
+// always fails, as it does with an empty clipboard, so the callers' next step (a backspace
+// that removes the TAB typed before the paste) runs as it would there.
+void UnoWordProcessor::pasteExcelTable() {
+    throw OfficeError(QStringLiteral("nothing to paste: there is no clipboard paste"));
+}
+
+void UnoWordProcessor::typeBackspace() {
+    run([&] {
+        const auto xCursor = cursor();
+        if (xCursor->isCollapsed() && !xCursor->goLeft(1, true))
+            return; // at the start of the text there is nothing to delete
+        xCursor->setString(rtl::OUString());
+        xCursor->collapseToEnd();
+    });
+}
+
+void UnoWordProcessor::typeParagraph() {
+    run([&] {
+        const auto xCursor = cursor();
+        xCursor->getText()->insertControlCharacter(uno::Reference<text::XTextRange>(xCursor, uno::UNO_QUERY_THROW),
+                                                   text::ControlCharacter::PARAGRAPH_BREAK,
+                                                   !xCursor->isCollapsed());
+        xCursor->collapseToEnd();
+    });
+}
+
+uno::Reference<uno::XInterface> UnoWordProcessor::firstTableCell(int row, int column) {
+    const uno::Reference<container::XIndexAccess> xTables(
+        uno::Reference<text::XTextTablesSupplier>(document(), uno::UNO_QUERY_THROW)->getTextTables(),
+        uno::UNO_QUERY_THROW);
+    if (xTables->getCount() == 0)
+        throw OfficeError(QStringLiteral("the document has no table"));
+    if (row < 1 || column < 1)
+        throw OfficeError(QStringLiteral("no table cell at row %1, column %2").arg(row).arg(column));
+    const uno::Reference<text::XTextTable> xTable(xTables->getByIndex(0), uno::UNO_QUERY_THROW);
+    const auto xCell = xTable->getCellByName(toOUString(cellAddressText(row, column)));
+    if (!xCell.is())
+        throw OfficeError(QStringLiteral("no table cell at row %1, column %2").arg(row).arg(column));
+    return xCell;
+}
+
+void UnoWordProcessor::setFirstTableCellText(int row, int column, const QString& text) {
+    run([&] {
+        uno::Reference<text::XText>(firstTableCell(row, column), uno::UNO_QUERY_THROW)->setString(toOUString(text));
+    });
+}
+
+QString UnoWordProcessor::firstTableCellText(int row, int column) {
+    return run([&] {
+        return toQString(uno::Reference<text::XText>(firstTableCell(row, column), uno::UNO_QUERY_THROW)->getString());
+    });
+}
+
+void UnoWordProcessor::storeActiveDocumentAs(const QString& path) {
+    run([&] { storeDocumentCopy(document(), DocumentKind::Text, path); });
+}
+
+QString UnoWordProcessor::documentText() {
+    return run([&] {
+        const auto xText = uno::Reference<text::XTextDocument>(document(), uno::UNO_QUERY_THROW)->getText();
+        QString text = toQString(xText->getString());
+        return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    });
+}
+
+bool UnoWordProcessor::isDocumentModified() {
+    return run([&] { return bool(uno::Reference<util::XModifiable>(document(), uno::UNO_QUERY_THROW)->isModified()); });
+}
+
+} // namespace quvena::office::lo

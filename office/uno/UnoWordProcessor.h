@@ -1,0 +1,58 @@
+#pragma once
+
+#include "office/WordProcessor.h"
+#include "office/uno/UnoGuard.h"
+
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/text/XTextCursor.hpp>
+#include <com/sun/star/uno/Reference.hxx>
+
+#include <memory>
+
+namespace quvena::office::lo {
+
+class UnoConnection;
+
+// One word-processor session on LibreOffice Writer: the document it added and its insertion
+// point. The insertion point is a text cursor of the document model (it works the same on a
+// hidden window), placed in whichever text holds it: the body, a table cell or a header.
+class UnoWordProcessor : public WordProcessor {
+public:
+    explicit UnoWordProcessor(std::shared_ptr<UnoConnection> connection);
+
+    void addDocument(const QString& templatePath) override;
+    bool hasDocument() override;
+    void setVisible(bool visible) override;
+    bool isVisible() override;
+    void setDisplayStatusBar(bool display) override;
+    bool isStatusBarDisplayed() override;
+
+    void replaceAll(const QString& text, const QString& replacement) override;
+    void goToBookmark(const QString& name) override;
+    void typeText(const QString& text) override;
+    void pasteExcelTable() override;
+    void typeBackspace() override;
+    void typeParagraph() override;
+    void setFirstTableCellText(int row, int column, const QString& text) override;
+
+    void storeActiveDocumentAs(const QString& path) override;
+    QString documentText() override;
+    QString firstTableCellText(int row, int column) override;
+    bool isDocumentModified() override;
+
+private:
+    template <class Operation> auto run(Operation&& operation) {
+        return guarded(*m_connection, std::forward<Operation>(operation));
+    }
+    css::uno::Reference<css::frame::XModel> document();
+    css::uno::Reference<css::text::XTextCursor> cursor();
+    css::uno::Reference<css::uno::XInterface> firstTableCell(int row, int column);
+    void insertText(const QString& text);
+
+    std::shared_ptr<UnoConnection> m_connection;
+    css::uno::Reference<css::frame::XModel> m_xDocument;
+    css::uno::Reference<css::text::XTextCursor> m_xCursor;
+    bool m_visible = false;
+};
+
+} // namespace quvena::office::lo

@@ -1,0 +1,89 @@
+// Formula texts as the formula writers hold them (R1C1, English function names, commas),
+// with Chinese and quoted sheet names, checked by the texts the office computes from them.
+#include "WorkbookFixture.h"
+
+#include "office/OfficeError.h"
+
+namespace quvena::testing {
+namespace {
+
+using office::CellValue;
+using office::OfficeError;
+
+const QString kEstablishment = QStringLiteral("设立注册资本实收情况表");
+const QString kInstalment = QStringLiteral("分期注册资本实收情况表(首次)");
+
+// The name-list entry of the establishment text sheet J, column D.
+const QString kEstablishmentNameList = QStringLiteral(
+    "=IF(设立注册资本实收情况表!R[1]C[-3]<>0,设立注册资本实收情况表!RC[-3]&\"、\",设立注册资本实收情况表!RC[-3])");
+// The subscription sentence of the first-instalment text sheet G, column N.
+const QString kInstalmentSentence = QStringLiteral(
+    "=IF('分期注册资本实收情况表(首次)'!RC[-13]<>0,IF('分期注册资本实收情况表(首次)'!R[1]C[-13]<>0,G!RC[-13]&"
+    "\"应出资人民币\"&RC[-10]&\"万元，占注册资本的\"&ROUND(RC[-9],2)&\"%，出资方式为货币；\",G!RC[-13]&"
+    "\"应出资人民币\"&RC[-10]&\"万元，占注册资本的\"&ROUND(RC[-9],2)&\"%，出资方式为货币。\"),0)");
+// The name-list entry of the increase text sheet ZZ, column A, with its blanks around "&" and ">".
+const QString kIncreaseNameList = QStringLiteral(
+    "=IF(新增注册资本实收情况表2!R[1]C >0.001,新增注册资本实收情况表2!RC & \"、\"  ,新增注册资本实收情况表2!RC)");
+
+class FormulaTest : public WorkbookFixture {
+protected:
+    FormulaTest()
+        : WorkbookFixture({QStringLiteral("J"), kEstablishment, QStringLiteral("G"), kInstalment, QStringLiteral("ZZ"),
+                           QStringLiteral("新增注册资本实收情况表2")}) {}
+};
+
+TEST_F(FormulaTest, EstablishmentNameListJoinsTheShareholders) {
+    app->setCellValue(kEstablishment, QStringLiteral("A9"), QStringLiteral("张三"));
+    app->setCellValue(kEstablishment, QStringLiteral("A10"), QStringLiteral("北京某某有限公司"));
+    for (int row : {9, 10, 11})
+        app->setCellValue(QStringLiteral("J"), row, 4, kEstablishmentNameList);
+    EXPECT_EQ(app->cellValue(QStringLiteral("J"), QStringLiteral("D9")), CellValue::fromText(QStringLiteral("张三、")));
+    EXPECT_EQ(app->cellValue(QStringLiteral("j"), QStringLiteral("d10")),
+              CellValue::fromText(QStringLiteral("北京某某有限公司")));
+    // A reference to an empty cell yields 0, as in the spreadsheet application.
+    EXPECT_EQ(app->cellValue(QStringLiteral("J"), QStringLiteral("D11")), CellValue::fromNumber(0));
+    EXPECT_EQ(app->cellFormulaR1C1(QStringLiteral("J"), QStringLiteral("D10")), kEstablishmentNameList);
+}
+
+TEST_F(FormulaTest, InstalmentSentenceReadsTheQuotedSheetAndItsOwnSheet) {
+    app->setCellValue(kInstalment, QStringLiteral("A9"), QStringLiteral("李四"));
+    app->setCellValue(kInstalment, QStringLiteral("A10"), QStringLiteral("王五"));
+    const QString sheet = QStringLiteral("G");
+    const struct {
+        int row;
+        const char16_t* name;
+        const char16_t* amount;
+        const char16_t* percent;
+    } rows[] = {{9, u"李四", u"60", u"60.004"}, {10, u"王五", u"40", u"39.996"}};
+    for (const auto& row : rows) {
+        app->setCellValue(sheet, row.row, 1, QString::fromUtf16(row.name));
+        app->setCellValue(sheet, row.row, 4, QString::fromUtf16(row.amount));
+        app->setCellValue(sheet, row.row, 5, QString::fromUtf16(row.percent));
+        app->setCellValue(sheet, row.row, 14, kInstalmentSentence);
+    }
+    app->setCellValue(sheet, 11, 14, kInstalmentSentence);
+    EXPECT_EQ(app->cellValue(sheet, QStringLiteral("N9")),
+              CellValue::fromText(QStringLiteral("李四应出资人民币60万元，占注册资本的60%，出资方式为货币；")));
+    EXPECT_EQ(app->cellValue(sheet, QStringLiteral("N10")),
+              CellValue::fromText(QStringLiteral("王五应出资人民币40万元，占注册资本的40%，出资方式为货币。")));
+    EXPECT_EQ(app->cellValue(sheet, QStringLiteral("N11")), CellValue::fromNumber(0));
+}
+
+TEST_F(FormulaTest, BlanksAroundOperatorsAreKept) {
+    const QString data = QStringLiteral("新增注册资本实收情况表2");
+    app->setCellValue(data, QStringLiteral("A9"), QStringLiteral("甲"));
+    app->setCellValue(data, QStringLiteral("A10"), QStringLiteral("乙"));
+    app->setCellValue(QStringLiteral("ZZ"), QStringLiteral("A9"), kIncreaseNameList);
+    app->setCellValue(QStringLiteral("ZZ"), QStringLiteral("A10"), kIncreaseNameList);
+    EXPECT_EQ(app->cellValue(QStringLiteral("ZZ"), QStringLiteral("A9")), CellValue::fromText(QStringLiteral("甲、")));
+    EXPECT_EQ(app->cellValue(QStringLiteral("ZZ"), QStringLiteral("A10")), CellValue::fromText(QStringLiteral("乙")));
+}
+
+TEST_F(FormulaTest, AFormulaOnAMissingSheetIsAFailedWrite) {
+    EXPECT_THROW(app->setCellValue(QStringLiteral("J"), QStringLiteral("D9"),
+                                   QStringLiteral("=IF(不存在的表!R[1]C[-3]<>0,不存在的表!RC[-3]&\"、\",1)")),
+                 OfficeError);
+}
+
+} // namespace
+} // namespace quvena::testing

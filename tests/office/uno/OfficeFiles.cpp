@@ -1,0 +1,95 @@
+#include "OfficeFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace quvena::testing {
+namespace {
+
+const char kNamespaces[] =
+    R"(xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+    R"(xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" )"
+    R"(xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" )"
+    R"(xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" office:version="1.3")";
+
+QString escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+void write(const QString& path, const QString& contents) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(contents.toUtf8());
+}
+
+// "text {gd} more" → text, a point bookmark gd, more.
+QString paragraphXml(const QString& paragraph) {
+    static const QRegularExpression mark(QStringLiteral("\\{([^}]+)\\}"));
+    QString xml;
+    qsizetype from = 0;
+    for (auto it = mark.globalMatch(paragraph); it.hasNext();) {
+        const auto match = it.next();
+        xml += escaped(paragraph.mid(from, match.capturedStart() - from));
+        xml += QStringLiteral("<text:bookmark text:name=\"%1\"/>").arg(escaped(match.captured(1)));
+        from = match.capturedEnd();
+    }
+    return QStringLiteral("<text:p>%1</text:p>").arg(xml + escaped(paragraph.mid(from)));
+}
+
+} // namespace
+
+OfficeFiles::OfficeFiles() : m_folder(QDir::tempPath() + QStringLiteral("/quvena-文件-XXXXXX")) {
+    if (!m_folder.isValid())
+        qFatal("cannot create a folder for test files");
+}
+
+QString OfficeFiles::path(const QString& fileName) const { return m_folder.filePath(fileName); }
+
+QString OfficeFiles::writeWorkbook(const QString& fileName, const QStringList& sheetNames) const {
+    QString tables;
+    for (const QString& name : sheetNames)
+        tables += QStringLiteral("<table:table table:name=\"%1\"><table:table-row><table:table-cell/>"
+                                 "</table:table-row><table:table-row><table:table-cell/><table:table-cell "
+                                 "table:style-name=\"unlocked\"/></table:table-row></table:table>")
+                      .arg(escaped(name));
+    const QString contents =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document %1 "
+                       "office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\">"
+                       "<office:automatic-styles><style:style style:name=\"unlocked\" style:family=\"table-cell\">"
+                       "<style:table-cell-properties style:cell-protect=\"none\"/></style:style>"
+                       "</office:automatic-styles><office:body><office:spreadsheet>%2</office:spreadsheet></office:body></office:document>\n")
+            .arg(QLatin1String(kNamespaces), tables);
+    write(path(fileName), contents);
+    return path(fileName);
+}
+
+QString OfficeFiles::writeDocument(const QString& fileName, const QStringList& paragraphs, int tableRows,
+                                   int tableColumns) const {
+    QString body;
+    for (const QString& paragraph : paragraphs)
+        body += paragraphXml(paragraph);
+    if (tableRows > 0 && tableColumns > 0) {
+        body += QStringLiteral("<table:table table:name=\"表格1\"><table:table-column "
+                               "table:number-columns-repeated=\"%1\"/>")
+                    .arg(tableColumns);
+        for (int row = 1; row <= tableRows; ++row) {
+            body += QStringLiteral("<table:table-row>");
+            for (int column = 1; column <= tableColumns; ++column)
+                body += QStringLiteral("<table:table-cell office:value-type=\"string\"><text:p>r%1c%2</text:p>"
+                                       "</table:table-cell>")
+                            .arg(row)
+                            .arg(column);
+            body += QStringLiteral("</table:table-row>");
+        }
+        body += QStringLiteral("</table:table><text:p/>");
+    }
+    const QString contents =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document %1 "
+                       "office:mimetype=\"application/vnd.oasis.opendocument.text\">"
+                       "<office:body><office:text>%2</office:text></office:body></office:document>\n")
+            .arg(QLatin1String(kNamespaces), body);
+    write(path(fileName), contents);
+    return path(fileName);
+}
+
+} // namespace quvena::testing

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Small office files that the tests write themselves: flat XML documents with Chinese names,
+// in a folder of their own with a Chinese name.
+namespace quvena::testing {
+
+class OfficeFiles {
+public:
+    OfficeFiles();
+    // A folder for this test's files; removed with the object.
+    QString path(const QString& fileName) const;
+    // A spreadsheet with these empty sheets, the first one active; cell B2 of each is unlocked.
+    QString writeWorkbook(const QString& fileName, const QStringList& sheetNames) const;
+    // A text document from body paragraphs, where "{name}" marks a point bookmark, followed by
+    // a table of the given size whose cells read "r<row>c<column>".
+    QString writeDocument(const QString& fileName, const QStringList& paragraphs, int tableRows = 0,
+                          int tableColumns = 0) const;
+
+private:
+    QTemporaryDir m_folder;
+};
+
+} // namespace quvena::testing

@@ -1,0 +1,132 @@
+// The word-processor operations against the real headless office.
+#include "OfficeFiles.h"
+#include "TestOffice.h"
+
+#include "office/OfficeBackend.h"
+#include "office/OfficeError.h"
+#include "office/WordProcessor.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace quvena::testing {
+namespace {
+
+using office::OfficeError;
+
+class WordProcessorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestOffice::instance().closeAllDocuments();
+        word = TestOffice::instance().backend().startWordProcessor();
+        report = files.writeDocument(QStringLiteral("设立报告模板.fodt"),
+                                     {QStringLiteral("致甲公司：{gd}股东共出资FF万元。"),
+                                      QStringLiteral("甲公司与甲公司{CZJE}"), QStringLiteral("结束")},
+                                     2, 3);
+    }
+    void TearDown() override { TestOffice::instance().closeAllDocuments(); }
+
+    OfficeFiles files;
+    QString report;
+    std::shared_ptr<office::WordProcessor> word;
+};
+
+TEST_F(WordProcessorTest, ANewDocumentFromATemplateIsUntitledWithTheInsertionPointAtItsStart) {
+    EXPECT_FALSE(word->hasDocument());
+    EXPECT_THROW(word->typeText(QStringLiteral("x")), OfficeError);
+    word->addDocument(report);
+    EXPECT_TRUE(word->hasDocument());
+    EXPECT_FALSE(word->isDocumentModified());
+    word->typeText(QStringLiteral("开头"));
+    EXPECT_TRUE(word->documentText().startsWith(QStringLiteral("开头致甲公司：")));
+    EXPECT_TRUE(word->isDocumentModified());
+    EXPECT_THROW(word->addDocument(files.path(QStringLiteral("无此模板.dot"))), OfficeError);
+}
+
+TEST_F(WordProcessorTest, ADocumentTemplateStoredAsDotKeepsItsBookmarksAndTable) {
+    word->addDocument(report);
+    const QString dot = files.path(QStringLiteral("设立.dot"));
+    word->storeActiveDocumentAs(dot);
+    auto second = TestOffice::instance().backend().startWordProcessor();
+    second->addDocument(dot);
+    EXPECT_EQ(second->documentText(), word->documentText());
+    second->goToBookmark(QStringLiteral("CZJE"));
+    second->typeText(QStringLiteral("人民币"));
+    EXPECT_TRUE(second->documentText().contains(QStringLiteral("甲公司与甲公司人民币")));
+    EXPECT_EQ(second->firstTableCellText(2, 3), QStringLiteral("r2c3"));
+}
+
+TEST_F(WordProcessorTest, ReplaceAllReplacesEveryOccurrenceLiterally) {
+    word->addDocument(report);
+    word->replaceAll(QStringLiteral("甲公司"), QStringLiteral("$1 & \\n 乙"));
+    const QString text = word->documentText();
+    EXPECT_FALSE(text.contains(QStringLiteral("甲公司")));
+    EXPECT_EQ(text.count(QStringLiteral("$1 & \\n 乙")), 3);
+    word->replaceAll(QStringLiteral("ff"), QStringLiteral("不该替换"));
+    EXPECT_TRUE(word->documentText().contains(QStringLiteral("FF万元")));
+}
+
+TEST_F(WordProcessorTest, TextTypedTwiceAtABookmarkReadsInReverseOrder) {
+    word->addDocument(report);
+    word->goToBookmark(QStringLiteral("gd"));
+    word->typeText(QStringLiteral("A"));
+    word->goToBookmark(QStringLiteral("gd"));
+    word->typeText(QStringLiteral("B"));
+    EXPECT_TRUE(word->documentText().contains(QStringLiteral("致甲公司：BA股东"))) << word->documentText().toStdString();
+}
+
+TEST_F(WordProcessorTest, AMissingBookmarkFails) {
+    word->addDocument(report);
+    EXPECT_THROW(word->goToBookmark(QStringLiteral("无此书签")), OfficeError);
+}
+
+TEST_F(WordProcessorTest, TypingParagraphsAndBackspaces) {
+    word->addDocument(report);
+    word->goToBookmark(QStringLiteral("CZJE"));
+    word->typeText(QStringLiteral("一"));
+    word->typeParagraph();
+    word->typeText(QStringLiteral("二\t"));
+    EXPECT_THROW(word->pasteExcelTable(), OfficeError);
+    word->typeBackspace(); // removes the TAB typed for the paste that failed
+    word->typeText(QStringLiteral("三"));
+    EXPECT_TRUE(word->documentText().contains(QStringLiteral("甲公司与甲公司一\n二三\n结束")))
+        << word->documentText().toStdString();
+}
+
+TEST_F(WordProcessorTest, TheCellsOfTheFirstTable) {
+    word->addDocument(report);
+    word->setFirstTableCellText(2, 3, QStringLiteral("1,234.50"));
+    EXPECT_EQ(word->firstTableCellText(2, 3), QStringLiteral("1,234.50"));
+    EXPECT_EQ(word->firstTableCellText(1, 1), QStringLiteral("r1c1"));
+    EXPECT_THROW(word->setFirstTableCellText(3, 1, QStringLiteral("x")), OfficeError);
+    EXPECT_THROW(word->setFirstTableCellText(1, 4, QStringLiteral("x")), OfficeError);
+}
+
+TEST_F(WordProcessorTest, StoresInTheFormatOfTheExtension) {
+    word->addDocument(report);
+    for (const QString& name : {QStringLiteral("报告.doc"), QStringLiteral("报告.docx"), QStringLiteral("报告.odt"),
+                                QStringLiteral("报告.pdf")}) {
+        const QString path = files.path(name);
+        word->storeActiveDocumentAs(path);
+        EXPECT_GT(QFileInfo(path).size(), 0) << name.toStdString();
+    }
+    EXPECT_THROW(word->storeActiveDocumentAs(files.path(QStringLiteral("报告.xyz"))), OfficeError);
+    auto reopened = TestOffice::instance().backend().startWordProcessor();
+    reopened->addDocument(files.path(QStringLiteral("报告.docx")));
+    EXPECT_EQ(reopened->documentText(), word->documentText());
+}
+
+TEST_F(WordProcessorTest, VisibilityAndStatusBar) {
+    EXPECT_FALSE(word->isVisible());
+    word->addDocument(report);
+    word->setDisplayStatusBar(false);
+    EXPECT_FALSE(word->isStatusBarDisplayed());
+    word->setDisplayStatusBar(true);
+    EXPECT_TRUE(word->isStatusBarDisplayed());
+    word->setVisible(true);
+    EXPECT_TRUE(word->isVisible());
+}
+
+} // namespace
+} // namespace quvena::testing

@@ -1,0 +1,98 @@
+// Opening, storing and printing workbooks.
+#include "WorkbookFixture.h"
+
+#include "office/OfficeError.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace quvena::testing {
+namespace {
+
+using office::CellValue;
+using office::OfficeError;
+
+class WorkbookTest : public WorkbookFixture {
+protected:
+    WorkbookTest() : WorkbookFixture({QStringLiteral("参数"), QStringLiteral("slzz"), QStringLiteral("J")}) {}
+};
+
+TEST_F(WorkbookTest, ATemplateOpensAsANewWorkbookMadeActive) {
+    app->setCellValue(QStringLiteral("slzz"), QStringLiteral("A1"), QStringLiteral("验资标记"));
+    const QString xlt = files.path(QStringLiteral("Quvena验资.xlt"));
+    app->storeActiveWorkbookAs(xlt);
+    app->setCellValue(QStringLiteral("slzz"), QStringLiteral("A1"), QStringLiteral("第一个"));
+
+    app->openWorkbook(xlt);
+    app->openWorkbook(xlt); // a template opens anew every time
+    EXPECT_EQ(app->workbookCount(), 3);
+    EXPECT_EQ(app->cellValue(QStringLiteral("SLZZ"), QStringLiteral("a1")), CellValue::fromText(QStringLiteral("验资标记")));
+    app->setCellValue(QStringLiteral("slzz"), QStringLiteral("A1"), QStringLiteral("改动"));
+    app->storeActiveWorkbookAs(files.path(QStringLiteral("副本.ods")));
+
+    app->openWorkbookCopy(xlt); // the template itself was never changed
+    EXPECT_EQ(app->cellValue(QStringLiteral("slzz"), QStringLiteral("A1")), CellValue::fromText(QStringLiteral("验资标记")));
+}
+
+TEST_F(WorkbookTest, OtherFilesOpenAsThemselves) {
+    EXPECT_TRUE(app->hasActiveWorkbook());
+    app->openWorkbook(workbook);
+    EXPECT_EQ(app->workbookCount(), 2);
+    EXPECT_EQ(app->sheetNames(), (QStringList{QStringLiteral("参数"), QStringLiteral("slzz"), QStringLiteral("J")}));
+    EXPECT_THROW(app->openWorkbook(files.path(QStringLiteral("无此文件.xls"))), OfficeError);
+    EXPECT_EQ(app->workbookCount(), 2);
+}
+
+TEST_F(WorkbookTest, StoresInTheFormatOfTheExtension) {
+    app->setCellValue(QStringLiteral("J"), QStringLiteral("B3"), QStringLiteral("中文内容"));
+    app->setCellValue(QStringLiteral("J"), QStringLiteral("C3"), QStringLiteral("12.5"));
+    for (const char16_t* name : {u"项目.xls", u"项目.xlsx", u"项目.ods", u"项目.ots", u"项目.xlt"}) {
+        const QString path = files.path(QString::fromUtf16(name));
+        app->storeActiveWorkbookAs(path);
+        ASSERT_GT(QFileInfo(path).size(), 0) << path.toStdString();
+        auto reader = TestOffice::instance().backend().attachSpreadsheet();
+        reader->openWorkbookCopy(path);
+        EXPECT_EQ(reader->cellValue(QStringLiteral("J"), QStringLiteral("B3")),
+                  CellValue::fromText(QStringLiteral("中文内容")))
+            << path.toStdString();
+        EXPECT_EQ(reader->cellValue(QStringLiteral("J"), QStringLiteral("C3")), CellValue::fromNumber(12.5));
+        TestOffice::instance().closeAllDocuments();
+        app->openWorkbookCopy(path);
+    }
+    EXPECT_THROW(app->storeActiveWorkbookAs(files.path(QStringLiteral("项目.xyz"))), OfficeError);
+}
+
+TEST_F(WorkbookTest, PrintingWritesOnePdfPerPrintedSheet) {
+    const QDir folder(TestOffice::instance().printFolder());
+    const auto pdfs = [&] { return folder.entryList({QStringLiteral("*.pdf")}, QDir::Files).size(); };
+    const qsizetype before = pdfs();
+    app->setCellValue(QStringLiteral("J"), QStringLiteral("A1"), QStringLiteral("打印内容"));
+    app->printOut(QStringLiteral("j"));
+    app->printOut(QStringLiteral("参数"));
+    EXPECT_EQ(pdfs(), before + 2);
+    EXPECT_TRUE(folder.exists(QStringLiteral("J.pdf")));
+    EXPECT_THROW(app->printOut(QStringLiteral("无此表")), OfficeError);
+}
+
+TEST_F(WorkbookTest, APrintPreviewNeedsAScreen) {
+    // A headless office has nowhere to show the preview and nobody to close it.
+    EXPECT_THROW(app->printPreview(QStringLiteral("J")), OfficeError);
+    EXPECT_THROW(app->printPreview(QStringLiteral("无此表")), OfficeError);
+}
+
+TEST_F(WorkbookTest, TheOpenDialogOfAHeadlessOfficeOpensNothing) {
+    app->showOpenDialog(); // no screen: the dialog ends at once as cancelled
+    EXPECT_EQ(app->workbookCount(), 1);
+}
+
+TEST_F(WorkbookTest, WithoutWorkbooksEveryOperationOnTheActiveOneFails) {
+    TestOffice::instance().closeAllDocuments();
+    EXPECT_FALSE(app->hasActiveWorkbook());
+    EXPECT_EQ(app->workbookCount(), 0);
+    EXPECT_THROW(app->cellValue(QStringLiteral("J"), QStringLiteral("A1")), OfficeError);
+    EXPECT_THROW(app->activeSheetName(), OfficeError);
+    EXPECT_THROW(app->storeActiveWorkbookAs(files.path(QStringLiteral("空.xls"))), OfficeError);
+}
+
+} // namespace
+} // namespace quvena::testing
