@@ -133,8 +133,8 @@ void UnoSpreadsheet::openWorkbookCopy(const QString& path) {
 
 void UnoSpreadsheet::showOpenDialog() {
     run([&] {
-        const auto xPicker =
-            ui::dialogs::FilePicker::createWithMode(m_connection->context(), ui::dialogs::TemplateDescription::FILEOPEN_SIMPLE);
+        const auto xPicker = ui::dialogs::FilePicker::createWithMode(m_connection->context(),
+                                                                     ui::dialogs::TemplateDescription::FILEOPEN_SIMPLE);
         if (xPicker->execute() != ui::dialogs::ExecutableDialogResults::OK)
             return; // cancelled: nothing opens
         const auto files = xPicker->getSelectedFiles();
@@ -278,13 +278,13 @@ void UnoSpreadsheet::setSheetVisible(const QString& sheet, bool visible) {
             const auto xSheets = sheetsOf(activeWorkbook());
             int visibleSheets = 0;
             for (const rtl::OUString& name : xSheets->getElementNames())
-                visibleSheets += isSheetVisible(uno::Reference<sheet::XSpreadsheet>(xSheets->getByName(name),
-                                                                                    uno::UNO_QUERY_THROW));
+                visibleSheets +=
+                    isSheetVisible(uno::Reference<sheet::XSpreadsheet>(xSheets->getByName(name), uno::UNO_QUERY_THROW));
             if (visibleSheets <= 1)
                 throw OfficeError(QStringLiteral("the last visible sheet cannot be hidden"));
         }
-        uno::Reference<beans::XPropertySet>(xSheet, uno::UNO_QUERY_THROW)->setPropertyValue("IsVisible",
-                                                                                            uno::Any(visible));
+        uno::Reference<beans::XPropertySet>(xSheet, uno::UNO_QUERY_THROW)
+            ->setPropertyValue("IsVisible", uno::Any(visible));
         if (isSheetVisible(xSheet) != visible)
             throw OfficeError(QStringLiteral("the office refused to change the visibility of %1").arg(sheet));
     });
@@ -417,7 +417,7 @@ bool UnoSpreadsheet::columnsHidden(const QString& sheet, const QString& address)
             for (sal_Int32 index = 0; index < xColumns->getCount(); ++index) {
                 bool visible = true;
                 uno::Reference<beans::XPropertySet>(xColumns->getByIndex(index), uno::UNO_QUERY_THROW)
-                        ->getPropertyValue("IsVisible") >>= visible;
+                    ->getPropertyValue("IsVisible") >>= visible;
                 if (visible)
                     return false;
             }
@@ -431,8 +431,8 @@ void UnoSpreadsheet::setColumnsHidden(const QString& sheet, const QString& addre
         const auto columns = columnsOf(xSheet, address);
         requireUnprotected(xSheet, "columns of a protected sheet cannot be hidden or shown");
         for (const auto& xColumns : columns)
-            uno::Reference<beans::XPropertySet>(xColumns, uno::UNO_QUERY_THROW)->setPropertyValue("IsVisible",
-                                                                                                  uno::Any(!hidden));
+            uno::Reference<beans::XPropertySet>(xColumns, uno::UNO_QUERY_THROW)
+                ->setPropertyValue("IsVisible", uno::Any(!hidden));
     });
 }
 
