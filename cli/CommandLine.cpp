@@ -1,12 +1,58 @@
 #include "cli/CommandLine.h"
 
+#include "cli/CommandLineRunner.h"
+#include "cli/OfficeProvider.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace quvena::cli {
+namespace {
+
+// The folder of the running executable, where the templates lie.
+QString programFolder(const QStringList& arguments) {
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    if (!executable.isEmpty())
+        return QFileInfo(executable).absolutePath();
+    return QFileInfo(arguments.value(0)).absolutePath();
+}
+
+} // namespace
 
 int runCommandLine(const QStringList& arguments) {
-    std::fprintf(stderr, "quvena: unknown command '%s'\n", qPrintable(arguments.value(1)));
-    return 2;
+    // Qt's file and process classes want an application object; the tool window's main does
+    // not make one before it hands over to the command line.
+    std::unique_ptr<QCoreApplication> application;
+    static int argc = 1;
+    static QByteArray program = arguments.value(0, QStringLiteral("quvena")).toLocal8Bit();
+    static char* argv[] = {program.data(), nullptr};
+    if (!QCoreApplication::instance())
+        application = std::make_unique<QCoreApplication>(argc, argv);
+
+    QTextStream output(stdout);
+    QTextStream errors(stderr);
+    const QString folder = programFolder(arguments);
+    // The office is reached only when a command needs it; its provider ends a headless office
+    // that it started when it goes.
+    class LazyOffice : public OfficeProvider {
+    public:
+        office::OfficeBackend& backend() override {
+            if (!m_provider)
+                m_provider = makeUserOrHeadlessOffice();
+            return m_provider->backend();
+        }
+
+    private:
+        std::unique_ptr<OfficeProvider> m_provider;
+    } office;
+    return runCommandLine(arguments, office, folder, output, errors);
 }
 
 } // namespace quvena::cli

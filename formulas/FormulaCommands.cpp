@@ -1,14 +1,30 @@
 #include "formulas/FormulaCommands.h"
 
-// Placeholder bodies until the formula engine lands.
+#include "formulas/FormulaDescriptions.h"
+#include "formulas/FormulaEngine.h"
+
 namespace quvena::formulas {
 
-void WriteEstablishmentFormulas(office::Environment&) {}
-void WriteIncreaseFormulas(office::Environment&) {}
-void WriteInstalmentFirstFormulas(office::Environment&) {}
-void WriteInstalmentLaterFormulas(office::Environment&) {}
-void WriteReductionFormulas(office::Environment&) {}
-void WriteInstalmentIncreaseFormulas(office::Environment&) {}
-void WriteReserveIncreaseFormulas(office::Environment&) {}
+void WriteEstablishmentFormulas(office::Environment& env) {
+    runFormulaWriter(env, establishmentFormulas());
+}
+void WriteIncreaseFormulas(office::Environment& env) {
+    runFormulaWriter(env, increaseFormulas());
+}
+void WriteInstalmentFirstFormulas(office::Environment& env) {
+    runFormulaWriter(env, instalmentFirstFormulas());
+}
+void WriteInstalmentLaterFormulas(office::Environment& env) {
+    runFormulaWriter(env, instalmentLaterFormulas());
+}
+void WriteReductionFormulas(office::Environment& env) {
+    runFormulaWriter(env, reductionFormulas());
+}
+void WriteInstalmentIncreaseFormulas(office::Environment& env) {
+    runFormulaWriter(env, instalmentIncreaseFormulas());
+}
+void WriteReserveIncreaseFormulas(office::Environment& env) {
+    runFormulaWriter(env, reserveIncreaseFormulas());
+}
 
 } // namespace quvena::formulas

@@ -1,0 +1,140 @@
+#include "app/CommandTable.h"
+
+#include <array>
+
+namespace quvena::app {
+namespace {
+
+using K = MenuEntryKind;
+using C = CommandId;
+
+const std::array<ToolbarButton, 15>& buttons() {
+    static const std::array<ToolbarButton, 15> table{{
+        {QStringLiteral("xj"), QStringLiteral("新建"), QStringLiteral("New"), C::NewProject, true},
+        {QStringLiteral("dk"), QStringLiteral("打开"), QStringLiteral("Open"), C::OpenProjectFile, true},
+        {QStringLiteral("xzm"), QStringLiteral("复制"), QStringLiteral("Copy"), C::None},
+        {QStringLiteral("yzlx"), QStringLiteral("选择验资类型"), QStringLiteral("kstz1"), C::ShowVerificationType},
+        {QStringLiteral("zjys"), QStringLiteral("选择验资表"), QStringLiteral("mxb"), C::ShowSheetSelection},
+        {QStringLiteral("scys"), QStringLiteral("预留按钮 暂无效！"), QStringLiteral("sc"), C::None},
+        {QStringLiteral("zjxj1"), QStringLiteral("增加小计"), QStringLiteral("tjys"), C::None},
+        {QStringLiteral("Cut"), QStringLiteral("预留按钮 暂无效！"), QStringLiteral("scxj"), C::None},
+        {QStringLiteral("sdlk"), QStringLiteral("调整列宽"), QStringLiteral("sdlk"), C::ShowColumnWidth},
+        {QStringLiteral("tcxh"), QStringLiteral("自动序号"), QStringLiteral("tcxh"), C::None},
+        {QString(), QString(), QString(), C::None},
+        {QStringLiteral("zhuyaogongneng"), QStringLiteral("主菜单(单击打开)"), QStringLiteral("han"), C::OpenMainMenu},
+        {QStringLiteral("tz"), QStringLiteral("快速跳转"), QStringLiteral("kuaisutiaozhuan"), C::None},
+        {QStringLiteral("bangzhu"), QStringLiteral("帮助"), QStringLiteral("bangzhu"), C::Help},
+        {QStringLiteral("kstz"), QStringLiteral("快速跳转"), QStringLiteral("xxzz"), C::QuickJump},
+    }};
+    return table;
+}
+
+MenuEntry submenu(const QString& name, const QString& caption) {
+    return {K::Submenu, name, -1, caption, QString(), C::None};
+}
+MenuEntry item(const QString& name, int index, const QString& caption, const QString& parent, CommandId command) {
+    return {K::Item, name, index, caption, parent, command};
+}
+MenuEntry separator(const QString& name, int index, const QString& parent = QString()) {
+    return {K::Separator, name, index, QString(), parent, C::None};
+}
+
+const std::array<MenuEntry, 31>& entries() {
+    static const std::array<MenuEntry, 31> table = [] {
+        const QString top;
+        const QString xiangm = QStringLiteral("xiangm");
+        const QString cssx = QStringLiteral("cssx");
+        const QString cxbh = QStringLiteral("cxbh");
+        const QString project = QStringLiteral("新建项目");
+        const QString slbg = QStringLiteral("slbg");
+        const QString gzb = QStringLiteral("gzb");
+        MenuEntry hiddenMenu = item(QStringLiteral("gncd"), 1, QStringLiteral("菜单"), top, C::None);
+        hiddenMenu.hidden = true;
+        MenuEntry formulas =
+            item(QStringLiteral("gs"), 1, QStringLiteral("gongshi"), top, C::WriteReserveIncreaseFormulas);
+        formulas.hidden = true;
+        formulas.disabled = true;
+        return std::array<MenuEntry, 31>{
+            submenu(xiangm, QStringLiteral("项目")),
+            item(project, 0, QStringLiteral("新建项目"), xiangm, C::NewProject),
+            item(project, 1, QStringLiteral("打开文件"), xiangm, C::OpenProjectFile),
+            item(project, 2, QStringLiteral("资料清单"), xiangm, C::ShowDocumentList),
+            separator(project, 3, xiangm),
+            item(project, 4, QStringLiteral("选择验资表"), xiangm, C::ShowSheetSelection),
+            separator(QStringLiteral("f1"), 1),
+            hiddenMenu,
+            submenu(cssx, QStringLiteral("刷新")),
+            item(slbg, 0, QStringLiteral("设立报告"), cssx, C::RefreshEstablishmentReport),
+            item(slbg, 1, QStringLiteral("增资报告"), cssx, C::RefreshIncreaseReport),
+            item(slbg, 2, QStringLiteral("分期报告"), cssx, C::RefreshInstalmentFirstReport),
+            item(slbg, 3, QStringLiteral("减资报告"), cssx, C::RefreshReductionReport),
+            item(slbg, 4, QStringLiteral("分期与增资"), cssx, C::RefreshInstalmentIncreaseReport),
+            item(slbg, 5, QStringLiteral("分期非首次"), cssx, C::RefreshInstalmentLaterReport),
+            item(slbg, 6, QStringLiteral("资本公积增资"), cssx, C::RefreshReserveIncreaseReport),
+            separator(QStringLiteral("yu"), -1, cssx),
+            item(QStringLiteral("yds"), 1, QStringLiteral("业务约定书"), cssx, C::RefreshEngagementLetter),
+            separator(QStringLiteral("fgt3"), -1),
+            submenu(cxbh, QStringLiteral("撤销保护")),
+            item(gzb, 1, QStringLiteral("工作表"), cxbh, C::ProtectSheetWizard),
+            item(gzb, 2, QStringLiteral("工作簿"), cxbh, C::ProtectWorkbookWizard),
+            separator(QStringLiteral("fgt4"), -1),
+            item(QStringLiteral("dy"), 1, QStringLiteral("打印"), top, C::ShowPrintList),
+            separator(QStringLiteral("fgt6"), 15),
+            item(QStringLiteral("help"), 0, QStringLiteral("帮助            "), top, C::Help),
+            separator(QStringLiteral("fgt61"), 16),
+            item(QStringLiteral("gy"), 13, QStringLiteral("关于......"), top, C::ShowAbout),
+            separator(QStringLiteral("fgt7"), 17),
+            item(QStringLiteral("dc"), 14, QStringLiteral("退出"), top, C::ExitProgram),
+            formulas,
+        };
+    }();
+    return table;
+}
+
+} // namespace
+
+std::span<const ToolbarButton> toolbarButtons() {
+    return buttons();
+}
+std::span<const MenuEntry> menuEntries() {
+    return entries();
+}
+
+std::span<const QString> toolbarDispatchOrder() {
+    static const std::array<QString, 8> order{
+        QStringLiteral("xj"),   QStringLiteral("dk"),      QStringLiteral("yzlx"), QStringLiteral("zjys"),
+        QStringLiteral("sdlk"), QStringLiteral("bangzhu"), QStringLiteral("kstz"), QStringLiteral("zhuyaogongneng"),
+    };
+    return order;
+}
+
+CommandId toolbarCommand(const QString& key) {
+    for (const QString& dispatchKey : toolbarDispatchOrder()) {
+        if (key.compare(dispatchKey, Qt::CaseSensitive) != 0)
+            continue;
+        for (const ToolbarButton& button : buttons())
+            if (button.key == dispatchKey)
+                return button.command;
+    }
+    return CommandId::None;
+}
+
+CommandId menuCommand(const QString& name, int index) {
+    for (const MenuEntry& entry : entries()) {
+        if (entry.kind != MenuEntryKind::Item || entry.name != name)
+            continue;
+        if (entry.index == index || name == u"help")
+            return entry.command;
+    }
+    return CommandId::None;
+}
+
+QString toolbarObjectName(const ToolbarButton& button, int position) {
+    return button.key.isEmpty() ? QStringLiteral("button%1").arg(position) : button.key;
+}
+
+QString menuObjectName(const MenuEntry& entry) {
+    return entry.index < 0 ? entry.name : QStringLiteral("%1(%2)").arg(entry.name).arg(entry.index);
+}
+
+} // namespace quvena::app

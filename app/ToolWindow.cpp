@@ -1,0 +1,226 @@
+#include "app/ToolWindow.h"
+
+#include "app/BusyCursor.h"
+#include "app/CommandBinding.h"
+#include "app/ToolbarIcons.h"
+#include "app/WidgetDialogHost.h"
+#include "office/Environment.h"
+#include "office/FailureRules.h"
+#include "office/Spreadsheet.h"
+#include "office/SpreadsheetSession.h"
+#include "office/UserMessages.h"
+#include "office/WordSession.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSessionManager>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace quvena::app {
+
+namespace {
+
+// The client area and place of the window, from its design size in twips (15 a pixel).
+constexpr QPoint kWindowPlace{6390 / 15, 1185 / 15};
+constexpr QSize kClientSize{2985 / 15, 450 / 15};
+
+const QString kExitQuestion = QStringLiteral("是否退出Quvena验资系统？");
+const QString kExitTitle = QStringLiteral("退出");
+
+} // namespace
+
+ToolWindow::ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, QWidget* parent)
+    : ToolWindow(env, dialogs, &commandProcedure, parent) {}
+
+ToolWindow::ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, Binding binding, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_env(env), m_dialogs(dialogs), m_binding(binding),
+      m_openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Quvena验资系统 Ver 2.0"));
+    buildToolBar();
+    buildMenu();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_toolBar);
+    layout->addStretch(1);
+    setFixedSize(kClientSize.expandedTo(QSize(m_toolBar->sizeHint().width(), 0)));
+    move(kWindowPlace);
+
+    // The load step: attach to a running office; without one the window opens all the same.
+    m_env.excel.attach();
+}
+
+void ToolWindow::buildToolBar() {
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("tbToolBar"));
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setFixedHeight(24);
+    m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    const auto buttons = toolbarButtons();
+    for (int position = 1; position <= int(buttons.size()); ++position) {
+        const ToolbarButton& button = buttons[position - 1];
+        QAction* action = m_toolBar->addAction(toolbarIcon(button.imageKey), button.tooltip);
+        action->setObjectName(toolbarObjectName(button, position));
+        action->setToolTip(button.tooltip);
+        action->setData(button.key);
+        // The buttons without a command are kept, out of sight, so that the toolbar fits the
+        // small window; the ones with a command are all shown and usable.
+        action->setVisible(button.command != CommandId::None);
+        const QString key = button.key;
+        connect(action, &QAction::triggered, this, [this, key] { runToolbarKey(key); });
+    }
+}
+
+void ToolWindow::buildMenu() {
+    m_menu = new QMenu(kMenuCaption, this);
+    m_menu->setObjectName(kMenuName);
+    std::map<QString, QMenu*> submenus;
+    for (const MenuEntry& entry : menuEntries()) {
+        QMenu* parentMenu = entry.parent.isEmpty() ? m_menu : submenus.at(entry.parent);
+        QAction* action = nullptr;
+        switch (entry.kind) {
+        case MenuEntryKind::Submenu: {
+            QMenu* submenu = parentMenu->addMenu(entry.caption);
+            submenu->setObjectName(menuObjectName(entry));
+            submenus[entry.name] = submenu;
+            action = submenu->menuAction();
+            break;
+        }
+        case MenuEntryKind::Separator:
+            action = parentMenu->addSeparator();
+            break;
+        case MenuEntryKind::Item: {
+            action = parentMenu->addAction(entry.caption);
+            const QString name = entry.name;
+            const int index = entry.index;
+            connect(action, &QAction::triggered, this, [this, name, index] { runMenuItem(name, index); });
+            break;
+        }
+        }
+        if (entry.kind != MenuEntryKind::Submenu)
+            action->setObjectName(menuObjectName(entry));
+        action->setVisible(!entry.hidden);
+        action->setEnabled(!entry.disabled);
+    }
+}
+
+void ToolWindow::runToolbarKey(const QString& key) {
+    m_env.excel.attach();
+    const CommandId command = toolbarCommand(key);
+    if (command == CommandId::None)
+        return;
+    runCommand(command);
+    for (const ToolbarButton& button : toolbarButtons())
+        if (button.key == key && button.showsSpreadsheetAfter)
+            office::skipOnFailure([&] { m_env.excel.app().setVisible(true); });
+}
+
+void ToolWindow::runMenuItem(const QString& name, int index) {
+    runCommand(menuCommand(name, index));
+}
+
+void ToolWindow::runCommand(CommandId command) {
+    switch (command) {
+    case CommandId::None:
+        return;
+    case CommandId::OpenMainMenu:
+        m_menu->popup(QCursor::pos());
+        return;
+    case CommandId::Help:
+        openHelp();
+        return;
+    case CommandId::ExitProgram:
+        exitProgram();
+        return;
+    default:
+        break;
+    }
+    const CommandProcedure procedure = m_binding(command);
+    if (!procedure)
+        return;
+    BusyCursor busy;
+    try {
+        office::endsAtFirstFailure([&] { procedure(m_env); });
+    } catch (const std::exception&) {
+        // No failure reaches the user from here: the command simply ends.
+    }
+}
+
+QString ToolWindow::helpPath() const {
+    return m_env.programFile(QStringLiteral("help/index.html"));
+}
+
+void ToolWindow::openHelp() {
+    const QString path = helpPath();
+    if (!QFileInfo(path).isFile())
+        return;
+    if (m_openUrl)
+        m_openUrl(QUrl::fromLocalFile(path));
+}
+
+void ToolWindow::exitProgram() {
+    close();
+}
+
+bool ToolWindow::confirmExit() {
+    m_env.excel.attach();
+    return m_env.messages.ask(kExitQuestion, kExitTitle, office::MessageIcon::Question,
+                              office::MessageButtons::YesNo) == office::MessageAnswer::Yes;
+}
+
+void ToolWindow::finishExit() {
+    m_exitConfirmed = true;
+    m_menu->hide();
+    if (m_dialogs)
+        m_dialogs->closeAll();
+    // References only: the office, its workbooks and documents stay open as they are.
+    m_env.excel.release();
+    m_env.word.release();
+    emit exitConfirmed();
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event) {
+    if (m_exitConfirmed) {
+        event->accept();
+        return;
+    }
+    if (!confirmExit()) {
+        event->ignore();
+        return;
+    }
+    finishExit();
+    event->accept();
+}
+
+void ToolWindow::handleSessionEnd(QSessionManager& manager) {
+    if (m_exitConfirmed)
+        return;
+    if (manager.allowsInteraction()) {
+        const bool yes = confirmExit();
+        manager.release();
+        if (!yes) {
+            manager.cancel();
+            return;
+        }
+    }
+    finishExit();
+}
+
+void ToolWindow::mouseReleaseEvent(QMouseEvent* event) {
+    m_menu->popup(mapToGlobal(event->position().toPoint()));
+    event->accept();
+}
+
+} // namespace quvena::app

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/CommandBinding.h"
+#include "app/CommandTable.h"
+
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+class QMenu;
+class QSessionManager;
+class QToolBar;
+
+namespace quvena::office {
+struct Environment;
+}
+
+namespace quvena::app {
+
+class WidgetDialogHost;
+
+// Form2 "Quvena验资系统 Ver 2.0": the small always-on-top tool window with the toolbar
+// tbToolBar and the popup menu AADD, both built from the command table. Every command starts
+// here; the window itself carries out help, opening the popup menu and the confirmed exit.
+// Leaving the program releases the references to the office and never closes the office,
+// its workbooks or its documents.
+class ToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Where a command id finds its procedure: the program's binding, or a test's.
+    using Binding = CommandProcedure (*)(CommandId);
+
+    // dialogs (may be null) are closed when the program ends.
+    ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, QWidget* parent = nullptr);
+    ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, Binding binding, QWidget* parent = nullptr);
+
+    // A toolbar click by key: attaches (failure ignored), runs the key's command (which ends
+    // at its first failure) and, for xj and dk, makes the office visible afterwards.
+    void runToolbarKey(const QString& key);
+    // A menu click by control name and array index: runs the item's command, which ends
+    // silently at its first failure.
+    void runMenuItem(const QString& name, int index);
+
+    // bangzhua: opens the help manual of the program folder with the desktop's default
+    // handler; nothing happens when it is missing.
+    void openHelp();
+    QString helpPath() const;
+    // ExitProgram: the close request of the window, with the confirmation.
+    void exitProgram();
+    // The end of the desktop session: asks as a close request does, where the session allows
+    // it, and cancels the session end on No.
+    void handleSessionEnd(QSessionManager& manager);
+
+    QToolBar* toolBar() const { return m_toolBar; }
+    QMenu* popupMenu() const { return m_menu; }
+    // Where help is opened (tests replace the desktop's handler).
+    void setUrlOpener(std::function<void(const QUrl&)> opener) { m_openUrl = std::move(opener); }
+
+signals:
+    // The user confirmed the exit; the references are released. The program ends now.
+    void exitConfirmed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void buildToolBar();
+    void buildMenu();
+    void runCommand(CommandId command);
+    bool confirmExit();
+    void finishExit();
+
+    office::Environment& m_env;
+    WidgetDialogHost* m_dialogs;
+    Binding m_binding;
+    QToolBar* m_toolBar = nullptr;
+    QMenu* m_menu = nullptr;
+    std::function<void(const QUrl&)> m_openUrl;
+    bool m_exitConfirmed = false;
+};
+
+} // namespace quvena::app

@@ -1,0 +1,82 @@
+#include "app/WidgetDialogHost.h"
+
+#include "app/AboutDialog.h"
+#include "app/VerificationTypeDialog.h"
+#include "app/tools/ToolDialogs.h"
+
+namespace quvena::app {
+
+using office::DialogId;
+
+WidgetDialogHost::WidgetDialogHost() {
+    m_factories[DialogId::VerificationType] = [](office::Environment& env) -> QWidget* {
+        return new VerificationTypeDialog(env);
+    };
+    m_factories[DialogId::About] = [](office::Environment&) -> QWidget* { return new AboutDialog; };
+    m_factories[DialogId::SheetSelection] = &createSheetSelectionDialog;
+    m_factories[DialogId::ColumnWidth] = &createColumnWidthDialog;
+    m_factories[DialogId::PrintList] = &createPrintListDialog;
+}
+
+WidgetDialogHost::~WidgetDialogHost() {
+    for (auto& [id, dialog] : m_open)
+        delete dialog.data();
+}
+
+void WidgetDialogHost::setFactory(DialogId dialog, Factory factory) {
+    m_factories[dialog] = std::move(factory);
+}
+
+QWidget* WidgetDialogHost::instance(DialogId dialog) const {
+    const auto found = m_open.find(dialog);
+    if (found == m_open.end() || !found->second || !found->second->isVisible())
+        return nullptr;
+    return found->second.data();
+}
+
+bool WidgetDialogHost::isOpen(DialogId dialog) const {
+    return instance(dialog) != nullptr;
+}
+
+void WidgetDialogHost::show(DialogId dialog) {
+    if (QWidget* open = instance(dialog)) {
+        open->showNormal();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    const auto factory = m_factories.find(dialog);
+    if (!m_env || factory == m_factories.end() || !factory->second)
+        return;
+    QWidget* created = factory->second(*m_env);
+    if (!created)
+        return;
+    // Closing through the frame deletes the dialog too; the QPointer then forgets it.
+    created->setAttribute(Qt::WA_DeleteOnClose);
+    m_open[dialog] = created;
+    created->show();
+    created->raise();
+    created->activateWindow();
+}
+
+void WidgetDialogHost::close(DialogId dialog) {
+    const auto found = m_open.find(dialog);
+    if (found == m_open.end())
+        return;
+    QPointer<QWidget> open = found->second;
+    m_open.erase(found);
+    if (!open)
+        return;
+    // The dialog may be closing itself from one of its own handlers: hide it now (a message
+    // that follows shows with the dialog already gone) and delete it once the handler is done.
+    open->hide();
+    open->deleteLater();
+}
+
+void WidgetDialogHost::closeAll() {
+    const auto open = m_open;
+    for (const auto& [id, dialog] : open)
+        close(id);
+}
+
+} // namespace quvena::app

@@ -1,0 +1,91 @@
+#include "app/MessageBoxes.h"
+#include "app/StartupTypeDialog.h"
+#include "app/ToolWindow.h"
+#include "app/WidgetDialogHost.h"
+#include "cli/CommandLine.h"
+#include "office/Environment.h"
+#include "office/OfficeBackend.h"
+#include "office/Settings.h"
+#include "office/SpreadsheetSession.h"
+#include "office/WordSession.h"
+
+#ifdef QUVENA_HAVE_UNO
+#include "office/uno/UnoOffice.h"
+#else
+#include "app/NoOfficeBackend.h"
+#endif
+
+#include <QApplication>
+#include <QSessionManager>
+#include <QStringList>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<quvena::office::OfficeBackend> makeOfficeBackend() {
+#ifdef QUVENA_HAVE_UNO
+    return quvena::office::makeUnoOfficeBackend(quvena::office::userOfficeOptions());
+#else
+    return std::make_unique<quvena::app::NoOfficeBackend>();
+#endif
+}
+
+int runToolWindow(int argc, char** argv) {
+    using namespace quvena;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quvena"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quvena验资系统"));
+    // The program ends when the user confirms the exit or leaves the start-up dialog; not
+    // merely because its last window closed (the start-up dialog closes before the tool
+    // window opens).
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const office::Settings settings = office::Settings::load();
+    const std::unique_ptr<office::OfficeBackend> backend = makeOfficeBackend();
+    office::SpreadsheetSession excel(*backend);
+    office::WordSession word(*backend);
+    app::MessageBoxes messages;
+    app::WidgetDialogHost dialogs;
+    office::Environment env{excel, word, settings, messages, dialogs, QCoreApplication::applicationDirPath()};
+    dialogs.setEnvironment(&env);
+
+    std::unique_ptr<app::ToolWindow> toolWindow;
+    auto* startup = new app::StartupTypeDialog(env);
+    startup->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(startup, &app::StartupTypeDialog::mainWindowRequested, &application, [&] {
+        toolWindow = std::make_unique<app::ToolWindow>(env, &dialogs);
+        QObject::connect(toolWindow.get(), &app::ToolWindow::exitConfirmed, &application, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        toolWindow->show();
+    });
+    QObject::connect(startup, &app::StartupTypeDialog::abandoned, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &application, [&](QSessionManager& manager) {
+        if (toolWindow)
+            toolWindow->handleSessionEnd(manager);
+    });
+#endif
+    startup->start();
+
+    const int status = application.exec();
+    toolWindow.reset();
+    dialogs.closeAll();
+    // References only: whatever the office holds stays open.
+    excel.release();
+    word.release();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        return quvena::cli::runCommandLine(arguments);
+    }
+    return runToolWindow(argc, argv);
+}

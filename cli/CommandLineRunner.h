@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+namespace quvena::cli {
+
+class OfficeProvider;
+
+// Exit statuses of the command line.
+enum ExitStatus { kDocumentMade = 0, kNothingMade = 1, kUsageError = 2 };
+
+// Runs `quvena COMMAND ...` (arguments[0] is the program) against the office of the provider,
+// with the templates of the program folder. Messages and errors go to errors, the usage text
+// and the path of what was made to output.
+int runCommandLine(const QStringList& arguments, OfficeProvider& office, const QString& programFolder,
+                   QTextStream& output, QTextStream& errors);
+
+QString usageText();
+
+} // namespace quvena::cli

@@ -1,0 +1,90 @@
+#include "cli/OfficeProvider.h"
+
+#include "office/OfficeBackend.h"
+#include "office/OfficeError.h"
+
+#ifdef QUVENA_HAVE_UNO
+#include "office/uno/UnoOffice.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QUuid>
+#endif
+
+namespace quvena::cli {
+namespace {
+
+#ifdef QUVENA_HAVE_UNO
+// A profile that has seen this office version starts in a fraction of a second instead of
+// setting itself up first.
+const char kSeededProfile[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Setup/Product"><prop oor:name="ooSetupLastVersion" oor:type="xs:string"><value>7.4</value></prop></item>
+<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="FirstRun" oor:type="xs:boolean"><value>false</value></prop></item>
+</oor:items>
+)";
+
+class UserOrHeadlessOffice : public OfficeProvider {
+public:
+    office::OfficeBackend& backend() override {
+        if (m_backend)
+            return *m_backend;
+        // The user's office first: the call then works in it, like the menu would.
+        auto user = office::makeUnoOfficeBackend(office::userOfficeOptions());
+        try {
+            user->attachSpreadsheet();
+            m_backend = std::move(user);
+            return *m_backend;
+        } catch (const office::OfficeError&) {
+        }
+        // Otherwise a headless office of our own, on a pipe and profile of its own.
+        m_profile = std::make_unique<QTemporaryDir>();
+        if (!m_profile->isValid())
+            throw office::OfficeError(QStringLiteral("无法建立临时配置文件夹"));
+        QDir().mkpath(m_profile->filePath(QStringLiteral("user")));
+        QFile seed(m_profile->filePath(QStringLiteral("user/registrymodifications.xcu")));
+        if (seed.open(QIODevice::WriteOnly))
+            seed.write(kSeededProfile);
+        seed.close();
+        office::UnoOfficeOptions options;
+        options.pipeName = QStringLiteral("quvena-cli-%1-%2")
+                               .arg(QCoreApplication::applicationPid())
+                               .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
+        options.profileUrl = QUrl::fromLocalFile(m_profile->path()).toString(QUrl::FullyEncoded);
+        options.headless = true;
+        options.ownStartedOffice = true;
+        auto own = office::makeUnoOfficeBackend(options);
+        m_owned = own.get();
+        m_backend = std::move(own);
+        m_backend->startSpreadsheet();
+        return *m_backend;
+    }
+
+    ~UserOrHeadlessOffice() override {
+        // Only an office of our own is ended (its unsaved copies go with it); the user's stays.
+        if (m_owned)
+            m_owned->terminateStartedOffice();
+    }
+
+private:
+    // Declared first so that it goes last: the office has ended before its profile is removed.
+    std::unique_ptr<QTemporaryDir> m_profile;
+    std::unique_ptr<office::OfficeBackend> m_backend;
+    office::UnoOfficeBackend* m_owned = nullptr;
+};
+#endif
+
+} // namespace
+
+std::unique_ptr<OfficeProvider> makeUserOrHeadlessOffice() {
+#ifdef QUVENA_HAVE_UNO
+    return std::make_unique<UserOrHeadlessOffice>();
+#else
+    throw office::OfficeError(QStringLiteral("本程序构建时未带 LibreOffice 接口"));
+#endif
+}
+
+} // namespace quvena::cli

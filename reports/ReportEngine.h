@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace quvena::office {
+struct Environment;
+}
+
+namespace quvena::reports {
+
+struct BookmarkTable;
+struct PlaceholderRange;
+struct ReportDescription;
+
+// The shared third text of every hidden-parameter message.
+QString parameterMessageNote();
+// The hidden-parameter message: the builder's two texts and the shared note, blank lines between.
+QString parameterMessage(const ReportDescription& report);
+
+// Runs one report builder from attach to the status bar coming back. Every office step that
+// fails is skipped and the flow goes on; a guard condition that cannot be evaluated counts as
+// tripped. The finished document is left open, visible and unsaved.
+void runReport(office::Environment& env, const ReportDescription& report);
+
+// Replace-all of each row's placeholder by its value, rows ascending.
+void replacePlaceholders(office::Environment& env, const PlaceholderRange& range);
+// The list walk of a builder's bookmark table.
+void fillBookmarkLists(office::Environment& env, const BookmarkTable& table);
+// One bookmark step: go to the bookmark and type the text there (see BookmarkStep).
+void insertAtBookmark(office::Environment& env, const QString& bookmark, const QString& text, bool backspace,
+                      bool paragraph);
+
+} // namespace quvena::reports

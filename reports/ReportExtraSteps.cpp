@@ -1,0 +1,32 @@
+#include "reports/ReportExtraSteps.h"
+
+#include "office/DialogHost.h"
+#include "office/Environment.h"
+#include "office/FailureRules.h"
+#include "office/WordProcessor.h"
+#include "office/WordSession.h"
+#include "reports/CellReader.h"
+#include "reports/FigureFormat.h"
+
+namespace quvena::reports {
+
+void closeVerificationTypeDialog(office::Environment& env) {
+    env.dialogs.close(office::DialogId::VerificationType);
+}
+
+void fillReserveConversionTable(office::Environment& env) {
+    static const QString figures = QStringLiteral("资本、盈余、未分配利润增资 (主参表)");
+    office::skipOnFailure([&] { env.word.app().goToBookmark(QStringLiteral("index_1")); });
+    // Table row n takes sheet row n + 6, table column c sheet column c + 15 (Q to T).
+    CellReader cells(env.excel, 8, 12);
+    for (int column = 2; column <= 5; ++column) {
+        for (int row = 2; row <= 6; ++row) {
+            office::skipOnFailure([&] {
+                const QString text = formatFigure(cells.read(figures, row + 6, column + 15));
+                env.word.app().setFirstTableCellText(row, column, text);
+            });
+        }
+    }
+}
+
+} // namespace quvena::reports

@@ -1,0 +1,425 @@
+#include "app/ToolWindow.h"
+
+#include "GuiHarness.h"
+#include "office/OfficeError.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+using namespace quvena;
+using namespace quvena::testing;
+using office::DialogId;
+using office::MessageAnswer;
+
+namespace {
+
+QAction* toolbarAction(app::ToolWindow& window, const QString& name) {
+    for (QAction* action : window.toolBar()->actions())
+        if (action->objectName() == name)
+            return action;
+    return nullptr;
+}
+
+QAction* menuAction(app::ToolWindow& window, const QString& name) {
+    return window.popupMenu()->findChild<QAction*>(name);
+}
+
+QStringList actionNames(QMenu* menu) {
+    QStringList names;
+    for (QAction* action : menu->actions())
+        names << action->objectName();
+    return names;
+}
+
+TEST(ToolWindow, IsTheSmallAlwaysOnTopWindowWithItsToolbar) {
+    GuiHarness harness;
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    EXPECT_EQ(window.objectName(), u"Form2");
+    EXPECT_EQ(window.windowTitle(), u"Quvena验资系统 Ver 2.0");
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(window.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_EQ(window.pos(), QPoint(426, 79));
+    EXPECT_GE(window.width(), 199);
+    EXPECT_EQ(window.height(), 30);
+    ASSERT_EQ(window.toolBar()->objectName(), u"tbToolBar");
+    EXPECT_EQ(window.toolBar()->iconSize(), QSize(16, 16));
+
+    const QStringList expected{"xj",   "dk",   "xzm",      "yzlx",           "zjys", "scys",    "zjxj1", "Cut",
+                               "sdlk", "tcxh", "button11", "zhuyaogongneng", "tz",   "bangzhu", "kstz"};
+    QStringList names;
+    for (QAction* action : window.toolBar()->actions())
+        names << action->objectName();
+    EXPECT_EQ(names, expected);
+    const QStringList withCommand{"xj", "dk", "yzlx", "zjys", "sdlk", "zhuyaogongneng", "bangzhu", "kstz"};
+    for (QAction* action : window.toolBar()->actions()) {
+        const std::string name = action->objectName().toStdString();
+        EXPECT_EQ(action->isVisible(), withCommand.contains(action->objectName())) << name;
+        if (withCommand.contains(action->objectName())) {
+            EXPECT_TRUE(action->isEnabled()) << name;
+        }
+        if (action->objectName() == u"button11") {
+            EXPECT_TRUE(action->icon().isNull());
+            EXPECT_TRUE(action->toolTip().isEmpty() || action->toolTip() == action->text());
+        } else {
+            EXPECT_FALSE(action->icon().isNull()) << name;
+            EXPECT_EQ(action->icon().pixmap(16, 16).size(), QSize(16, 16)) << name;
+        }
+    }
+    EXPECT_EQ(toolbarAction(window, "tz")->toolTip(), u"快速跳转");
+    EXPECT_EQ(toolbarAction(window, "kstz")->toolTip(), u"快速跳转");
+    EXPECT_EQ(toolbarAction(window, "scys")->toolTip(), u"预留按钮 暂无效！");
+}
+
+TEST(ToolWindow, OpensWithoutARunningOfficeAndWithoutAMessage) {
+    GuiHarness harness;
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    window.show();
+    EXPECT_EQ(harness.backend.attachCalls, 1);
+    EXPECT_FALSE(harness.backend.running);
+    EXPECT_TRUE(harness.messages.shown.empty());
+}
+
+TEST(ToolWindow, AButtonWithoutACommandStillAttachesAndDoesNothingElse) {
+    for (const char* key : {"xzm", "scys", "zjxj1", "Cut", "tcxh", "tz", "button11"}) {
+        GuiHarness harness;
+        FakeSpreadsheet& office = harness.runningOfficeWithProject();
+        app::ToolWindow window(harness.env, &harness.dialogs);
+        const int attachesBefore = harness.backend.attachCalls;
+        office.calls.clear();
+        toolbarAction(window, key)->trigger();
+        EXPECT_EQ(harness.backend.attachCalls, attachesBefore + 1) << key;
+        EXPECT_TRUE(office.calls.isEmpty()) << key;
+        EXPECT_FALSE(window.popupMenu()->isVisible()) << key;
+        for (DialogId dialog : {DialogId::VerificationType, DialogId::About})
+            EXPECT_FALSE(harness.dialogs.isOpen(dialog)) << key;
+        EXPECT_TRUE(harness.messages.shown.empty()) << key;
+    }
+}
+
+TEST(ToolWindow, NewAndOpenFromTheToolbarShowTheOffice) {
+    GuiHarness harness;
+    FakeSpreadsheet& office = harness.runningOfficeWithProject();
+    office.visible = false;
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    toolbarAction(window, "xj")->trigger();
+    EXPECT_EQ(office.workbookCount(), 2);
+    EXPECT_TRUE(office.visible);
+    // The handler's own Visible step follows the command's.
+    EXPECT_EQ(office.calls.count(u"setVisible true"), 2);
+
+    office.visible = false;
+    office.calls.clear();
+    toolbarAction(window, "dk")->trigger();
+    EXPECT_EQ(office.openDialogShown, 1);
+    EXPECT_EQ(office.calls.count(u"setVisible true"), 2);
+    EXPECT_TRUE(office.visible);
+}
+
+TEST(ToolWindow, TheTypeButtonOpensOneForm4) {
+    GuiHarness harness;
+    harness.runningOfficeWithProject();
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    toolbarAction(window, "yzlx")->trigger();
+    QWidget* first = harness.dialogs.instance(DialogId::VerificationType);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->objectName(), u"Form4");
+    toolbarAction(window, "yzlx")->trigger();
+    EXPECT_EQ(harness.dialogs.instance(DialogId::VerificationType), first);
+}
+
+TEST(ToolWindow, AMouseReleaseOnTheSurfaceOpensThePopupAtThePointer) {
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        GuiHarness harness;
+        app::ToolWindow window(harness.env, &harness.dialogs);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QPoint at(40, 28);
+        QTest::mouseRelease(&window, button, Qt::NoModifier, at);
+        EXPECT_TRUE(window.popupMenu()->isVisible()) << int(button);
+        EXPECT_EQ(window.popupMenu()->pos(), window.mapToGlobal(at)) << int(button);
+        window.popupMenu()->hide();
+    }
+}
+
+TEST(ToolWindow, TheMainMenuButtonOpensThePopup) {
+    GuiHarness harness;
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    window.show();
+    toolbarAction(window, "zhuyaogongneng")->trigger();
+    EXPECT_TRUE(window.popupMenu()->isVisible());
+    window.popupMenu()->hide();
+}
+
+TEST(ToolWindow, ThePopupMenuHoldsEveryItemInOrder) {
+    GuiHarness harness;
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    QMenu* menu = window.popupMenu();
+    EXPECT_EQ(menu->objectName(), u"AADD");
+    EXPECT_EQ(menu->title(), u"BIAN");
+    EXPECT_EQ(actionNames(menu), (QStringList{"", "f1(1)", "gncd(1)", "", "fgt3", "", "fgt4", "dy(1)", "fgt6(15)",
+                                              "help(0)", "fgt61(16)", "gy(13)", "fgt7(17)", "dc(14)", "gs(1)"}));
+    auto* project = menu->findChild<QMenu*>("xiangm");
+    auto* refresh = menu->findChild<QMenu*>("cssx");
+    auto* protection = menu->findChild<QMenu*>("cxbh");
+    ASSERT_TRUE(project && refresh && protection);
+    EXPECT_EQ(menu->actions().at(0), project->menuAction());
+    EXPECT_EQ(menu->actions().at(3), refresh->menuAction());
+    EXPECT_EQ(menu->actions().at(5), protection->menuAction());
+    EXPECT_EQ(project->title(), u"项目");
+    EXPECT_EQ(refresh->title(), u"刷新");
+    EXPECT_EQ(protection->title(), u"撤销保护");
+    EXPECT_EQ(actionNames(project),
+              (QStringList{"新建项目(0)", "新建项目(1)", "新建项目(2)", "新建项目(3)", "新建项目(4)"}));
+    EXPECT_EQ(actionNames(refresh), (QStringList{"slbg(0)", "slbg(1)", "slbg(2)", "slbg(3)", "slbg(4)", "slbg(5)",
+                                                 "slbg(6)", "yu", "yds(1)"}));
+    EXPECT_EQ(actionNames(protection), (QStringList{"gzb(1)", "gzb(2)"}));
+
+    const std::vector<std::pair<const char16_t*, const char16_t*>> captions{
+        {u"新建项目(0)", u"新建项目"}, {u"新建项目(1)", u"打开文件"},
+        {u"新建项目(2)", u"资料清单"}, {u"新建项目(4)", u"选择验资表"},
+        {u"slbg(0)", u"设立报告"},     {u"slbg(3)", u"减资报告"},
+        {u"slbg(4)", u"分期与增资"},   {u"slbg(5)", u"分期非首次"},
+        {u"slbg(6)", u"资本公积增资"}, {u"yds(1)", u"业务约定书"},
+        {u"gzb(1)", u"工作表"},        {u"gzb(2)", u"工作簿"},
+        {u"dy(1)", u"打印"},           {u"help(0)", u"帮助            "},
+        {u"gy(13)", u"关于......"},    {u"dc(14)", u"退出"},
+        {u"gncd(1)", u"菜单"},         {u"gs(1)", u"gongshi"},
+    };
+    for (const auto& [name, caption] : captions) {
+        QAction* action = menuAction(window, QString::fromUtf16(name));
+        ASSERT_TRUE(action) << QString::fromUtf16(name).toStdString();
+        EXPECT_EQ(action->text(), QString::fromUtf16(caption));
+    }
+    for (const char16_t* separator :
+         {u"新建项目(3)", u"f1(1)", u"yu", u"fgt3", u"fgt4", u"fgt6(15)", u"fgt61(16)", u"fgt7(17)"})
+        EXPECT_TRUE(menuAction(window, QString::fromUtf16(separator))->isSeparator());
+    EXPECT_FALSE(menuAction(window, "gncd(1)")->isVisible());
+    EXPECT_FALSE(menuAction(window, "gs(1)")->isVisible());
+    EXPECT_FALSE(menuAction(window, "gs(1)")->isEnabled());
+    EXPECT_TRUE(menuAction(window, "slbg(3)")->isVisible());
+}
+
+TEST(ToolWindow, TheMenuRunsItsCommands) {
+    GuiHarness harness;
+    FakeSpreadsheet& office = harness.runningOfficeWithProject();
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    menuAction(window, "新建项目(0)")->trigger();
+    EXPECT_EQ(office.workbookCount(), 2);
+    menuAction(window, "新建项目(1)")->trigger();
+    EXPECT_EQ(office.openDialogShown, 1);
+    menuAction(window, "新建项目(2)")->trigger(); // no document template: ends silently
+    EXPECT_EQ(harness.backend.wordInstances.size(), 1u);
+    EXPECT_TRUE(harness.messages.shown.empty());
+}
+
+TEST(ToolWindow, ExitAnsweredNoKeepsEverythingAndYesReleasesOnlyTheReferences) {
+    enum class Path { Menu, CloseBox };
+    for (Path path : {Path::Menu, Path::CloseBox}) {
+        GuiHarness harness;
+        FakeSpreadsheet& office = harness.runningOfficeWithProject();
+        office.activeWorkbook().sheet("slzz").putText("B2", "未保存的输入");
+        app::ToolWindow window(harness.env, &harness.dialogs);
+        window.show();
+        harness.dialogs.show(DialogId::About);
+        QSignalSpy exited(&window, &app::ToolWindow::exitConfirmed);
+        auto requestExit = [&] {
+            if (path == Path::Menu)
+                menuAction(window, "dc(14)")->trigger();
+            else
+                window.close();
+        };
+
+        harness.messages.answers = {MessageAnswer::No};
+        requestExit();
+        ASSERT_EQ(harness.messages.shown.size(), 1u);
+        EXPECT_EQ(harness.messages.shown[0].text, u"是否退出Quvena验资系统？");
+        EXPECT_EQ(harness.messages.shown[0].title, u"退出");
+        EXPECT_EQ(harness.messages.shown[0].icon, office::MessageIcon::Question);
+        EXPECT_EQ(harness.messages.shown[0].buttons, office::MessageButtons::YesNo);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(exited.count(), 0);
+        EXPECT_FALSE(harness.excel.isEmpty());
+        EXPECT_TRUE(harness.dialogs.isOpen(DialogId::About));
+
+        const QStringList callsBefore = office.calls;
+        harness.messages.answers = {MessageAnswer::Yes};
+        requestExit();
+        EXPECT_EQ(harness.messages.shown.size(), 2u);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(exited.count(), 1);
+        EXPECT_TRUE(harness.excel.isEmpty());
+        EXPECT_FALSE(harness.dialogs.isOpen(DialogId::About));
+        // The office, its workbook and the unsaved input are as they were.
+        EXPECT_EQ(office.calls, callsBefore);
+        EXPECT_TRUE(office.visible);
+        EXPECT_EQ(office.workbookCount(), 1);
+        EXPECT_EQ(office.activeWorkbook().sheet("slzz").cell("B2").value.text, u"未保存的输入");
+    }
+}
+
+TEST(ToolWindow, HelpOpensTheManualOfTheProgramFolderOnlyWhenItIsThere) {
+    GuiHarness harness;
+    QTemporaryDir folder;
+    harness.env.programFolder = folder.path();
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    QList<QUrl> opened;
+    window.setUrlOpener([&](const QUrl& url) { opened << url; });
+
+    toolbarAction(window, "bangzhu")->trigger();
+    menuAction(window, "help(0)")->trigger();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(harness.messages.shown.empty());
+
+    ASSERT_TRUE(QDir(folder.path()).mkpath("help"));
+    QFile manual(folder.filePath("help/index.html"));
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.write("<html></html>");
+    manual.close();
+    toolbarAction(window, "bangzhu")->trigger();
+    menuAction(window, "help(0)")->trigger();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(folder.filePath("help/index.html")));
+}
+
+TEST(ToolWindow, AboutIsOneModelessDialogThatItsButtonReleases) {
+    GuiHarness harness;
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    menuAction(window, "gy(13)")->trigger();
+    QWidget* about = harness.dialogs.instance(DialogId::About);
+    ASSERT_TRUE(about);
+    EXPECT_EQ(about->objectName(), u"gy");
+    EXPECT_EQ(about->windowTitle(), u"关于 ");
+    EXPECT_FALSE(about->isModal());
+    QStringList labels;
+    for (QLabel* label : about->findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(u"Quvena验资系统"));
+    EXPECT_TRUE(labels.contains(u"Ver 2.0"));
+    auto* logo = about->findChild<QLabel*>("Picture1");
+    ASSERT_TRUE(logo);
+    EXPECT_FALSE(logo->pixmap().isNull());
+    EXPECT_EQ(about->findChildren<QFrame*>(QRegularExpression("^Line\\d$")).size(), 9);
+    auto* ok = about->findChild<QPushButton*>("cmdOK");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->text(), u"确定(&O)");
+
+    about->setProperty("first", true);
+    menuAction(window, "gy(13)")->trigger();
+    EXPECT_EQ(harness.dialogs.instance(DialogId::About), about);
+    ok->click();
+    EXPECT_FALSE(harness.dialogs.isOpen(DialogId::About));
+    GuiHarness::flushDeletions();
+    menuAction(window, "gy(13)")->trigger();
+    ASSERT_TRUE(harness.dialogs.instance(DialogId::About));
+    EXPECT_FALSE(harness.dialogs.instance(DialogId::About)->property("first").isValid());
+}
+
+TEST(ToolWindow, ADialogNotBuiltYetShowsNothing) {
+    GuiHarness harness;
+    harness.runningOfficeWithProject();
+    harness.dialogs.setFactory(DialogId::SheetSelection, [](office::Environment&) -> QWidget* { return nullptr; });
+    harness.dialogs.show(DialogId::SheetSelection);
+    EXPECT_FALSE(harness.dialogs.isOpen(DialogId::SheetSelection));
+    EXPECT_EQ(harness.dialogs.instance(DialogId::SheetSelection), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A command that fails half-way: its first step runs, the failure ends it, the last step must not.
+int g_stepsRun = 0;
+void failingCommand(office::Environment&) {
+    ++g_stepsRun;
+    throw office::OfficeError(QStringLiteral("fails on purpose"));
+}
+void crashingCommand(office::Environment&) {
+    throw std::logic_error("a fault of ours");
+}
+app::CommandProcedure failingBinding(app::CommandId command) {
+    if (command == app::CommandId::NewProject)
+        return &failingCommand;
+    if (command == app::CommandId::ShowAbout)
+        return &crashingCommand;
+    return app::commandProcedure(command);
+}
+
+TEST(ToolWindowFailures, AFailingToolbarCommandEndsAndTheHandlerGoesOnToShowTheOffice) {
+    GuiHarness harness;
+    FakeSpreadsheet& office = harness.runningOfficeWithProject();
+    office.visible = false;
+    app::ToolWindow window(harness.env, &harness.dialogs, &failingBinding);
+    g_stepsRun = 0;
+    toolbarAction(window, "xj")->trigger();
+    EXPECT_EQ(g_stepsRun, 1);
+    EXPECT_TRUE(office.visible);
+    EXPECT_TRUE(harness.messages.shown.empty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(ToolWindowFailures, AFailingMenuCommandEndsSilently) {
+    GuiHarness harness;
+    FakeSpreadsheet& office = harness.runningOfficeWithProject();
+    office.visible = false;
+    app::ToolWindow window(harness.env, &harness.dialogs, &failingBinding);
+    g_stepsRun = 0;
+    menuAction(window, "新建项目(0)")->trigger();
+    EXPECT_EQ(g_stepsRun, 1);
+    EXPECT_FALSE(office.visible);            // no Visible step after a menu command
+    menuAction(window, "gy(13)")->trigger(); // a fault of ours does not take the program down
+    EXPECT_TRUE(harness.messages.shown.empty());
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ToolWindowDialogs, TheWorkbookToolsOpenTheirDialogsOncePerRequest) {
+    struct Case {
+        const char* action;
+        bool fromToolbar;
+        DialogId dialog;
+        const char* objectName;
+    };
+    const std::vector<Case> cases{
+        {"zjys", true, DialogId::SheetSelection, "Form1"},
+        {"新建项目(4)", false, DialogId::SheetSelection, "Form1"},
+        {"sdlk", true, DialogId::ColumnWidth, "Form3"},
+        {"dy(1)", false, DialogId::PrintList, "Form16"},
+    };
+    for (const Case& c : cases) {
+        GuiHarness harness;
+        harness.runningOfficeWithProject();
+        app::ToolWindow window(harness.env, &harness.dialogs);
+        auto run = [&] {
+            QAction* action = c.fromToolbar ? toolbarAction(window, QString::fromUtf8(c.action))
+                                            : menuAction(window, QString::fromUtf8(c.action));
+            ASSERT_TRUE(action) << c.action;
+            action->trigger();
+        };
+        run();
+        QWidget* dialog = harness.dialogs.instance(c.dialog);
+        ASSERT_TRUE(dialog) << c.action;
+        EXPECT_EQ(dialog->objectName(), QString::fromUtf8(c.objectName));
+        run();
+        EXPECT_EQ(harness.dialogs.instance(c.dialog), dialog) << c.action;
+        dialog->close(); // through its frame: the instance is released
+        EXPECT_FALSE(harness.dialogs.isOpen(c.dialog)) << c.action;
+        GuiHarness::flushDeletions();
+    }
+}
+
+} // namespace

@@ -1,0 +1,242 @@
+// The formula writers against the real office: the texts that their formulas yield.
+#include "OfficeFiles.h"
+#include "TestOffice.h"
+
+#include "formulas/FormulaCommands.h"
+#include "office/DialogHost.h"
+#include "office/Environment.h"
+#include "office/OfficeBackend.h"
+#include "office/OfficeError.h"
+#include "office/Spreadsheet.h"
+#include "office/SpreadsheetSession.h"
+#include "office/UserMessages.h"
+#include "office/WordSession.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace quvena::testing {
+namespace {
+
+using office::CellValue;
+
+class SilentUser : public office::UserMessages {
+public:
+    office::MessageAnswer ask(const QString&, const QString&, office::MessageIcon, office::MessageButtons) override {
+        return office::MessageAnswer::Ok;
+    }
+};
+class NoDialogs : public office::DialogHost {
+public:
+    void show(office::DialogId) override {}
+    void close(office::DialogId) override {}
+    bool isOpen(office::DialogId) const override { return false; }
+};
+
+class FormulaTextsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestOffice::instance().closeAllDocuments();
+        app = TestOffice::instance().backend().attachSpreadsheet();
+    }
+    void TearDown() override { TestOffice::instance().closeAllDocuments(); }
+
+    void openWorkbook(const QStringList& sheets) {
+        app->openWorkbookCopy(files.writeWorkbook(QStringLiteral("项目.fods"), sheets));
+    }
+    // Writes a cell as typed input; a formula that yields an error value still stands.
+    void put(const QString& sheet, const QString& address, const QString& text) {
+        try {
+            app->setCellValue(sheet, address, text);
+        } catch (const office::OfficeError&) {
+        }
+    }
+    void run(void (*writer)(office::Environment&)) {
+        office::SpreadsheetSession excel(TestOffice::instance().backend());
+        office::WordSession word(TestOffice::instance().backend());
+        office::Environment env{excel, word, office::Settings{}, user, dialogs, programFolder()};
+        writer(env);
+    }
+    QString text(const QString& sheet, const QString& address) {
+        return office::toText(app->cellValue(sheet, address));
+    }
+
+    OfficeFiles files;
+    std::shared_ptr<office::Spreadsheet> app;
+    SilentUser user;
+    NoDialogs dialogs;
+};
+
+TEST_F(FormulaTextsTest, EstablishmentListsAndSentences) {
+    const QString data = QStringLiteral("设立注册资本实收情况表");
+    openWorkbook({data, QStringLiteral("J")});
+    const QStringList names{QStringLiteral("甲公司"), QStringLiteral("乙公司"), QStringLiteral("丙某")};
+    const QStringList amounts{QStringLiteral("60"), QStringLiteral("30"), QStringLiteral("10")};
+    const QStringList shares{QStringLiteral("0.6"), QStringLiteral("0.3"), QStringLiteral("0.1")};
+    for (int i = 0; i < 3; ++i) {
+        const QString row = QString::number(9 + i);
+        put(data, "A" + row, names[i]);
+        put(data, "B" + row, amounts[i]);
+        put(data, "C" + row, shares[i]);
+        put(data, "J" + row, amounts[i]);
+        put(data, "L" + row, amounts[i]);
+    }
+    put("J", "B8", QStringLiteral("2026年1月5日"));
+    put("J", "B13", QStringLiteral("中国工商银行北京分行"));
+    put("J", "B14", QStringLiteral("0200-001234"));
+    run(&formulas::WriteEstablishmentFormulas);
+
+    EXPECT_EQ(text("J", "D9"), QStringLiteral("甲公司、"));
+    EXPECT_EQ(text("J", "D10"), QStringLiteral("乙公司、"));
+    EXPECT_EQ(text("J", "D11"), QStringLiteral("丙某"));
+    EXPECT_EQ(text("J", "E9"), QStringLiteral("甲公司出资人民币60万元，占注册资本的60%，出资方式为货币；"));
+    EXPECT_EQ(text("J", "E11"), QStringLiteral("丙某出资人民币10万元，占注册资本的10%，出资方式为货币。"));
+    EXPECT_EQ(text("J", "F10"),
+              QStringLiteral("乙公司实际缴纳出资额人民币30万元。其中：货币出资30万元，于2026年1月5日缴存贵"
+                             "公司（筹）在中国工商银行北京分行开立的临时存款账户0200-001234账号内。"));
+    // The writer touched nothing below the last shareholder.
+    EXPECT_TRUE(app->cellValue("J", "D12").isEmpty());
+    EXPECT_EQ(app->cellFormulaR1C1("J", "D12"), QString());
+}
+
+TEST_F(FormulaTextsTest, KeyCellsInTheRealOffice) {
+    const QString data = QStringLiteral("设立注册资本实收情况表");
+    openWorkbook({data, QStringLiteral("J")});
+    put(data, "A9", QStringLiteral("甲"));
+    put(data, "A10", QStringLiteral("0.0005"));
+    put(data, "A11", QStringLiteral("=\"0\""));
+    put(data, "A12", QStringLiteral("=NA()"));
+    put(data, "A14", QStringLiteral("丁"));
+    run(&formulas::WriteEstablishmentFormulas);
+    for (const char* written : {"D9", "D12", "D14"})
+        EXPECT_FALSE(app->cellFormulaR1C1("J", written).isEmpty()) << written;
+    for (const char* skipped : {"D10", "D11", "D13", "D15"})
+        EXPECT_TRUE(app->cellFormulaR1C1("J", skipped).isEmpty()) << skipped;
+}
+
+TEST_F(FormulaTextsTest, IncreaseTextsWithTheBlanksOfTheNameList) {
+    const QString s1 = QStringLiteral("新增注册资本实收情况表1");
+    const QString s2 = QStringLiteral("新增注册资本实收情况表2");
+    openWorkbook({s1, s2, QStringLiteral("ZZ"), QStringLiteral("参数")});
+    put(s2, "A9", QStringLiteral("甲"));
+    put(s2, "D9", QStringLiteral("150"));
+    put(s2, "E9", QStringLiteral("0.75"));
+    put(s2, "A10", QStringLiteral("乙"));
+    put(s2, "D10", QStringLiteral("50"));
+    put(s2, "E10", QStringLiteral("0.25"));
+    put(s1, "A9", QStringLiteral("乙"));
+    put(s1, "B9", QStringLiteral("50"));
+    put(s1, "C9", QStringLiteral("50"));
+    put(s1, "H9", QStringLiteral("50"));
+    put(s1, "J9", QStringLiteral("1"));
+    put(QStringLiteral("参数"), "G15", QStringLiteral("2026年2月1日"));
+    put(QStringLiteral("参数"), "G10", QStringLiteral("招商银行"));
+    put(QStringLiteral("参数"), "G11", QStringLiteral("6225"));
+    run(&formulas::WriteIncreaseFormulas);
+    EXPECT_EQ(text("ZZ", "A9"), QStringLiteral("甲、"));
+    EXPECT_EQ(text("ZZ", "A10"), QStringLiteral("乙"));
+    EXPECT_EQ(text("ZZ", "I9"), QStringLiteral("甲、"));
+    EXPECT_EQ(text("ZZ", "B9"), QStringLiteral("乙认缴人民币50万元，占新增注册资本的100%，出资方式为货币。"));
+    EXPECT_EQ(text("ZZ", "C9"),
+              QStringLiteral("乙实际缴纳新增出资额人民币50万元。其中：货币出资50万元，于2026年2月1日缴存贵公司在"
+                             "招商银行开立的临时存款账户6225账号内。"));
+    EXPECT_EQ(text("ZZ", "D9"), QStringLiteral("甲出资为人民币150万元，占变更后注册资本的75%；"));
+    EXPECT_EQ(text("ZZ", "D10"), QStringLiteral("乙出资为人民币50万元，占变更后注册资本的25%。"));
+    // Row 10 has no subscriber: its sentences yield 0.
+    EXPECT_EQ(text("ZZ", "B10"), QStringLiteral("0"));
+}
+
+TEST_F(FormulaTextsTest, InstalmentSheetsWithBracketsInTheirNames) {
+    const QString first = QStringLiteral("分期注册资本实收情况表(首次)");
+    const QString later = QStringLiteral("累计注册资本实收情况(分期非首次)");
+    openWorkbook({first, later, QStringLiteral("G"), QStringLiteral("fsc")});
+    put(first, "A9", QStringLiteral("甲"));
+    put("G", "A9", QStringLiteral("甲"));
+    put("G", "D9", QStringLiteral("100"));
+    put("G", "E9", QStringLiteral("100"));
+    put("G", "K9", QStringLiteral("20"));
+    put("G", "F9", QStringLiteral("20"));
+    put("G", "Q4", QStringLiteral("3月1日"));
+    put("G", "Q10", QStringLiteral("农行"));
+    put("G", "Q11", QStringLiteral("88"));
+    run(&formulas::WriteInstalmentFirstFormulas);
+    EXPECT_EQ(text("G", "N9"), QStringLiteral("甲应出资人民币100万元，占注册资本的100%，出资方式为货币。"));
+    EXPECT_EQ(text("G", "O9"), QStringLiteral("甲实际缴纳出资额人民币20万元。其中：货币出资20万元，于3月1日缴存贵公司（"
+                                              "筹）在农行开立的临时存款账户88账号内。"));
+
+    put(later, "A8", QStringLiteral("甲"));
+    put(later, "A9", QStringLiteral("乙"));
+    put(later, "D8", QStringLiteral("40"));
+    put(later, "F8", QStringLiteral("30"));
+    put(later, "G8", QStringLiteral("0.3"));
+    put(later, "H8", QStringLiteral("70"));
+    put(later, "I8", QStringLiteral("0.7"));
+    put(later, "K8", QStringLiteral("0.5"));
+    run(&formulas::WriteInstalmentLaterFormulas);
+    EXPECT_EQ(text("fsc", "A8"), QStringLiteral("甲、"));
+    EXPECT_EQ(text("fsc", "A9"), QStringLiteral("乙"));
+    EXPECT_EQ(text("fsc", "K8"), QStringLiteral("甲以货币出资40万元,"));
+    EXPECT_EQ(text("fsc", "L8"), QStringLiteral("甲第2期缴纳的出资额人民币30万元，占注册资本的30%，出资方式为货币；"));
+    EXPECT_TRUE(
+        text("fsc", "M8").startsWith(QStringLiteral("甲第2期实际缴纳出资额人民币30万元。其中：货币出资30万元，于")));
+    EXPECT_EQ(text("fsc", "N8"),
+              QStringLiteral("本次变更后甲出资为人民币70万元，占注册资本的70%，占累计实收资本的50%；"));
+}
+
+TEST_F(FormulaTextsTest, ReductionThroughBothSpellingsOfItsSheet) {
+    const QString s1 = QStringLiteral("减少注册资本实收情况表1");
+    const QString s2 = QStringLiteral("减少注册资本实收情况表2");
+    openWorkbook({s1, s2, QStringLiteral("F")});
+    put(s1, "A9", QStringLiteral("甲"));
+    put(s1, "B9", QStringLiteral("20"));
+    put(s2, "A9", QStringLiteral("甲"));
+    put(s2, "F9", QStringLiteral("100"));
+    put(s2, "G9", QStringLiteral("0.5"));
+    put(s2, "I9", QStringLiteral("80"));
+    put(s2, "J9", QStringLiteral("0.125"));
+    run(&formulas::WriteReductionFormulas);
+    EXPECT_EQ(text("F", "A9"), QStringLiteral("甲"));
+    EXPECT_EQ(text("F", "B9"), QStringLiteral("甲出资100万元，占原注册资本的50%。"));
+    EXPECT_EQ(text("F", "C9"), QStringLiteral("减少甲出资人民币20万元。"));
+    EXPECT_EQ(text("F", "D9"), QStringLiteral("减少甲应出资人民币20万元。"));
+    EXPECT_EQ(text("F", "E9"), QStringLiteral("变更后甲出资为人民币80万元，占变更后注册资本的12.5%。"));
+}
+
+TEST_F(FormulaTextsTest, OffsetWritersReadDataRowSixBelow) {
+    const QString completion = QStringLiteral("分期补足后增加注册资本");
+    const QString s1 = QStringLiteral("新增注册资本实收情况表1");
+    const QString main = QStringLiteral("资本、盈余、未分配利润增资 (主参表)");
+    const QString body = QStringLiteral("资本、盈余、未分配利润增资（正表）");
+    openWorkbook({completion, s1, QStringLiteral("slzz"), QStringLiteral("参数"), main, body, QStringLiteral("6")});
+    put(completion, "A3", QStringLiteral("键"));
+    put(completion, "A9", QStringLiteral("甲"));
+    put(completion, "M9", QStringLiteral("120"));
+    put(completion, "N9", QStringLiteral("1"));
+    run(&formulas::WriteInstalmentIncreaseFormulas);
+    EXPECT_EQ(text("slzz", "D3"), QStringLiteral("甲"));
+    EXPECT_EQ(text("slzz", "G3"), QStringLiteral("甲出资为人民币120万元，占变更后注册资本的100%。"));
+    EXPECT_TRUE(app->cellFormulaR1C1("slzz", "D4").isEmpty());
+
+    put(main, "A2", QStringLiteral("键"));
+    put(main, "A8", QStringLiteral("甲"));
+    put(main, "I8", QStringLiteral("1"));
+    put(main, "J8", QStringLiteral("2"));
+    put(main, "K8", QStringLiteral("0.5"));
+    put(main, "L8", QStringLiteral("3"));
+    put(body, "H8", QStringLiteral("6"));
+    put(body, "I8", QStringLiteral("106"));
+    run(&formulas::WriteReserveIncreaseFormulas);
+    EXPECT_EQ(text("6", "E2"), QStringLiteral("甲"));
+    EXPECT_EQ(text("6", "F2"), QStringLiteral(" 甲股本总额106万元，其中本次增加股本6万元，以资本公积转增1万元，以盈余公"
+                                              "积转增2万元[其中以法定盈余公积转增0.5万元]，以未分配利润转增3万元。"));
+}
+
+} // namespace
+} // namespace quvena::testing

@@ -1,0 +1,410 @@
+#include "CountingDialogHost.h"
+#include "FlatSpreadsheetFile.h"
+#include "TestOffice.h"
+#include "ToolsFixture.h"
+
+#include "tools/WorkbookTools.h"
+
+#include "office/CellValue.h"
+#include "office/Environment.h"
+#include "office/FailureRules.h"
+#include "office/Spreadsheet.h"
+#include "office/SpreadsheetSession.h"
+#include "office/WordSession.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace quvena;
+using namespace quvena::testing;
+using office::CellValue;
+using office::DialogId;
+using office::SheetVisibility;
+
+namespace {
+
+// The dialogs need an application object; one for the whole process.
+void ensureApplication() {
+    static int argc = 1;
+    static char name[] = "tools_office_tests";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qApp)
+        new QApplication(argc, argv);
+}
+
+class WorkbookToolsOffice : public ::testing::Test {
+protected:
+    TestOffice& testOffice = TestOffice::instance();
+    office::SpreadsheetSession excel{testOffice.backend()};
+    office::WordSession word{testOffice.backend()};
+    ScriptedMessages messages;
+    CountingDialogHost host;
+    office::Environment env{excel, word, office::Settings{}, messages, host, programFolder()};
+    QTemporaryDir folder;
+
+    void SetUp() override {
+        ensureApplication();
+        host.setEnvironment(&env);
+        ASSERT_TRUE(folder.isValid());
+    }
+    void TearDown() override {
+        qDeleteAll(QApplication::topLevelWidgets());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testOffice.closeAllDocuments();
+    }
+
+    // The session's application; each attach (every command makes one) may replace it, so a
+    // test never keeps the reference across a command.
+    office::Spreadsheet& app() {
+        excel.attach();
+        return excel.app();
+    }
+    const QString& password() const { return env.settings.protectionPassword; }
+
+    // A project workbook the way the template lays one out: the index on 参数 from row 3 (a row
+    // with an empty name stays empty), the marker on slzz, a sheet for every name but those in
+    // missing, unticked sheets hidden, ticked names red, every sheet and the structure protected,
+    // 参数 active.
+    void openProjectWorkbook(const std::vector<IndexRow>& index, const QStringList& missing = {}) {
+        std::vector<FlatSheet> sheets{
+            {QStringLiteral("参数"), {}},
+            {QStringLiteral("slzz"), {{QStringLiteral("A1"), env.settings.projectMarkerText}}}};
+        for (std::size_t i = 0; i < index.size(); ++i) {
+            const int row = 3 + int(i);
+            if (index[i].sheet.isEmpty())
+                continue;
+            sheets[0].texts[QStringLiteral("B%1").arg(row)] = index[i].sheet;
+            if (index[i].ticked)
+                sheets[0].texts[QStringLiteral("C%1").arg(row)] = QStringLiteral("√");
+            const bool known = std::any_of(sheets.begin(), sheets.end(),
+                                           [&](const FlatSheet& sheet) { return sheet.name == index[i].sheet; });
+            if (!known && !missing.contains(index[i].sheet))
+                sheets.push_back({index[i].sheet, {{QStringLiteral("A1"), index[i].sheet + QStringLiteral("的内容")}}});
+        }
+        const QString path = folder.filePath(QStringLiteral("项目%1.fods").arg(++m_files));
+        ASSERT_TRUE(writeFlatSpreadsheet(path, sheets));
+        app().openWorkbookCopy(path);
+        for (std::size_t i = 0; i < index.size(); ++i) {
+            if (index[i].sheet.isEmpty())
+                continue;
+            app().setFontColorIndex(QStringLiteral("参数"), QStringLiteral("B%1").arg(3 + int(i)),
+                                    index[i].ticked ? 3 : 1);
+            if (!index[i].ticked && !missing.contains(index[i].sheet))
+                app().setSheetVisible(index[i].sheet, false);
+        }
+        for (const FlatSheet& sheet : sheets)
+            if (!missing.contains(sheet.name))
+                app().protectSheet(sheet.name, password());
+        app().protectWorkbook(password());
+        app().selectSheet(QStringLiteral("参数"));
+    }
+
+    QString text(const QString& sheet, const QString& address) {
+        return office::toText(app().cellValue(sheet, address));
+    }
+
+    static QWidget* window(const QString& objectName) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == objectName && widget->isVisible())
+                return widget;
+        return nullptr;
+    }
+    template <class Child> static Child* child(QWidget* dialog, const char* objectName) {
+        return dialog ? dialog->findChild<Child*>(QString::fromLatin1(objectName)) : nullptr;
+    }
+    static void click(QWidget* dialog, const char* button) {
+        auto* found = child<QAbstractButton>(dialog, button);
+        ASSERT_NE(found, nullptr) << button;
+        found->click();
+    }
+
+private:
+    int m_files = 0;
+};
+
+std::vector<IndexRow> filledIndex(int lastRow) {
+    std::vector<IndexRow> index;
+    for (int row = 3; row <= lastRow; ++row)
+        index.push_back({QStringLiteral("表%1").arg(row), row % 3 == 0});
+    return index;
+}
+
+QStringList rowsOf(QListWidget* list) {
+    QStringList rows;
+    for (int row = 0; list && row < list->count(); ++row)
+        rows << list->item(row)->text();
+    return rows;
+}
+
+// --- sheet selection ----------------------------------------------------------------------
+
+TEST_F(WorkbookToolsOffice, SheetSelectionListsTheIndexUpToTheFirstEmptyNameAndAtMostTo31) {
+    openProjectWorkbook({{"货币资金", true}, {"实收资本", false}, {"", false}, {"银行询证函", true}});
+    tools::ShowSheetSelection(env);
+    auto* list = child<QListWidget>(window("Form1"), "List1");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(rowsOf(list), (QStringList{"货币资金", "实收资本"}));
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);
+    click(window("Form1"), "Command3");
+
+    openProjectWorkbook(filledIndex(40));
+    tools::ShowSheetSelection(env);
+    list = child<QListWidget>(window("Form1"), "List1");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 29);
+    EXPECT_EQ(list->item(28)->text(), "表31");
+}
+
+TEST_F(WorkbookToolsOffice, ConfirmingWithoutChangesRewritesTheIndexAndProtectsAgain) {
+    openProjectWorkbook({{"表一", true}, {"表二", false}, {"表三", true}});
+    app().selectSheet("slzz");
+    tools::ShowSheetSelection(env);
+    EXPECT_EQ(app().activeSheetName(), "参数");
+    // A colour out of step with its tick is put right by the confirmation.
+    app().unprotectSheet("参数", password());
+    app().setFontColorIndex("参数", "B3", 1);
+    click(window("Form1"), "Command1");
+
+    EXPECT_EQ(window("Form1"), nullptr);
+    EXPECT_EQ(text("参数", "C3"), "√");
+    EXPECT_EQ(text("参数", "C4"), "");
+    EXPECT_EQ(text("参数", "C5"), "√");
+    EXPECT_EQ(app().fontColorIndex("参数", "B3"), 3);
+    EXPECT_EQ(app().fontColorIndex("参数", "B4"), 1);
+    EXPECT_EQ(app().sheetVisibility("表一"), SheetVisibility::Visible);
+    EXPECT_EQ(app().sheetVisibility("表二"), SheetVisibility::Hidden);
+    EXPECT_EQ(app().activeSheetName(), "参数");
+    EXPECT_TRUE(app().isSheetProtected("参数"));
+    EXPECT_TRUE(app().isWorkbookProtected());
+    EXPECT_TRUE(app().isVisible());
+}
+
+TEST_F(WorkbookToolsOffice, TheTicksShowAndHideTheSheets) {
+    openProjectWorkbook({{"表一", true}, {"表二", false}, {"表三", false}, {"不存在", false}}, {"不存在"});
+    tools::ShowSheetSelection(env);
+    auto* list = child<QListWidget>(window("Form1"), "List1");
+    ASSERT_NE(list, nullptr);
+    list->item(0)->setCheckState(Qt::Unchecked);
+    list->item(1)->setCheckState(Qt::Checked);
+    list->item(3)->setCheckState(Qt::Checked);
+    click(window("Form1"), "Command1");
+
+    EXPECT_EQ(app().sheetVisibility("表一"), SheetVisibility::Hidden);
+    EXPECT_EQ(app().sheetVisibility("表二"), SheetVisibility::Visible);
+    EXPECT_EQ(app().sheetVisibility("表三"), SheetVisibility::Hidden);
+    EXPECT_EQ(text("参数", "C3"), "");
+    EXPECT_EQ(text("参数", "C4"), "√");
+    EXPECT_EQ(text("参数", "C6"), "√"); // a name without a sheet still gets its tick
+    EXPECT_EQ(app().fontColorIndex("参数", "B6"), 3);
+    EXPECT_TRUE(app().isSheetProtected("参数"));
+    EXPECT_TRUE(app().isWorkbookProtected());
+}
+
+TEST_F(WorkbookToolsOffice, AnIndexProtectedWithAnotherPasswordIsLeftAsItWasWithoutAMessage) {
+    openProjectWorkbook({{"表一", true}, {"表二", false}});
+    app().unprotectSheet("参数", password());
+    app().protectSheet("参数", QStringLiteral("别的密码"));
+    tools::ShowSheetSelection(env);
+    auto* list = child<QListWidget>(window("Form1"), "List1");
+    ASSERT_NE(list, nullptr);
+    list->item(0)->setCheckState(Qt::Unchecked);
+    list->item(1)->setCheckState(Qt::Checked);
+    click(window("Form1"), "Command1");
+
+    EXPECT_TRUE(messages.asked.empty());
+    EXPECT_EQ(text("参数", "C3"), "√");
+    EXPECT_EQ(text("参数", "C4"), "");
+    // The visibility follows the ticks as they still stand.
+    EXPECT_EQ(app().sheetVisibility("表一"), SheetVisibility::Visible);
+    EXPECT_EQ(app().sheetVisibility("表二"), SheetVisibility::Hidden);
+    EXPECT_TRUE(app().isSheetProtected("参数"));
+    EXPECT_TRUE(app().isWorkbookProtected());
+}
+
+// --- print list ---------------------------------------------------------------------------
+
+TEST_F(WorkbookToolsOffice, PrintsTheChosenSheetsInTheChosenOrderToFiles) {
+    openProjectWorkbook(
+        {{"表三", true}, {"表四", false}, {"表五", true}, {"", false}, {"", false}, {"", false}, {"表九", true}});
+    QDir prints(testOffice.printFolder());
+    for (const QString& old : prints.entryList(QDir::Files))
+        prints.remove(old);
+
+    tools::ShowPrintList(env);
+    QWidget* form = window("Form16");
+    auto* available = child<QListWidget>(form, "List1");
+    auto* chosen = child<QListWidget>(form, "List2");
+    ASSERT_NE(available, nullptr);
+    EXPECT_EQ(rowsOf(available), (QStringList{"表三", "表五", "表九"}));
+    for (const char* disabled : {"Command6", "Command7", "Command3"})
+        EXPECT_FALSE(child<QAbstractButton>(form, disabled)->isEnabled()) << disabled;
+    EXPECT_TRUE(child<QAbstractButton>(form, "Command2")->isEnabled());
+
+    available->setCurrentRow(2);
+    click(form, "Command1"); // 表九
+    click(form, "Command1"); // no selection: the first, 表三
+    EXPECT_EQ(rowsOf(chosen), (QStringList{"表九", "表三"}));
+    click(form, "Command3");
+    EXPECT_EQ(window("Form16"), nullptr);
+
+    QFileInfoList files = prints.entryInfoList(QDir::Files, QDir::Time | QDir::Reversed);
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_TRUE(files[0].fileName().contains("表九")) << files[0].fileName().toStdString();
+    EXPECT_TRUE(files[1].fileName().contains("表三")) << files[1].fileName().toStdString();
+    EXPECT_GT(files[0].size(), 0);
+}
+
+TEST_F(WorkbookToolsOffice, APreviewThatCannotBeMadeShowsTheDialogAgainWithItsLists) {
+    // The headless test office cannot show a print preview: every preview step fails.
+    openProjectWorkbook({{"表三", true}, {"表四", true}});
+    app().selectSheet("表四");
+    tools::ShowPrintList(env);
+    QWidget* form = window("Form16");
+    ASSERT_NE(form, nullptr);
+    click(form, "Command5");
+    click(form, "Command2");
+    EXPECT_EQ(window("Form16"), form);
+    EXPECT_EQ(rowsOf(child<QListWidget>(form, "List2")), (QStringList{"表三", "表四"}));
+    EXPECT_EQ(app().activeSheetName(), "参数");
+    EXPECT_TRUE(messages.asked.empty());
+}
+
+// --- protection wizards ---------------------------------------------------------------------
+
+TEST_F(WorkbookToolsOffice, TheSheetWizardSwitchesTheActiveSheetOnly) {
+    openProjectWorkbook({{"表一", true}, {"表二", true}});
+    app().selectSheet("表一");
+    messages.answers = {office::MessageAnswer::Cancel};
+    tools::ProtectSheetWizard(env);
+    EXPECT_FALSE(app().isSheetProtected("表一"));
+    EXPECT_TRUE(app().isSheetProtected("表二"));
+    EXPECT_TRUE(app().isSheetProtected("参数"));
+    EXPECT_TRUE(app().isWorkbookProtected());
+
+    messages.answers = {office::MessageAnswer::Ok};
+    tools::ProtectSheetWizard(env);
+    EXPECT_TRUE(app().isSheetProtected("表一"));
+    EXPECT_TRUE(app().isWorkbookProtected());
+    ASSERT_EQ(messages.asked.size(), 2u);
+    EXPECT_EQ(messages.asked[0].title, "工作表保护向导");
+}
+
+TEST_F(WorkbookToolsOffice, TheWorkbookWizardSwitchesTheStructureOnly) {
+    openProjectWorkbook({{"表一", true}});
+    app().unprotectSheet("表一", password());
+    messages.answers = {office::MessageAnswer::Cancel};
+    tools::ProtectWorkbookWizard(env);
+    EXPECT_FALSE(app().isWorkbookProtected());
+    EXPECT_TRUE(app().isSheetProtected("参数"));
+    EXPECT_FALSE(app().isSheetProtected("表一"));
+
+    messages.answers = {office::MessageAnswer::Ok};
+    tools::ProtectWorkbookWizard(env);
+    EXPECT_TRUE(app().isWorkbookProtected());
+    EXPECT_TRUE(app().isSheetProtected("参数"));
+    EXPECT_FALSE(app().isSheetProtected("表一"));
+    EXPECT_EQ(messages.asked[0].title, "工作薄保护向导");
+}
+
+// --- column width ---------------------------------------------------------------------------
+
+TEST_F(WorkbookToolsOffice, SetsTheTypedWidthOnTheSelectedColumns) {
+    openProjectWorkbook({{"表一", true}});
+    app().selectSheet("表一");
+    app().unprotectSheet("表一", password());
+    app().selectRange("B2");
+    app().setSelectionColumnWidth("12");
+    app().protectSheet("表一", password());
+
+    tools::ShowColumnWidth(env);
+    QWidget* form = window("Form3");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(child<QLineEdit>(form, "Text1")->text(), "12");
+    click(form, "Command3");
+
+    app().selectRange("B1:D1");
+    tools::ShowColumnWidth(env);
+    form = window("Form3");
+    ASSERT_NE(form, nullptr);
+    child<QLineEdit>(form, "Text1")->setText("20");
+    click(form, "Command1");
+    EXPECT_EQ(window("Form3"), nullptr);
+    for (const char* column : {"B", "C", "D"})
+        EXPECT_NEAR(app().columnWidth("表一", column), 20, 0.1) << column;
+    EXPECT_TRUE(app().isSheetProtected("表一"));
+    EXPECT_TRUE(messages.asked.empty());
+}
+
+TEST_F(WorkbookToolsOffice, AWrongWidthShowsTheRangeMessageAndChangesNothing) {
+    openProjectWorkbook({{"表一", true}});
+    app().selectSheet("表一");
+    app().selectRange("C1");
+    const double before = app().columnWidth("表一", "C");
+    for (const QString& typed : {QStringLiteral("300"), QStringLiteral("abc"), QString()}) {
+        SCOPED_TRACE(typed.toStdString());
+        messages.asked.clear();
+        tools::ShowColumnWidth(env);
+        QWidget* form = window("Form3");
+        ASSERT_NE(form, nullptr);
+        child<QLineEdit>(form, "Text1")->setText(typed);
+        click(form, "Command1");
+        EXPECT_EQ(window("Form3"), nullptr);
+        ASSERT_EQ(messages.asked.size(), 1u);
+        EXPECT_EQ(messages.asked[0].text, "列宽范围为0-255个字符.请输入正确的列宽！");
+        EXPECT_NEAR(app().columnWidth("表一", "C"), before, 0.01);
+        EXPECT_TRUE(app().isSheetProtected("表一"));
+    }
+}
+
+// --- quick jump -----------------------------------------------------------------------------
+
+TEST_F(WorkbookToolsOffice, QuickJumpBetweenTheIndexAndTheTickedSheets) {
+    std::vector<IndexRow> index(30);
+    index[0] = {"表三", true};
+    index[4] = {"表七", false};
+    index[29] = {"表卅二", true};
+    openProjectWorkbook(index);
+    const QString rangeMessage = QStringLiteral("超出选择范围！请将鼠标定位在行号3至行号32之间，在使用本功能。");
+
+    struct Jump {
+        QString from;
+        QString cell;
+        QString landsOn;
+        bool message;
+    };
+    const Jump jumps[] = {
+        {"参数", "B2", "参数", true},     {"参数", "C33", "参数", true}, {"参数", "A3:D4", "表三", false},
+        {"参数", "B32", "表卅二", false}, {"参数", "B7", "参数", false}, {"表三", "F40", "参数", false},
+    };
+    for (const Jump& jump : jumps) {
+        SCOPED_TRACE((jump.from + u' ' + jump.cell).toStdString());
+        messages.asked.clear();
+        for (const QString& sheet : {QStringLiteral("参数"), jump.from, jump.landsOn})
+            app().unprotectSheet(sheet, password());
+        app().selectSheet(jump.from);
+        app().selectRange(jump.cell);
+        tools::QuickJump(env);
+        EXPECT_EQ(app().activeSheetName(), jump.landsOn);
+        if (jump.message) {
+            ASSERT_EQ(messages.asked.size(), 1u);
+            EXPECT_EQ(messages.asked[0].text, rangeMessage);
+            EXPECT_FALSE(app().isSheetProtected("参数"));
+        } else {
+            EXPECT_TRUE(messages.asked.empty());
+            EXPECT_TRUE(app().isSheetProtected(jump.landsOn));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "office/DialogHost.h"
+#include "office/Environment.h"
+#include "office/SpreadsheetSession.h"
+#include "office/UserMessages.h"
+#include "office/WordSession.h"
+
+#include "FakeOffice.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <ostream>
+#include <set>
+
+// Readable QString values in the failure messages of the tests.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace quvena::testing {
+
+// Records every message a command shows and answers OK.
+class RecordingMessages : public office::UserMessages {
+public:
+    QStringList texts;
+    QStringList titles;
+    office::MessageAnswer ask(const QString& text, const QString& title, office::MessageIcon,
+                              office::MessageButtons) override {
+        texts << text;
+        titles << title;
+        return office::MessageAnswer::Ok;
+    }
+};
+
+class RecordingDialogs : public office::DialogHost {
+public:
+    std::set<office::DialogId> open;
+    QStringList closed;
+    void show(office::DialogId dialog) override { open.insert(dialog); }
+    void close(office::DialogId dialog) override {
+        open.erase(dialog);
+        closed << QString::number(int(dialog));
+    }
+    bool isOpen(office::DialogId dialog) const override { return open.count(dialog) != 0; }
+};
+
+// The user's office runs with one project workbook active (marker set); the tests add the
+// sheets and templates they need.
+struct CommandFixture {
+    FakeOfficeBackend backend;
+    std::shared_ptr<FakeSpreadsheet> spreadsheet = std::make_shared<FakeSpreadsheet>();
+    office::SpreadsheetSession excel{backend};
+    office::WordSession word{backend};
+    RecordingMessages messages;
+    RecordingDialogs dialogs;
+    office::Environment env{excel, word, office::Settings{}, messages, dialogs, QStringLiteral("/程序")};
+
+    CommandFixture() {
+        backend.running = spreadsheet;
+        FakeWorkbook& workbook = spreadsheet->addWorkbook();
+        workbook.addSheet(QStringLiteral("slzz")).putText(QStringLiteral("A1"), env.settings.projectMarkerText);
+        workbook.addSheet(QStringLiteral("参数"));
+    }
+    FakeWorkbook& workbook() { return spreadsheet->workbooks.at(spreadsheet->active); }
+    FakeSheet& sheet(const QString& name) {
+        FakeSheet* found = workbook().find(name);
+        return found ? *found : workbook().addSheet(name);
+    }
+    void addTemplate(const QString& file, const QString& markedText, std::vector<std::vector<QString>> table = {}) {
+        backend.documentTemplates[env.programFile(file)] = FakeDocument::fromMarkedText(markedText, std::move(table));
+    }
+    FakeWordProcessor* wordProcessor() { return backend.lastWord(); }
+    bool formulaWrittenAnywhere() const {
+        for (const QString& call : spreadsheet->calls)
+            if (call.startsWith(QStringLiteral("setCellValue")))
+                return true;
+        return false;
+    }
+    QStringList spreadsheetCalls(const QString& operation) const {
+        QStringList found;
+        for (const QString& call : spreadsheet->calls)
+            if (call.startsWith(operation + u' ') || call == operation)
+                found << call;
+        return found;
+    }
+};
+
+} // namespace quvena::testing

@@ -1,0 +1,241 @@
+#include "cli/CommandLineRunner.h"
+#include "cli/OfficeProvider.h"
+
+#include "office/OfficeError.h"
+
+#include "CommandFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace quvena;
+using namespace quvena::testing;
+
+namespace {
+
+// A word processor whose store writes the document text to the file, as the real one would.
+class StoringWordProcessor : public FakeWordProcessor {
+public:
+    using FakeWordProcessor::FakeWordProcessor;
+    bool failStore = false;
+    void storeActiveDocumentAs(const QString& path) override {
+        FakeWordProcessor::storeActiveDocumentAs(path);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(document.text.toUtf8());
+        if (failStore) {
+            file.write("…");
+            throw office::OfficeError(QStringLiteral("disk full"));
+        }
+    }
+};
+
+class StoringBackend : public FakeOfficeBackend {
+public:
+    bool failStore = false;
+    std::shared_ptr<office::WordProcessor> startWordProcessor() override {
+        auto instance = std::make_shared<StoringWordProcessor>(&documentTemplates);
+        instance->failStore = failStore;
+        wordInstances.push_back(instance);
+        return instance;
+    }
+};
+
+// A spreadsheet whose store writes a file, as the real one would.
+class StoringSpreadsheet : public FakeSpreadsheet {
+public:
+    void storeActiveWorkbookAs(const QString& path) override {
+        FakeSpreadsheet::storeActiveWorkbookAs(path);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("workbook");
+    }
+};
+
+class FakeProvider : public cli::OfficeProvider {
+public:
+    explicit FakeProvider(office::OfficeBackend& backend) : m_backend(backend) {}
+    office::OfficeBackend& backend() override { return m_backend; }
+
+private:
+    office::OfficeBackend& m_backend;
+};
+
+struct CommandLineFixture : ::testing::Test {
+    QTemporaryDir folder;
+    StoringBackend backend;
+    std::shared_ptr<FakeSpreadsheet> spreadsheet = std::make_shared<StoringSpreadsheet>();
+    QString workbookPath;
+    QString output;
+    QString errors;
+
+    void SetUp() override {
+        backend.running = spreadsheet;
+        workbookPath = folder.filePath("项目.xls");
+        QFile(workbookPath).open(QIODevice::WriteOnly); // the file exists on disk; its content is the fake's
+        FakeWorkbook workbook;
+        workbook.addSheet("slzz").putText("A1", office::Settings{}.projectMarkerText);
+        workbook.addSheet("参数");
+        workbook.addSheet("设立注册资本实收情况表").putText("A9", "甲");
+        FakeSheet& j = workbook.addSheet("J");
+        j.putText("D9", "甲");
+        j.putText("C5", "【公司】");
+        j.putText("B5", "某公司");
+        spreadsheet->files[workbookPath] = workbook;
+        // The project workbook template: on disk for the existence check, its content in the fake.
+        QFile(programFolder() + "/Quvena验资.xlt").open(QIODevice::WriteOnly);
+        FakeWorkbook projectTemplate;
+        projectTemplate.addSheet("slzz").putText("A1", office::Settings{}.projectMarkerText);
+        FakeSheet& parameters = projectTemplate.addSheet("参数");
+        parameters.isProtected = true;
+        parameters.password = office::Settings{}.protectionPassword;
+        for (int column = 4; column <= 17; ++column)
+            parameters.hiddenColumns.insert(column);
+        projectTemplate.addSheet("底稿归档参数");
+        spreadsheet->files[programFolder() + "/Quvena验资.xlt"] = projectTemplate;
+        backend.documentTemplates[programFolder() + "/需提供资料清单.dot"] = FakeDocument::fromMarkedText("资料清单");
+        backend.documentTemplates[programFolder() + "/设立.dot"] =
+            FakeDocument::fromMarkedText("【公司】股东{gd}；{gd1}；{gd2}；{CZJE}{CZJE1}");
+    }
+    QTemporaryDir program;
+    QString programFolder() const { return program.path(); }
+    int run(QStringList arguments) {
+        arguments.prepend("quvena");
+        output.clear();
+        errors.clear();
+        QTextStream out(&output);
+        QTextStream err(&errors);
+        FakeProvider provider(backend);
+        return cli::runCommandLine(arguments, provider, programFolder(), out, err);
+    }
+    static QByteArray contents(const QString& path) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+    QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+};
+
+TEST_F(CommandLineFixture, MakesTheReportFromACopyOfTheWorkbook) {
+    const QString target = folder.filePath("报告.docx");
+    for (const QString name : {"设立报告", "establishment", "ESTABLISHMENT"}) {
+        QFile::remove(target);
+        EXPECT_EQ(run({"report", name, workbookPath, "-o", target}), cli::kDocumentMade) << qPrintable(errors);
+        EXPECT_EQ(contents(target), QStringLiteral("某公司股东甲；甲；甲；\n").toUtf8());
+        EXPECT_EQ(output.trimmed(), target);
+    }
+    // Opened as a copy; the workbook file was neither stored nor changed.
+    EXPECT_TRUE(spreadsheet->calls.contains("openWorkbookCopy " + workbookPath));
+    for (const QString& call : spreadsheet->calls)
+        EXPECT_FALSE(call.startsWith("storeActiveWorkbookAs")) << qPrintable(call);
+    EXPECT_EQ(filesInFolder(), (QStringList{"报告.docx", "项目.xls"}));
+}
+
+TEST_F(CommandLineFixture, NeverOverwritesWithoutForce) {
+    const QString target = folder.filePath("报告.pdf");
+    QFile file(target);
+    file.open(QIODevice::WriteOnly);
+    file.write("旧的");
+    file.close();
+    EXPECT_EQ(run({"report", "设立报告", workbookPath, "-o", target}), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains("已存在")) << qPrintable(errors);
+    EXPECT_EQ(contents(target), QByteArray("旧的"));
+    EXPECT_TRUE(backend.wordInstances.empty()); // refused before any work
+    EXPECT_EQ(run({"report", "设立报告", workbookPath, "-o", target, "--force"}), cli::kDocumentMade);
+    EXPECT_EQ(contents(target), QStringLiteral("某公司股东甲；甲；甲；\n").toUtf8());
+}
+
+TEST_F(CommandLineFixture, GuardMessagesGoToStandardErrorAndNothingIsWritten) {
+    spreadsheet->files[workbookPath].sheet("设立注册资本实收情况表").visibility = office::SheetVisibility::Hidden;
+    const QString target = folder.filePath("报告.odt");
+    EXPECT_EQ(run({"report", "设立报告", workbookPath, "-o", target}), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains("[提示] 目前您刷新的“设立注册资本实收情况表”处于隐藏状态")) << qPrintable(errors);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(filesInFolder(), QStringList{"项目.xls"});
+}
+
+TEST_F(CommandLineFixture, AForeignOrUnreadableWorkbookGivesAClearErrorAndNoOutput) {
+    spreadsheet->files[workbookPath].sheet("slzz").putText("A1", "别的");
+    const QString target = folder.filePath("报告.docx");
+    EXPECT_EQ(run({"report", "设立报告", workbookPath, "-o", target}), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains("非标准验资项目表格")) << qPrintable(errors);
+
+    spreadsheet->files.remove(workbookPath); // the office cannot open it
+    EXPECT_EQ(run({"report", "设立报告", workbookPath, "-o", target}), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains("无法打开工作簿")) << qPrintable(errors);
+    EXPECT_EQ(run({"report", "设立报告", folder.filePath("没有.xls"), "-o", target}), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains("找不到工作簿")) << qPrintable(errors);
+    EXPECT_EQ(filesInFolder(), QStringList{"项目.xls"});
+}
+
+TEST_F(CommandLineFixture, AFailedStoreLeavesNothingHalfWritten) {
+    backend.failStore = true;
+    const QString target = folder.filePath("报告.docx");
+    EXPECT_EQ(run({"report", "设立报告", workbookPath, "-o", target}), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains("无法保存")) << qPrintable(errors);
+    EXPECT_EQ(filesInFolder(), QStringList{"项目.xls"});
+}
+
+TEST_F(CommandLineFixture, NewLaysTheTemplateOutForTheTypeAndStoresIt) {
+    const QString target = folder.filePath("新项目.xlsx");
+    EXPECT_EQ(run({"new", "reserve-increase", "-o", target}), cli::kDocumentMade) << qPrintable(errors);
+    ASSERT_TRUE(QFile::exists(target));
+    // What the office stored (under the temporary name that then became the target).
+    QString storedAs;
+    for (const QString& call : spreadsheet->calls)
+        if (call.startsWith("storeActiveWorkbookAs "))
+            storedAs = call.section(u' ', 1);
+    EXPECT_TRUE(storedAs.endsWith(".xlsx") && storedAs.contains(".part.")) << qPrintable(storedAs);
+    FakeWorkbook copy = spreadsheet->files.value(storedAs);
+    ASSERT_FALSE(copy.sheets.empty());
+    EXPECT_EQ(copy.sheet("底稿归档参数").cell("E1").value, office::CellValue::fromText("资本公积"));
+    const std::set<int> hidden = copy.sheet("参数").hiddenColumns;
+    EXPECT_EQ(hidden.count(14) + hidden.count(15), 0u); // N:O shown
+    EXPECT_EQ(hidden.size(), 12u);
+    EXPECT_TRUE(copy.sheet("参数").isProtected);
+
+    // The list text works as well; the notice of this type goes to standard error.
+    EXPECT_EQ(run({"new", "分期补足后增资", "-o", folder.filePath("二.ods")}), cli::kDocumentMade)
+        << qPrintable(errors);
+    EXPECT_TRUE(errors.contains("[提示] 本验资类型是作者自定义而追加的")) << qPrintable(errors);
+    EXPECT_EQ(run({"new", "增资", "-o", target}), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains("已存在"));
+}
+
+TEST_F(CommandLineFixture, DocumentListAndAMissingTemplate) {
+    const QString target = folder.filePath("清单.docx");
+    EXPECT_EQ(run({"document-list", "-o", target}), cli::kDocumentMade) << qPrintable(errors);
+    EXPECT_EQ(contents(target), QByteArray("资料清单"));
+    QFile::remove(programFolder() + "/Quvena验资.xlt");
+    EXPECT_EQ(run({"new", "设立", "-o", folder.filePath("新.xls")}), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains("找不到工作簿模板")) << qPrintable(errors);
+    EXPECT_FALSE(QFile::exists(folder.filePath("新.xls")));
+}
+
+TEST_F(CommandLineFixture, UsageErrors) {
+    const QString target = folder.filePath("报告.docx");
+    const std::vector<QStringList> cases{
+        {"frobnicate"},
+        {"report", "设立"}, // the type's name, not the report's
+        {"report", "设立报告", workbookPath},
+        {"report", "设立报告", workbookPath, "-o", folder.filePath("报告.txt")},
+        {"report", "设立报告", workbookPath, "-o"},
+        {"report", "设立报告", workbookPath, "-o", target, "--quiet"},
+        {"new", "设立 ", "-o", folder.filePath("新.xls")}, // a trailing blank names no type
+        {"new", "设立", "-o", folder.filePath("新.docx")},
+    };
+    for (const QStringList& arguments : cases) {
+        EXPECT_EQ(run(arguments), cli::kUsageError) << qPrintable(arguments.join(' '));
+        EXPECT_FALSE(errors.isEmpty());
+    }
+    EXPECT_EQ(run({"--help"}), 0);
+    EXPECT_TRUE(output.contains("quvena report 名称 工作簿 -o 输出文件"));
+    EXPECT_TRUE(output.contains("engagement-letter"));
+    EXPECT_EQ(filesInFolder(), QStringList{"项目.xls"});
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "tools/ProjectFiles.h"
+
+#include "ShellTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace quvena;
+using namespace quvena::testing;
+
+namespace {
+
+const QString kDocumentList = QStringLiteral("/程序目录/需提供资料清单.dot");
+
+TEST(NewProject, TwiceGivesTwoNewWorkbooksFromTheTemplate) {
+    ShellHarness harness;
+    FakeSpreadsheet& office = harness.runningOfficeWithProject();
+    office.visible = false;
+    tools::NewProject(harness.env);
+    tools::NewProject(harness.env);
+    EXPECT_EQ(office.workbookCount(), 3);
+    EXPECT_TRUE(office.workbooks[1].path.isEmpty());
+    EXPECT_TRUE(office.workbooks[2].path.isEmpty());
+    EXPECT_EQ(office.calls.count(u"openWorkbook /程序目录/Quvena验资.xlt"), 2);
+    EXPECT_TRUE(office.visible);
+    EXPECT_EQ(harness.backend.spreadsheetsStarted, 0);
+}
+
+TEST(NewProject, FromAColdStartStartsAnOfficeAndShowsTheNewWorkbook) {
+    ShellHarness harness;
+    tools::NewProject(harness.env);
+    ASSERT_TRUE(harness.backend.running);
+    EXPECT_EQ(harness.backend.spreadsheetsStarted, 1);
+    EXPECT_EQ(harness.backend.running->workbookCount(), 1);
+    EXPECT_TRUE(harness.backend.running->visible);
+}
+
+TEST(NewProject, AMissingTemplateStillShowsTheOffice) {
+    ShellHarness harness;
+    harness.backend.workbookFiles.clear();
+    tools::NewProject(harness.env);
+    EXPECT_EQ(harness.backend.running->workbookCount(), 0);
+    EXPECT_TRUE(harness.backend.running->visible);
+}
+
+TEST(OpenProjectFile, ShowsTheOfficeThenItsOwnOpenDialog) {
+    ShellHarness harness;
+    FakeSpreadsheet& office = harness.runningOfficeWithProject();
+    office.visible = false;
+    tools::OpenProjectFile(harness.env);
+    EXPECT_TRUE(office.visible);
+    EXPECT_EQ(office.openDialogShown, 1);
+    EXPECT_LT(office.calls.indexOf(u"setVisible true"), office.calls.indexOf(u"showOpenDialog"));
+    EXPECT_EQ(office.workbookCount(), 1); // a cancelled dialog changes nothing else
+}
+
+TEST(OpenProjectFile, AFailingShowStillOpensTheDialog) {
+    ShellHarness harness;
+    FakeSpreadsheet& office = harness.runningOfficeWithProject();
+    office.failWhen = [](const QString& operation, const QString&) { return operation == u"setVisible"; };
+    tools::OpenProjectFile(harness.env);
+    EXPECT_EQ(office.openDialogShown, 1);
+}
+
+TEST(ShowDocumentList, EachCallStartsANewWordProcessorWithAnUnsavedDocumentShown) {
+    ShellHarness harness;
+    harness.backend.documentTemplates.insert(kDocumentList, FakeDocument::fromMarkedText("需提供资料清单"));
+    tools::ShowDocumentList(harness.env);
+    tools::ShowDocumentList(harness.env);
+    ASSERT_EQ(harness.backend.wordInstances.size(), 2u);
+    for (const auto& word : harness.backend.wordInstances) {
+        EXPECT_TRUE(word->documentAdded);
+        EXPECT_TRUE(word->visible);
+        EXPECT_TRUE(word->storedPaths.isEmpty());
+        EXPECT_EQ(word->calls.front(), QStringLiteral("addDocument ") + kDocumentList);
+    }
+    EXPECT_EQ(&harness.word.app(), harness.backend.lastWord());
+}
+
+TEST(ShowDocumentList, AMissingTemplateEndsTheCommandWithTheNewInstanceInvisible) {
+    ShellHarness harness;
+    EXPECT_NO_THROW(tools::ShowDocumentList(harness.env));
+    ASSERT_EQ(harness.backend.wordInstances.size(), 1u);
+    EXPECT_FALSE(harness.backend.lastWord()->visible);
+    EXPECT_FALSE(harness.backend.lastWord()->calls.contains(u"setVisible true"));
+    EXPECT_TRUE(harness.messages.shown.empty());
+}
+
+} // namespace

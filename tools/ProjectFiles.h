@@ -1,0 +1,24 @@
+#pragma once
+
+namespace quvena::office {
+struct Environment;
+}
+
+// Project files: new project workbooks, opening files, the client's document list.
+namespace quvena::tools {
+
+// A new project workbook from the workbook template of the program folder, shown in the
+// office. Works from a cold start (the empty reference starts an office). Failed steps are
+// skipped: a missing template still leaves the office visible.
+void NewProject(office::Environment& env);
+
+// Shows the office and its own file-open dialog; the choice and the opening are the office's.
+// Failed steps are skipped.
+void OpenProjectFile(office::Environment& env);
+
+// A new word-processor instance with a new, unsaved document from "需提供资料清单.dot", shown
+// to the user. Ends at the first failure: with the template missing the new instance stays
+// invisible. Earlier instances are left open.
+void ShowDocumentList(office::Environment& env);
+
+} // namespace quvena::tools

@@ -1,0 +1,35 @@
+#include "types/StartupProject.h"
+
+#include "office/Environment.h"
+#include "office/FailureRules.h"
+#include "office/Spreadsheet.h"
+#include "office/SpreadsheetSession.h"
+#include "types/TypeLayout.h"
+#include "types/VerificationType.h"
+
+namespace quvena::types {
+
+using office::skipOnFailure;
+
+void OpenStartupProject(office::Environment& env) {
+    env.excel.attach();
+    skipOnFailure([&] { env.excel.app().openWorkbook(env.programFile(kWorkbookTemplate)); });
+    skipOnFailure([&] { env.excel.app().setVisible(false); });
+}
+
+void ConfirmStartupType(office::Environment& env, const QString& comboText,
+                        const std::function<void()>& openMainWindow) {
+    env.excel.attach();
+    LayOutWorkbookForType(env, comboText);
+    if (openMainWindow)
+        openMainWindow();
+    skipOnFailure([&] { env.excel.app().setVisible(true); });
+}
+
+void AbandonStartupProject(office::Environment& env) {
+    if (env.excel.isEmpty())
+        return;
+    skipOnFailure([&] { env.excel.app().setVisible(true); });
+}
+
+} // namespace quvena::types

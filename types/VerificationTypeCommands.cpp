@@ -1,0 +1,31 @@
+#include "types/VerificationTypeCommands.h"
+
+#include "office/DialogHost.h"
+#include "office/Environment.h"
+#include "office/SpreadsheetSession.h"
+#include "office/UserMessages.h"
+#include "types/TypeLayout.h"
+
+namespace quvena::types {
+
+QString foreignWorkbookMessage() {
+    return QStringLiteral("非标准验资项目表格！请打开或者新建标准验资项目表。");
+}
+
+void ShowVerificationTypeDialog(office::Environment& env) {
+    env.dialogs.show(office::DialogId::VerificationType);
+}
+
+void ApplyVerificationType(office::Environment& env, const QString& comboText) {
+    env.excel.attach();
+    // A check that cannot be made (no office, no workbook) counts as a foreign workbook.
+    if (!env.excel.checkProjectWorkbook(env.settings)) {
+        env.dialogs.close(office::DialogId::VerificationType);
+        env.messages.inform(foreignWorkbookMessage());
+        return;
+    }
+    LayOutWorkbookForType(env, comboText);
+    env.dialogs.close(office::DialogId::VerificationType);
+}
+
+} // namespace quvena::types
