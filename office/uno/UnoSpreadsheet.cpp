@@ -9,6 +9,7 @@
 #include "office/uno/UnoStrings.h"
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/NoSuchElementException.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
@@ -30,11 +31,6 @@ using namespace css;
 
 namespace quvena::office::lo {
 namespace {
-
-uno::Reference<container::XNameAccess> sheetsOf(const uno::Reference<frame::XModel>& xModel) {
-    return uno::Reference<container::XNameAccess>(
-        uno::Reference<sheet::XSpreadsheetDocument>(xModel, uno::UNO_QUERY_THROW)->getSheets(), uno::UNO_QUERY_THROW);
-}
 
 bool isSheetVisible(const uno::Reference<sheet::XSpreadsheet>& xSheet) {
     bool visible = true;
@@ -242,24 +238,36 @@ void UnoSpreadsheet::selectRange(const QString& address) {
 // Sheet names of the office are matched without regard to letter case ("f" finds "F"), and a
 // name made of digits is a name, never a position.
 uno::Reference<sheet::XSpreadsheet> UnoSpreadsheet::findSheet(const QString& sheet) {
-    const auto xSheets = sheetsOf(activeWorkbook());
-    const rtl::OUString name = toOUString(sheet);
-    if (!xSheets->hasByName(name))
+    try {
+        return uno::Reference<sheet::XSpreadsheet>(activeSheets()->getByName(toOUString(sheet)), uno::UNO_QUERY_THROW);
+    } catch (const container::NoSuchElementException&) {
         throw OfficeError(QStringLiteral("no sheet %1").arg(sheet));
-    return uno::Reference<sheet::XSpreadsheet>(xSheets->getByName(name), uno::UNO_QUERY_THROW);
+    }
+}
+
+// The sheet collection of the active workbook, asked for once per workbook (every cell access
+// goes through it).
+uno::Reference<container::XNameAccess> UnoSpreadsheet::activeSheets() {
+    const uno::Reference<frame::XModel> xModel = activeWorkbook();
+    if (m_xSheetsOwner != xModel || !m_xSheets.is()) {
+        m_xSheets.set(uno::Reference<sheet::XSpreadsheetDocument>(xModel, uno::UNO_QUERY_THROW)->getSheets(),
+                      uno::UNO_QUERY_THROW);
+        m_xSheetsOwner = xModel;
+    }
+    return m_xSheets;
 }
 
 QStringList UnoSpreadsheet::sheetNames() {
     return run([&] {
         QStringList names;
-        for (const rtl::OUString& name : sheetsOf(activeWorkbook())->getElementNames())
+        for (const rtl::OUString& name : activeSheets()->getElementNames())
             names << toQString(name);
         return names;
     });
 }
 
 bool UnoSpreadsheet::hasSheet(const QString& sheet) {
-    return run([&] { return bool(sheetsOf(activeWorkbook())->hasByName(toOUString(sheet))); });
+    return run([&] { return bool(activeSheets()->hasByName(toOUString(sheet))); });
 }
 
 // The office knows visible and hidden sheets only; a very hidden sheet of a workbook file
@@ -275,7 +283,7 @@ void UnoSpreadsheet::setSheetVisible(const QString& sheet, bool visible) {
             return;
         requireStructureUnprotected("sheets of a structure-protected workbook cannot be hidden or shown");
         if (!visible) {
-            const auto xSheets = sheetsOf(activeWorkbook());
+            const auto xSheets = activeSheets();
             int visibleSheets = 0;
             for (const rtl::OUString& name : xSheets->getElementNames())
                 visibleSheets +=

@@ -176,9 +176,13 @@ TEST_F(SpreadsheetTest, VisibilityOfAnOfficeWeStartedAndScreenUpdating) {
     app->setVisible(false);
     EXPECT_FALSE(app->isVisible());
 
+    // With redrawing suspended, writes, reads and selections work as before.
+    app->setScreenUpdating(false);
     app->setScreenUpdating(false);
     app->setCellValue(QStringLiteral("J"), QStringLiteral("A1"), QStringLiteral("=1+1"));
     EXPECT_EQ(app->cellValue(QStringLiteral("J"), QStringLiteral("A1")), CellValue::fromNumber(2));
+    app->selectSheet(QStringLiteral("F"));
+    EXPECT_EQ(app->activeSheetName(), QStringLiteral("F"));
     app->setScreenUpdating(true);
     app->selectSheet(QStringLiteral("J"));
     EXPECT_EQ(app->activeSheetName(), QStringLiteral("J"));
