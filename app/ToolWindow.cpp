@@ -219,7 +219,14 @@ void ToolWindow::handleSessionEnd(QSessionManager& manager) {
 }
 
 void ToolWindow::mouseReleaseEvent(QMouseEvent* event) {
-    m_menu->popup(mapToGlobal(event->position().toPoint()));
+    const QPoint at = event->position().toPoint();
+    // The toolbar's own area (a release there reaches the window when no button took it) is not
+    // the window surface.
+    if (m_toolBar->geometry().contains(at)) {
+        event->ignore();
+        return;
+    }
+    m_menu->popup(mapToGlobal(at));
     event->accept();
 }
 

@@ -149,6 +149,9 @@ TEST(ToolWindow, AMouseReleaseOnTheSurfaceOpensThePopupAtThePointer) {
         EXPECT_TRUE(window.popupMenu()->isVisible()) << int(button);
         EXPECT_EQ(window.popupMenu()->pos(), window.mapToGlobal(at)) << int(button);
         window.popupMenu()->hide();
+        // On the toolbar's own area it is no release on the surface.
+        QTest::mouseRelease(&window, button, Qt::NoModifier, QPoint(window.width() - 3, 10));
+        EXPECT_FALSE(window.popupMenu()->isVisible()) << int(button);
     }
 }
 
