@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSessionManager>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -131,6 +132,11 @@ void ToolWindow::runMenuItem(const QString& name, int index) {
     runCommand(menuCommand(name, index));
 }
 
+void ToolWindow::keepOnTop() {
+    if (isVisible())
+        raise();
+}
+
 void ToolWindow::runCommand(CommandId command) {
     switch (command) {
     case CommandId::None:
@@ -150,12 +156,17 @@ void ToolWindow::runCommand(CommandId command) {
     const CommandProcedure procedure = m_binding(command);
     if (!procedure)
         return;
-    BusyCursor busy;
-    try {
-        office::endsAtFirstFailure([&] { procedure(m_env); });
-    } catch (const std::exception&) {
-        // No failure reaches the user from here: the command simply ends.
+    {
+        BusyCursor busy;
+        try {
+            office::endsAtFirstFailure([&] { procedure(m_env); });
+        } catch (const std::exception&) {
+            // No failure reaches the user from here: the command simply ends.
+        }
     }
+    // The office may have shown a window above this one; once the event has been handled,
+    // come back on top.
+    QTimer::singleShot(0, this, &ToolWindow::keepOnTop);
 }
 
 QString ToolWindow::helpPath() const {

@@ -52,6 +52,10 @@ public:
     // it, and cancels the session end on No.
     void handleSessionEnd(QSessionManager& manager);
 
+    // Brings the window above the office's windows again (a command or the start-up may have
+    // shown them after it); the always-on-top hint does this wherever a window manager honours it.
+    void keepOnTop();
+
     QToolBar* toolBar() const { return m_toolBar; }
     QMenu* popupMenu() const { return m_menu; }
     // Where help is opened (tests replace the desktop's handler).
