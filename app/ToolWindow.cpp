@@ -216,17 +216,23 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ToolWindow::handleSessionEnd(QSessionManager& manager) {
-    if (m_exitConfirmed)
-        return;
-    if (manager.allowsInteraction()) {
-        const bool yes = confirmExit();
+    const bool interaction = manager.allowsInteraction();
+    handleSessionEnd(interaction, [&manager] { manager.cancel(); });
+    if (interaction)
         manager.release();
-        if (!yes) {
-            manager.cancel();
-            return;
-        }
+}
+
+bool ToolWindow::handleSessionEnd(bool allowsInteraction, const std::function<void()>& cancelSessionEnd) {
+    if (m_exitConfirmed)
+        return true;
+    // A session that lets nobody ask ends without the question: only our references go.
+    if (allowsInteraction && !confirmExit()) {
+        if (cancelSessionEnd)
+            cancelSessionEnd();
+        return false;
     }
     finishExit();
+    return true;
 }
 
 void ToolWindow::mouseReleaseEvent(QMouseEvent* event) {
