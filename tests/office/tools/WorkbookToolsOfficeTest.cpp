@@ -333,7 +333,7 @@ TEST_F(WorkbookToolsOffice, SetsTheTypedWidthOnTheSelectedColumns) {
     EXPECT_EQ(child<QLineEdit>(form, "Text1")->text(), "12");
     click(form, "Command3");
 
-    app().selectRange("B1:D1");
+    app().selectRange("B1:D1"); // columns B:D by one cell each
     tools::ShowColumnWidth(env);
     form = window("Form3");
     ASSERT_NE(form, nullptr);
