@@ -16,14 +16,8 @@
 #include "reports/ReportDescription.h"
 #include "types/VerificationType.h"
 
-#if __has_include("tools/ProjectFiles.h")
 #include "tools/ProjectFiles.h"
-#define QUVENA_CLI_HAS_DOCUMENT_LIST 1
-#endif
-#if __has_include("types/VerificationTypeCommands.h")
-#include "types/VerificationTypeCommands.h"
-#define QUVENA_CLI_HAS_TYPE_LAYOUT 1
-#endif
+#include "types/TypeLayout.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -211,15 +205,11 @@ int runDocumentList(Call& call, const Arguments& arguments) {
         return call.fail(QStringLiteral("用法：quvena document-list -o 输出文件"), kUsageError);
     if (auto refused = call.checkOutput(arguments, kDocumentExtensions))
         return *refused;
-#ifdef QUVENA_CLI_HAS_DOCUMENT_LIST
     office::Environment* env = call.environment();
     if (!env)
         return kNothingMade;
     tools::ShowDocumentList(*env);
     return call.storeDocument(*env, arguments, types::kDocumentListTemplate);
-#else
-    return call.fail(QStringLiteral("本版本尚不含资料清单命令"));
-#endif
 }
 
 int runNew(Call& call, const Arguments& arguments) {
@@ -232,7 +222,6 @@ int runNew(Call& call, const Arguments& arguments) {
             kUsageError);
     if (auto refused = call.checkOutput(arguments, kWorkbookExtensions))
         return *refused;
-#ifdef QUVENA_CLI_HAS_TYPE_LAYOUT
     office::Environment* env = call.environment();
     if (!env)
         return kNothingMade;
@@ -244,17 +233,15 @@ int runNew(Call& call, const Arguments& arguments) {
     } catch (const office::OfficeError& error) {
         return call.fail(QStringLiteral("无法打开工作簿模板 %1：%2").arg(templatePath, error.message()));
     }
-    // The layout of the type dialog, applied to the new workbook.
-    types::ApplyVerificationType(*env, listText);
-    const types::VerificationType* type = types::findByListText(listText);
-    const bool laidOut = office::valueOr(
-        [&] { return !env->excel.app().columnsHidden(types::sheets::parameters, type->parameterColumn); }, false);
+    // The layout the type dialogs give a workbook, applied to the new one as at start-up.
+    const types::VerificationType* type = types::LayOutWorkbookForType(*env, listText);
+    const bool laidOut =
+        type &&
+        office::valueOr(
+            [&] { return !env->excel.app().columnsHidden(types::sheets::parameters, type->parameterColumn); }, false);
     if (!laidOut)
         return call.fail(QStringLiteral("无法按“%1”类型布置新工作簿").arg(listText));
     return call.storeOutput(arguments, [&](const QString& path) { env->excel.app().storeActiveWorkbookAs(path); });
-#else
-    return call.fail(QStringLiteral("本版本尚不含新建项目命令"));
-#endif
 }
 
 // Pads a text to a display width, counting CJK characters as two columns.

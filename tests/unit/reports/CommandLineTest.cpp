@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,17 @@ public:
     }
 };
 
+// A spreadsheet whose store writes a file, as the real one would.
+class StoringSpreadsheet : public FakeSpreadsheet {
+public:
+    void storeActiveWorkbookAs(const QString& path) override {
+        FakeSpreadsheet::storeActiveWorkbookAs(path);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("workbook");
+    }
+};
+
 class FakeProvider : public cli::OfficeProvider {
 public:
     explicit FakeProvider(office::OfficeBackend& backend) : m_backend(backend) {}
@@ -56,7 +68,7 @@ private:
 struct CommandLineFixture : ::testing::Test {
     QTemporaryDir folder;
     StoringBackend backend;
-    std::shared_ptr<FakeSpreadsheet> spreadsheet = std::make_shared<FakeSpreadsheet>();
+    std::shared_ptr<FakeSpreadsheet> spreadsheet = std::make_shared<StoringSpreadsheet>();
     QString workbookPath;
     QString output;
     QString errors;
@@ -74,10 +86,23 @@ struct CommandLineFixture : ::testing::Test {
         j.putText("C5", "【公司】");
         j.putText("B5", "某公司");
         spreadsheet->files[workbookPath] = workbook;
+        // The project workbook template: on disk for the existence check, its content in the fake.
+        QFile(programFolder() + "/Quvena验资.xlt").open(QIODevice::WriteOnly);
+        FakeWorkbook projectTemplate;
+        projectTemplate.addSheet("slzz").putText("A1", office::Settings{}.projectMarkerText);
+        FakeSheet& parameters = projectTemplate.addSheet("参数");
+        parameters.isProtected = true;
+        parameters.password = office::Settings{}.protectionPassword;
+        for (int column = 4; column <= 17; ++column)
+            parameters.hiddenColumns.insert(column);
+        projectTemplate.addSheet("底稿归档参数");
+        spreadsheet->files[programFolder() + "/Quvena验资.xlt"] = projectTemplate;
+        backend.documentTemplates[programFolder() + "/需提供资料清单.dot"] = FakeDocument::fromMarkedText("资料清单");
         backend.documentTemplates[programFolder() + "/设立.dot"] =
             FakeDocument::fromMarkedText("【公司】股东{gd}；{gd1}；{gd2}；{CZJE}{CZJE1}");
     }
-    QString programFolder() const { return QStringLiteral("/程序"); }
+    QTemporaryDir program;
+    QString programFolder() const { return program.path(); }
     int run(QStringList arguments) {
         arguments.prepend("quvena");
         output.clear();
@@ -153,6 +178,42 @@ TEST_F(CommandLineFixture, AFailedStoreLeavesNothingHalfWritten) {
     EXPECT_EQ(run({"report", "设立报告", workbookPath, "-o", target}), cli::kNothingMade);
     EXPECT_TRUE(errors.contains("无法保存")) << qPrintable(errors);
     EXPECT_EQ(filesInFolder(), QStringList{"项目.xls"});
+}
+
+TEST_F(CommandLineFixture, NewLaysTheTemplateOutForTheTypeAndStoresIt) {
+    const QString target = folder.filePath("新项目.xlsx");
+    EXPECT_EQ(run({"new", "reserve-increase", "-o", target}), cli::kDocumentMade) << qPrintable(errors);
+    ASSERT_TRUE(QFile::exists(target));
+    // What the office stored (under the temporary name that then became the target).
+    QString storedAs;
+    for (const QString& call : spreadsheet->calls)
+        if (call.startsWith("storeActiveWorkbookAs "))
+            storedAs = call.section(u' ', 1);
+    EXPECT_TRUE(storedAs.endsWith(".xlsx") && storedAs.contains(".part.")) << qPrintable(storedAs);
+    FakeWorkbook copy = spreadsheet->files.value(storedAs);
+    ASSERT_FALSE(copy.sheets.empty());
+    EXPECT_EQ(copy.sheet("底稿归档参数").cell("E1").value, office::CellValue::fromText("资本公积"));
+    const std::set<int> hidden = copy.sheet("参数").hiddenColumns;
+    EXPECT_EQ(hidden.count(14) + hidden.count(15), 0u); // N:O shown
+    EXPECT_EQ(hidden.size(), 12u);
+    EXPECT_TRUE(copy.sheet("参数").isProtected);
+
+    // The list text works as well; the notice of this type goes to standard error.
+    EXPECT_EQ(run({"new", "分期补足后增资", "-o", folder.filePath("二.ods")}), cli::kDocumentMade)
+        << qPrintable(errors);
+    EXPECT_TRUE(errors.contains("[提示] 本验资类型是作者自定义而追加的")) << qPrintable(errors);
+    EXPECT_EQ(run({"new", "增资", "-o", target}), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains("已存在"));
+}
+
+TEST_F(CommandLineFixture, DocumentListAndAMissingTemplate) {
+    const QString target = folder.filePath("清单.docx");
+    EXPECT_EQ(run({"document-list", "-o", target}), cli::kDocumentMade) << qPrintable(errors);
+    EXPECT_EQ(contents(target), QByteArray("资料清单"));
+    QFile::remove(programFolder() + "/Quvena验资.xlt");
+    EXPECT_EQ(run({"new", "设立", "-o", folder.filePath("新.xls")}), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains("找不到工作簿模板")) << qPrintable(errors);
+    EXPECT_FALSE(QFile::exists(folder.filePath("新.xls")));
 }
 
 TEST_F(CommandLineFixture, UsageErrors) {
