@@ -93,8 +93,12 @@ const std::array<MenuEntry, 31>& entries() {
 
 } // namespace
 
-std::span<const ToolbarButton> toolbarButtons() { return buttons(); }
-std::span<const MenuEntry> menuEntries() { return entries(); }
+std::span<const ToolbarButton> toolbarButtons() {
+    return buttons();
+}
+std::span<const MenuEntry> menuEntries() {
+    return entries();
+}
 
 std::span<const QString> toolbarDispatchOrder() {
     static const std::array<QString, 8> order{

@@ -38,10 +38,10 @@ enum class CommandId {
 };
 
 struct ToolbarButton {
-    QString key;       // the button's key; empty for the unnamed eleventh button
-    QString tooltip;   // tooltip text, exactly
-    QString imageKey;  // image of the icon list; empty for none
-    CommandId command; // None: a click only attaches
+    QString key;                        // the button's key; empty for the unnamed eleventh button
+    QString tooltip;                    // tooltip text, exactly
+    QString imageKey;                   // image of the icon list; empty for none
+    CommandId command;                  // None: a click only attaches
     bool showsSpreadsheetAfter = false; // xj, dk: the office is made visible after the command
 };
 

@@ -11,8 +11,14 @@ namespace {
 
 } // namespace
 
-std::shared_ptr<office::Spreadsheet> NoOfficeBackend::attachSpreadsheet() { failWithoutOffice(); }
-std::shared_ptr<office::Spreadsheet> NoOfficeBackend::startSpreadsheet() { failWithoutOffice(); }
-std::shared_ptr<office::WordProcessor> NoOfficeBackend::startWordProcessor() { failWithoutOffice(); }
+std::shared_ptr<office::Spreadsheet> NoOfficeBackend::attachSpreadsheet() {
+    failWithoutOffice();
+}
+std::shared_ptr<office::Spreadsheet> NoOfficeBackend::startSpreadsheet() {
+    failWithoutOffice();
+}
+std::shared_ptr<office::WordProcessor> NoOfficeBackend::startWordProcessor() {
+    failWithoutOffice();
+}
 
 } // namespace quvena::app

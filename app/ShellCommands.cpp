@@ -5,6 +5,8 @@
 
 namespace quvena::app {
 
-void ShowAbout(office::Environment& env) { env.dialogs.show(office::DialogId::About); }
+void ShowAbout(office::Environment& env) {
+    env.dialogs.show(office::DialogId::About);
+}
 
 } // namespace quvena::app

@@ -127,7 +127,9 @@ void ToolWindow::runToolbarKey(const QString& key) {
             office::skipOnFailure([&] { m_env.excel.app().setVisible(true); });
 }
 
-void ToolWindow::runMenuItem(const QString& name, int index) { runCommand(menuCommand(name, index)); }
+void ToolWindow::runMenuItem(const QString& name, int index) {
+    runCommand(menuCommand(name, index));
+}
 
 void ToolWindow::runCommand(CommandId command) {
     switch (command) {
@@ -156,7 +158,9 @@ void ToolWindow::runCommand(CommandId command) {
     }
 }
 
-QString ToolWindow::helpPath() const { return m_env.programFile(QStringLiteral("help/index.html")); }
+QString ToolWindow::helpPath() const {
+    return m_env.programFile(QStringLiteral("help/index.html"));
+}
 
 void ToolWindow::openHelp() {
     const QString path = helpPath();
@@ -166,7 +170,9 @@ void ToolWindow::openHelp() {
         m_openUrl(QUrl::fromLocalFile(path));
 }
 
-void ToolWindow::exitProgram() { close(); }
+void ToolWindow::exitProgram() {
+    close();
+}
 
 bool ToolWindow::confirmExit() {
     m_env.excel.attach();

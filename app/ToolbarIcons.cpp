@@ -151,8 +151,12 @@ void drawJump(QPainter& p, const QColor& color) {
     p.drawPolygon(QPolygonF{{15, 9}, {9, 9.5}, {14, 3}});
 }
 
-void drawQuickJump(QPainter& p) { drawJump(p, kBlue); }
-void drawQuickJumpAlt(QPainter& p) { drawJump(p, kGreen); }
+void drawQuickJump(QPainter& p) {
+    drawJump(p, kBlue);
+}
+void drawQuickJumpAlt(QPainter& p) {
+    drawJump(p, kGreen);
+}
 
 void drawHelp(QPainter& p) {
     p.setPen(QPen(kBlue.darker(120), 1));

@@ -15,7 +15,7 @@ namespace quvena::app {
 struct TypeChoiceControls {
     QGroupBox* choiceFrame = nullptr;
     QLabel* listLabel = nullptr;
-    QComboBox* combo = nullptr; // Combo1
+    QComboBox* combo = nullptr;     // Combo1
     QPushButton* confirm = nullptr; // Command1
     QGroupBox* hintFrame = nullptr;
     QLabel* hint = nullptr;

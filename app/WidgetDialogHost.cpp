@@ -23,7 +23,9 @@ WidgetDialogHost::~WidgetDialogHost() {
         delete dialog.data();
 }
 
-void WidgetDialogHost::setFactory(DialogId dialog, Factory factory) { m_factories[dialog] = std::move(factory); }
+void WidgetDialogHost::setFactory(DialogId dialog, Factory factory) {
+    m_factories[dialog] = std::move(factory);
+}
 
 QWidget* WidgetDialogHost::instance(DialogId dialog) const {
     const auto found = m_open.find(dialog);
@@ -32,7 +34,9 @@ QWidget* WidgetDialogHost::instance(DialogId dialog) const {
     return found->second.data();
 }
 
-bool WidgetDialogHost::isOpen(DialogId dialog) const { return instance(dialog) != nullptr; }
+bool WidgetDialogHost::isOpen(DialogId dialog) const {
+    return instance(dialog) != nullptr;
+}
 
 void WidgetDialogHost::show(DialogId dialog) {
     if (QWidget* open = instance(dialog)) {

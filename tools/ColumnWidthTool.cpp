@@ -62,8 +62,7 @@ ColumnWidthTool::Outcome ColumnWidthTool::applyWidth(const QString& widthText) {
     });
     if (!done) {
         skipOnFailure([&] { protectActiveSheet(); });
-        m_env.messages.ask(kColumnWidthRangeMessage, QString(), office::MessageIcon::None,
-                           office::MessageButtons::Ok);
+        m_env.messages.ask(kColumnWidthRangeMessage, QString(), office::MessageIcon::None, office::MessageButtons::Ok);
     }
     return Outcome::Done;
 }

@@ -27,7 +27,9 @@ void PrintList::selectAvailable(int row) {
     m_availableSelection = (row >= 0 && row < m_available.size()) ? row : kNoSelection;
 }
 
-void PrintList::selectChosen(int row) { m_chosenSelection = (row >= 0 && row < m_chosen.size()) ? row : kNoSelection; }
+void PrintList::selectChosen(int row) {
+    m_chosenSelection = (row >= 0 && row < m_chosen.size()) ? row : kNoSelection;
+}
 
 void PrintList::moveOne(QStringList& from, int& fromSelection, QStringList& to) {
     if (from.isEmpty())

@@ -19,9 +19,9 @@ namespace quvena::tools {
 inline const QString kIndexSheet = QStringLiteral("参数");
 inline const QString kTickMark = QStringLiteral("√");
 constexpr int kIndexFirstRow = 3;
-constexpr int kIndexLastRow = 31; // the last row the selection and the print list read
-constexpr int kNameColumn = 2;    // B
-constexpr int kTickColumn = 3;    // C
+constexpr int kIndexLastRow = 31;    // the last row the selection and the print list read
+constexpr int kNameColumn = 2;       // B
+constexpr int kTickColumn = 3;       // C
 constexpr int kChosenColorIndex = 3; // red
 constexpr int kOtherColorIndex = 1;  // black
 

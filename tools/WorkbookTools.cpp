@@ -49,11 +49,11 @@ const ProtectionWizard kWorkbookWizard{
 void runProtectionWizard(office::Environment& env, const ProtectionWizard& wizard) {
     if (!attachToProjectWorkbook(env))
         return;
-    const QString question = QStringList{wizard.firstLine, QStringLiteral("点“确定”进行保护；"),
-                                         QStringLiteral("点“取消”取消保护。 ")}
-                                 .join(QStringLiteral("\n\n"));
-    const office::MessageAnswer answer = env.messages.ask(question, wizard.title, office::MessageIcon::Information,
-                                                          office::MessageButtons::OkCancel);
+    const QString question =
+        QStringList{wizard.firstLine, QStringLiteral("点“确定”进行保护；"), QStringLiteral("点“取消”取消保护。 ")}.join(
+            QStringLiteral("\n\n"));
+    const office::MessageAnswer answer =
+        env.messages.ask(question, wizard.title, office::MessageIcon::Information, office::MessageButtons::OkCancel);
     if (answer == office::MessageAnswer::Ok)
         skipOnFailure([&] { wizard.protect(env); });
     else
@@ -76,9 +76,13 @@ void ShowPrintList(office::Environment& env) {
         env.dialogs.show(office::DialogId::PrintList);
 }
 
-void ProtectSheetWizard(office::Environment& env) { runProtectionWizard(env, kSheetWizard); }
+void ProtectSheetWizard(office::Environment& env) {
+    runProtectionWizard(env, kSheetWizard);
+}
 
-void ProtectWorkbookWizard(office::Environment& env) { runProtectionWizard(env, kWorkbookWizard); }
+void ProtectWorkbookWizard(office::Environment& env) {
+    runProtectionWizard(env, kWorkbookWizard);
+}
 
 void ShowColumnWidth(office::Environment& env) {
     if (attachToProjectWorkbook(env))
@@ -95,17 +99,16 @@ void QuickJump(office::Environment& env) {
     if (office::holdsUnlessFails([&] { return app.activeSheetName() == kIndexSheet; })) {
         // Without a readable cursor row there is nothing to check the range of and nothing to
         // jump to; the index is only protected again.
-        const std::optional<int> row = office::valueOr([&] { return std::optional<int>(app.activeCellRow()); },
-                                                       std::optional<int>());
+        const std::optional<int> row =
+            office::valueOr([&] { return std::optional<int>(app.activeCellRow()); }, std::optional<int>());
         if (row && (*row < kQuickJumpFirstRow || *row > kQuickJumpLastRow)) {
             env.messages.ask(QStringLiteral("超出选择范围！请将鼠标定位在行号3至行号") +
                                  QString::number(kQuickJumpLastRow) + QStringLiteral("之间，在使用本功能。"),
                              QStringLiteral("提示"), office::MessageIcon::Exclamation, office::MessageButtons::Ok);
             return;
         }
-        if (row && office::holdsUnlessFails([&] {
-                return office::toText(app.cellValue(kIndexSheet, *row, kTickColumn)) == kTickMark;
-            })) {
+        if (row && office::holdsUnlessFails(
+                       [&] { return office::toText(app.cellValue(kIndexSheet, *row, kTickColumn)) == kTickMark; })) {
             skipOnFailure([&] { app.selectSheet(office::toText(app.cellValue(kIndexSheet, *row, kNameColumn))); });
             skipOnFailure([&] { env.excel.protectActiveSheet(env.settings); });
         }

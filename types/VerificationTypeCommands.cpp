@@ -8,9 +8,13 @@
 
 namespace quvena::types {
 
-QString foreignWorkbookMessage() { return QStringLiteral("非标准验资项目表格！请打开或者新建标准验资项目表。"); }
+QString foreignWorkbookMessage() {
+    return QStringLiteral("非标准验资项目表格！请打开或者新建标准验资项目表。");
+}
 
-void ShowVerificationTypeDialog(office::Environment& env) { env.dialogs.show(office::DialogId::VerificationType); }
+void ShowVerificationTypeDialog(office::Environment& env) {
+    env.dialogs.show(office::DialogId::VerificationType);
+}
 
 void ApplyVerificationType(office::Environment& env, const QString& comboText) {
     env.excel.attach();

@@ -59,9 +59,13 @@ void ColumnWidthDialog::closeWhenDone(tools::ColumnWidthTool::Outcome outcome) {
         closeAndRelease(this, m_env, office::DialogId::ColumnWidth);
 }
 
-void ColumnWidthDialog::applyWidth() { closeWhenDone(m_tool.applyWidth(m_width->text())); }
+void ColumnWidthDialog::applyWidth() {
+    closeWhenDone(m_tool.applyWidth(m_width->text()));
+}
 
-void ColumnWidthDialog::fitWidths() { closeWhenDone(m_tool.fitWidths()); }
+void ColumnWidthDialog::fitWidths() {
+    closeWhenDone(m_tool.fitWidths());
+}
 
 void ColumnWidthDialog::cancel() {
     m_tool.release();

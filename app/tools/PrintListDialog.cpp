@@ -137,7 +137,8 @@ void PrintListDialog::moveWith(void (tools::PrintList::*move)()) {
 }
 
 void PrintListDialog::preview() {
-    m_lists.preview(m_env, [this] { hide(); }, [this] { show(); });
+    m_lists.preview(
+        m_env, [this] { hide(); }, [this] { show(); });
 }
 
 void PrintListDialog::print() {
@@ -146,6 +147,8 @@ void PrintListDialog::print() {
     closeAndRelease(this, m_env, office::DialogId::PrintList);
 }
 
-void PrintListDialog::cancel() { closeAndRelease(this, m_env, office::DialogId::PrintList); }
+void PrintListDialog::cancel() {
+    closeAndRelease(this, m_env, office::DialogId::PrintList);
+}
 
 } // namespace quvena::app

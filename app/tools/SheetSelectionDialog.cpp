@@ -77,6 +77,8 @@ void SheetSelectionDialog::confirm() {
     tools::showSpreadsheetApplication(env);
 }
 
-void SheetSelectionDialog::cancel() { closeAndRelease(this, m_env, office::DialogId::SheetSelection); }
+void SheetSelectionDialog::cancel() {
+    closeAndRelease(this, m_env, office::DialogId::SheetSelection);
+}
 
 } // namespace quvena::app

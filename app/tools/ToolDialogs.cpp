@@ -16,8 +16,14 @@ template <class Dialog> QWidget* createDialog(office::Environment& env) {
 
 } // namespace
 
-QWidget* createSheetSelectionDialog(office::Environment& env) { return createDialog<SheetSelectionDialog>(env); }
-QWidget* createColumnWidthDialog(office::Environment& env) { return createDialog<ColumnWidthDialog>(env); }
-QWidget* createPrintListDialog(office::Environment& env) { return createDialog<PrintListDialog>(env); }
+QWidget* createSheetSelectionDialog(office::Environment& env) {
+    return createDialog<SheetSelectionDialog>(env);
+}
+QWidget* createColumnWidthDialog(office::Environment& env) {
+    return createDialog<ColumnWidthDialog>(env);
+}
+QWidget* createPrintListDialog(office::Environment& env) {
+    return createDialog<PrintListDialog>(env);
+}
 
 } // namespace quvena::app

@@ -7,7 +7,11 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <com/sun/star/awt/XWindow2.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XFrames.hpp>
 #include <com/sun/star/connection/NoConnectException.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/uno/Exception.hpp>
@@ -153,12 +157,35 @@ void UnoConnection::connectToRunning() {
         return;
     if (!tryConnect())
         throw OfficeError(QStringLiteral("no office is listening on pipe %1").arg(m_options.pipeName));
+    adoptRunningOffice();
 }
 
 void UnoConnection::connectOrStart() {
-    if (isAlive() || tryConnect())
+    if (isAlive())
         return;
+    if (tryConnect()) {
+        adoptRunningOffice();
+        return;
+    }
     startOffice();
+}
+
+// An office that was already running is visible when it shows any window (the user's office
+// shows at least its start centre); one started invisible shows none.
+void UnoConnection::adoptRunningOffice() {
+    spreadsheetVisible = false;
+    try {
+        const uno::Reference<container::XIndexAccess> xFrames(m_xDesktop->getFrames(), uno::UNO_QUERY_THROW);
+        for (sal_Int32 index = 0; index < xFrames->getCount(); ++index) {
+            const uno::Reference<frame::XFrame> xFrame(xFrames->getByIndex(index), uno::UNO_QUERY);
+            const uno::Reference<awt::XWindow2> xWindow(xFrame.is() ? xFrame->getContainerWindow() : nullptr,
+                                                        uno::UNO_QUERY);
+            if (xWindow.is() && xWindow->isVisible())
+                spreadsheetVisible = true;
+        }
+    } catch (const uno::Exception&) {
+        // Visibility stays unknown (false); the next call finds out whether the office is there.
+    }
 }
 
 void UnoConnection::startOffice() {

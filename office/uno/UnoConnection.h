@@ -51,6 +51,7 @@ public:
 
 private:
     bool tryConnect();
+    void adoptRunningOffice();
     void startOffice();
     void startOwnedOffice();
     void startDetachedOffice();

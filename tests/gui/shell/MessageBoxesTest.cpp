@@ -33,12 +33,24 @@ TEST(MessageBoxes, ShowTheTextTitleIconAndChineseButtonsAndReturnTheAnswer) {
         QStringList buttonTexts;
     };
     const std::vector<Case> cases{
-        {MessageIcon::Question, MessageButtons::YesNo, u"否(&N)", MessageAnswer::No, QMessageBox::Question,
+        {MessageIcon::Question,
+         MessageButtons::YesNo,
+         u"否(&N)",
+         MessageAnswer::No,
+         QMessageBox::Question,
          {"是(&Y)", "否(&N)"}},
-        {MessageIcon::Question, MessageButtons::YesNo, u"是(&Y)", MessageAnswer::Yes, QMessageBox::Question,
+        {MessageIcon::Question,
+         MessageButtons::YesNo,
+         u"是(&Y)",
+         MessageAnswer::Yes,
+         QMessageBox::Question,
          {"是(&Y)", "否(&N)"}},
         {MessageIcon::Information, MessageButtons::Ok, u"确定", MessageAnswer::Ok, QMessageBox::Information, {"确定"}},
-        {MessageIcon::Exclamation, MessageButtons::OkCancel, u"取消", MessageAnswer::Cancel, QMessageBox::Warning,
+        {MessageIcon::Exclamation,
+         MessageButtons::OkCancel,
+         u"取消",
+         MessageAnswer::Cancel,
+         QMessageBox::Warning,
          {"确定", "取消"}},
     };
     for (const Case& c : cases) {
@@ -66,7 +78,8 @@ TEST(MessageBoxes, ShowTheTextTitleIconAndChineseButtonsAndReturnTheAnswer) {
         });
         // A command's busy cursor is up; the box shows the normal pointer.
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const MessageAnswer answer = boxes.ask(QStringLiteral("是否退出Quvena验资系统？"), QStringLiteral("退出"), c.icon, c.buttons);
+        const MessageAnswer answer =
+            boxes.ask(QStringLiteral("是否退出Quvena验资系统？"), QStringLiteral("退出"), c.icon, c.buttons);
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
         QGuiApplication::restoreOverrideCursor();
 

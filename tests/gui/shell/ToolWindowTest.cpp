@@ -5,11 +5,11 @@
 
 #include <QAction>
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -168,7 +168,7 @@ TEST(ToolWindow, ThePopupMenuHoldsEveryItemInOrder) {
     EXPECT_EQ(menu->objectName(), u"AADD");
     EXPECT_EQ(menu->title(), u"BIAN");
     EXPECT_EQ(actionNames(menu), (QStringList{"", "f1(1)", "gncd(1)", "", "fgt3", "", "fgt4", "dy(1)", "fgt6(15)",
-                                               "help(0)", "fgt61(16)", "gy(13)", "fgt7(17)", "dc(14)", "gs(1)"}));
+                                              "help(0)", "fgt61(16)", "gy(13)", "fgt7(17)", "dc(14)", "gs(1)"}));
     auto* project = menu->findChild<QMenu*>("xiangm");
     auto* refresh = menu->findChild<QMenu*>("cssx");
     auto* protection = menu->findChild<QMenu*>("cxbh");
@@ -179,26 +179,30 @@ TEST(ToolWindow, ThePopupMenuHoldsEveryItemInOrder) {
     EXPECT_EQ(project->title(), u"项目");
     EXPECT_EQ(refresh->title(), u"刷新");
     EXPECT_EQ(protection->title(), u"撤销保护");
-    EXPECT_EQ(actionNames(project), (QStringList{"新建项目(0)", "新建项目(1)", "新建项目(2)", "新建项目(3)", "新建项目(4)"}));
+    EXPECT_EQ(actionNames(project),
+              (QStringList{"新建项目(0)", "新建项目(1)", "新建项目(2)", "新建项目(3)", "新建项目(4)"}));
     EXPECT_EQ(actionNames(refresh), (QStringList{"slbg(0)", "slbg(1)", "slbg(2)", "slbg(3)", "slbg(4)", "slbg(5)",
-                                                  "slbg(6)", "yu", "yds(1)"}));
+                                                 "slbg(6)", "yu", "yds(1)"}));
     EXPECT_EQ(actionNames(protection), (QStringList{"gzb(1)", "gzb(2)"}));
 
     const std::vector<std::pair<const char16_t*, const char16_t*>> captions{
-        {u"新建项目(0)", u"新建项目"}, {u"新建项目(1)", u"打开文件"}, {u"新建项目(2)", u"资料清单"},
-        {u"新建项目(4)", u"选择验资表"}, {u"slbg(0)", u"设立报告"},   {u"slbg(3)", u"减资报告"},
-        {u"slbg(4)", u"分期与增资"},     {u"slbg(5)", u"分期非首次"}, {u"slbg(6)", u"资本公积增资"},
-        {u"yds(1)", u"业务约定书"},      {u"gzb(1)", u"工作表"},      {u"gzb(2)", u"工作簿"},
-        {u"dy(1)", u"打印"},             {u"help(0)", u"帮助            "}, {u"gy(13)", u"关于......"},
-        {u"dc(14)", u"退出"},            {u"gncd(1)", u"菜单"},       {u"gs(1)", u"gongshi"},
+        {u"新建项目(0)", u"新建项目"}, {u"新建项目(1)", u"打开文件"},
+        {u"新建项目(2)", u"资料清单"}, {u"新建项目(4)", u"选择验资表"},
+        {u"slbg(0)", u"设立报告"},     {u"slbg(3)", u"减资报告"},
+        {u"slbg(4)", u"分期与增资"},   {u"slbg(5)", u"分期非首次"},
+        {u"slbg(6)", u"资本公积增资"}, {u"yds(1)", u"业务约定书"},
+        {u"gzb(1)", u"工作表"},        {u"gzb(2)", u"工作簿"},
+        {u"dy(1)", u"打印"},           {u"help(0)", u"帮助            "},
+        {u"gy(13)", u"关于......"},    {u"dc(14)", u"退出"},
+        {u"gncd(1)", u"菜单"},         {u"gs(1)", u"gongshi"},
     };
     for (const auto& [name, caption] : captions) {
         QAction* action = menuAction(window, QString::fromUtf16(name));
         ASSERT_TRUE(action) << QString::fromUtf16(name).toStdString();
         EXPECT_EQ(action->text(), QString::fromUtf16(caption));
     }
-    for (const char16_t* separator : {u"新建项目(3)", u"f1(1)", u"yu", u"fgt3", u"fgt4", u"fgt6(15)", u"fgt61(16)",
-                                      u"fgt7(17)"})
+    for (const char16_t* separator :
+         {u"新建项目(3)", u"f1(1)", u"yu", u"fgt3", u"fgt4", u"fgt6(15)", u"fgt61(16)", u"fgt7(17)"})
         EXPECT_TRUE(menuAction(window, QString::fromUtf16(separator))->isSeparator());
     EXPECT_FALSE(menuAction(window, "gncd(1)")->isVisible());
     EXPECT_FALSE(menuAction(window, "gs(1)")->isVisible());
@@ -340,7 +344,9 @@ void failingCommand(office::Environment&) {
     ++g_stepsRun;
     throw office::OfficeError(QStringLiteral("fails on purpose"));
 }
-void crashingCommand(office::Environment&) { throw std::logic_error("a fault of ours"); }
+void crashingCommand(office::Environment&) {
+    throw std::logic_error("a fault of ours");
+}
 app::CommandProcedure failingBinding(app::CommandId command) {
     if (command == app::CommandId::NewProject)
         return &failingCommand;
@@ -370,11 +376,50 @@ TEST(ToolWindowFailures, AFailingMenuCommandEndsSilently) {
     g_stepsRun = 0;
     menuAction(window, "新建项目(0)")->trigger();
     EXPECT_EQ(g_stepsRun, 1);
-    EXPECT_FALSE(office.visible); // no Visible step after a menu command
+    EXPECT_FALSE(office.visible);            // no Visible step after a menu command
     menuAction(window, "gy(13)")->trigger(); // a fault of ours does not take the program down
     EXPECT_TRUE(harness.messages.shown.empty());
     EXPECT_TRUE(window.isEnabled());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ToolWindowDialogs, TheWorkbookToolsOpenTheirDialogsOncePerRequest) {
+    struct Case {
+        const char* action;
+        bool fromToolbar;
+        DialogId dialog;
+        const char* objectName;
+    };
+    const std::vector<Case> cases{
+        {"zjys", true, DialogId::SheetSelection, "Form1"},
+        {"新建项目(4)", false, DialogId::SheetSelection, "Form1"},
+        {"sdlk", true, DialogId::ColumnWidth, "Form3"},
+        {"dy(1)", false, DialogId::PrintList, "Form16"},
+    };
+    for (const Case& c : cases) {
+        GuiHarness harness;
+        harness.runningOfficeWithProject();
+        app::ToolWindow window(harness.env, &harness.dialogs);
+        auto run = [&] {
+            QAction* action = c.fromToolbar ? toolbarAction(window, QString::fromUtf8(c.action))
+                                            : menuAction(window, QString::fromUtf8(c.action));
+            ASSERT_TRUE(action) << c.action;
+            action->trigger();
+        };
+        run();
+        QWidget* dialog = harness.dialogs.instance(c.dialog);
+        ASSERT_TRUE(dialog) << c.action;
+        EXPECT_EQ(dialog->objectName(), QString::fromUtf8(c.objectName));
+        run();
+        EXPECT_EQ(harness.dialogs.instance(c.dialog), dialog) << c.action;
+        dialog->close(); // through its frame: the instance is released
+        EXPECT_FALSE(harness.dialogs.isOpen(c.dialog)) << c.action;
+        GuiHarness::flushDeletions();
+    }
 }
 
 } // namespace

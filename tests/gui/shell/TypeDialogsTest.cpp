@@ -75,8 +75,8 @@ TEST(Form4, EachTypeLaysTheWorkbookOutAndTheDialogIsBuiltAnewAfterwards) {
         ASSERT_TRUE(form4);
         bool busyAtNotice = false;
         harness.messages.onAsk = [&](const ShownMessage&) {
-            busyAtNotice = QGuiApplication::overrideCursor() &&
-                           QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            busyAtNotice =
+                QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
         };
         choose(form4, QString::fromUtf16(type.listText));
         FakeWorkbook& workbook = office.activeWorkbook();

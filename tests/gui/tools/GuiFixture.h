@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TestDialogHost.h"
+#include "CountingDialogHost.h"
 #include "ToolsFixture.h"
 
 #include <QAbstractButton>
@@ -15,7 +15,7 @@ namespace quvena::testing {
 
 // The tools' fixture with the real dialogs behind env.dialogs.
 struct GuiFixture {
-    TestDialogHost host;
+    CountingDialogHost host;
     ToolsFixture f{&host};
 
     GuiFixture() { host.setEnvironment(&f.env); }

@@ -137,8 +137,8 @@ struct PrintDialogFixture : GuiFixture {
 
     // Index rows 3, 5 and 9 ticked.
     PrintDialogFixture() {
-        f.addProjectWorkbook({{"表三", true}, {"表四", false}, {"表五", true}, {"", false}, {"", false}, {"", false},
-                              {"表九", true}});
+        f.addProjectWorkbook(
+            {{"表三", true}, {"表四", false}, {"表五", true}, {"", false}, {"", false}, {"", false}, {"表九", true}});
         tools::ShowPrintList(f.env);
         form = window("Form16");
         available = child<QListWidget>(form, "List1");
@@ -157,10 +157,9 @@ TEST(PrintListDialog, OffersTheTickedSheetsWithTheFirstSelected) {
     EXPECT_TRUE(rowsOf(p.chosen).isEmpty());
     EXPECT_EQ(GuiFixture::child<QLabel>(p.form, "Label1")->text(), "验资表清单：");
     EXPECT_EQ(GuiFixture::child<QLabel>(p.form, "Label2")->text(), "拟打印清单：");
-    const std::pair<const char*, const char*> captions[] = {{"Command1", ">"},   {"Command5", ">>"},
-                                                            {"Command6", "<"},   {"Command7", "<<"},
-                                                            {"Command2", "预览"}, {"Command3", "打印"},
-                                                            {"Command4", "取消"}};
+    const std::pair<const char*, const char*> captions[] = {
+        {"Command1", ">"},    {"Command5", ">>"},   {"Command6", "<"},   {"Command7", "<<"},
+        {"Command2", "预览"}, {"Command3", "打印"}, {"Command4", "取消"}};
     for (const auto& [name, caption] : captions)
         EXPECT_EQ(buttonText(p.form, name), caption) << name;
     for (const char* arrow : {"Command1", "Command5", "Command6", "Command7"}) {

@@ -69,11 +69,10 @@ public:
 };
 
 QString flatSheet(const QString& name, const QString& a1) {
-    QString cell = a1.isEmpty()
-                       ? QStringLiteral("<table:table-cell/>")
-                       : QStringLiteral("<table:table-cell office:value-type=\"string\"><text:p>%1</text:p>"
-                                        "</table:table-cell>")
-                             .arg(a1.toHtmlEscaped());
+    QString cell = a1.isEmpty() ? QStringLiteral("<table:table-cell/>")
+                                : QStringLiteral("<table:table-cell office:value-type=\"string\"><text:p>%1</text:p>"
+                                                 "</table:table-cell>")
+                                      .arg(a1.toHtmlEscaped());
     return QStringLiteral("<table:table table:name=\"%1\"><table:table-column table:number-columns-repeated=\"20\"/>"
                           "<table:table-row>%2</table:table-row></table:table>")
         .arg(name, cell);
@@ -255,7 +254,8 @@ TEST(ShellOffice, ExitLeavesTheOfficeAndAnUnsavedWorkbookAsTheyAre) {
     for (Path path : {Path::Menu, Path::CloseBox}) {
         OfficeHarness harness;
         harness.spreadsheet().openWorkbook(harness.env.programFile(types::kWorkbookTemplate));
-        harness.spreadsheet().setCellValue(QStringLiteral("slzz"), QStringLiteral("B2"), QStringLiteral("未保存的输入"));
+        harness.spreadsheet().setCellValue(QStringLiteral("slzz"), QStringLiteral("B2"),
+                                           QStringLiteral("未保存的输入"));
         harness.spreadsheet().setVisible(true);
         const int workbooks = harness.spreadsheet().workbookCount();
         app::ToolWindow window(harness.env, &harness.dialogs);

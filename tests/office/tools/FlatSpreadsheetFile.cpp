@@ -63,7 +63,8 @@ bool writeFlatSpreadsheet(const QString& path, const std::vector<FlatSheet>& she
     xml.writeStartDocument();
     xml.writeStartElement(kOffice, QStringLiteral("document"));
     xml.writeAttribute(kOffice, QStringLiteral("version"), QStringLiteral("1.2"));
-    xml.writeAttribute(kOffice, QStringLiteral("mimetype"), QStringLiteral("application/vnd.oasis.opendocument.spreadsheet"));
+    xml.writeAttribute(kOffice, QStringLiteral("mimetype"),
+                       QStringLiteral("application/vnd.oasis.opendocument.spreadsheet"));
     xml.writeStartElement(kOffice, QStringLiteral("body"));
     xml.writeStartElement(kOffice, QStringLiteral("spreadsheet"));
     for (const FlatSheet& sheet : sheets)

@@ -1,5 +1,5 @@
+#include "CountingDialogHost.h"
 #include "FlatSpreadsheetFile.h"
-#include "TestDialogHost.h"
 #include "TestOffice.h"
 #include "ToolsFixture.h"
 
@@ -35,6 +35,8 @@ void ensureApplication() {
     static int argc = 1;
     static char name[] = "tools_office_tests";
     static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qApp)
         new QApplication(argc, argv);
 }
@@ -45,7 +47,7 @@ protected:
     office::SpreadsheetSession excel{testOffice.backend()};
     office::WordSession word{testOffice.backend()};
     ScriptedMessages messages;
-    TestDialogHost host;
+    CountingDialogHost host;
     office::Environment env{excel, word, office::Settings{}, messages, host, programFolder()};
     QTemporaryDir folder;
 
@@ -60,6 +62,8 @@ protected:
         testOffice.closeAllDocuments();
     }
 
+    // The session's application; each attach (every command makes one) may replace it, so a
+    // test never keeps the reference across a command.
     office::Spreadsheet& app() {
         excel.attach();
         return excel.app();
@@ -71,8 +75,9 @@ protected:
     // missing, unticked sheets hidden, ticked names red, every sheet and the structure protected,
     // 参数 active.
     void openProjectWorkbook(const std::vector<IndexRow>& index, const QStringList& missing = {}) {
-        std::vector<FlatSheet> sheets{{QStringLiteral("参数"), {}},
-                                      {QStringLiteral("slzz"), {{QStringLiteral("A1"), env.settings.projectMarkerText}}}};
+        std::vector<FlatSheet> sheets{
+            {QStringLiteral("参数"), {}},
+            {QStringLiteral("slzz"), {{QStringLiteral("A1"), env.settings.projectMarkerText}}}};
         for (std::size_t i = 0; i < index.size(); ++i) {
             const int row = 3 + int(i);
             if (index[i].sheet.isEmpty())
@@ -87,24 +92,25 @@ protected:
         }
         const QString path = folder.filePath(QStringLiteral("项目%1.fods").arg(++m_files));
         ASSERT_TRUE(writeFlatSpreadsheet(path, sheets));
-        office::Spreadsheet& spreadsheet = app();
-        spreadsheet.openWorkbookCopy(path);
+        app().openWorkbookCopy(path);
         for (std::size_t i = 0; i < index.size(); ++i) {
             if (index[i].sheet.isEmpty())
                 continue;
-            spreadsheet.setFontColorIndex(QStringLiteral("参数"), QStringLiteral("B%1").arg(3 + int(i)),
-                                          index[i].ticked ? 3 : 1);
+            app().setFontColorIndex(QStringLiteral("参数"), QStringLiteral("B%1").arg(3 + int(i)),
+                                    index[i].ticked ? 3 : 1);
             if (!index[i].ticked && !missing.contains(index[i].sheet))
-                spreadsheet.setSheetVisible(index[i].sheet, false);
+                app().setSheetVisible(index[i].sheet, false);
         }
         for (const FlatSheet& sheet : sheets)
             if (!missing.contains(sheet.name))
-                spreadsheet.protectSheet(sheet.name, password());
-        spreadsheet.protectWorkbook(password());
-        spreadsheet.selectSheet(QStringLiteral("参数"));
+                app().protectSheet(sheet.name, password());
+        app().protectWorkbook(password());
+        app().selectSheet(QStringLiteral("参数"));
     }
 
-    QString text(const QString& sheet, const QString& address) { return office::toText(app().cellValue(sheet, address)); }
+    QString text(const QString& sheet, const QString& address) {
+        return office::toText(app().cellValue(sheet, address));
+    }
 
     static QWidget* window(const QString& objectName) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -205,11 +211,32 @@ TEST_F(WorkbookToolsOffice, TheTicksShowAndHideTheSheets) {
     EXPECT_TRUE(app().isWorkbookProtected());
 }
 
+TEST_F(WorkbookToolsOffice, AnIndexProtectedWithAnotherPasswordIsLeftAsItWasWithoutAMessage) {
+    openProjectWorkbook({{"表一", true}, {"表二", false}});
+    app().unprotectSheet("参数", password());
+    app().protectSheet("参数", QStringLiteral("别的密码"));
+    tools::ShowSheetSelection(env);
+    auto* list = child<QListWidget>(window("Form1"), "List1");
+    ASSERT_NE(list, nullptr);
+    list->item(0)->setCheckState(Qt::Unchecked);
+    list->item(1)->setCheckState(Qt::Checked);
+    click(window("Form1"), "Command1");
+
+    EXPECT_TRUE(messages.asked.empty());
+    EXPECT_EQ(text("参数", "C3"), "√");
+    EXPECT_EQ(text("参数", "C4"), "");
+    // The visibility follows the ticks as they still stand.
+    EXPECT_EQ(app().sheetVisibility("表一"), SheetVisibility::Visible);
+    EXPECT_EQ(app().sheetVisibility("表二"), SheetVisibility::Hidden);
+    EXPECT_TRUE(app().isSheetProtected("参数"));
+    EXPECT_TRUE(app().isWorkbookProtected());
+}
+
 // --- print list ---------------------------------------------------------------------------
 
 TEST_F(WorkbookToolsOffice, PrintsTheChosenSheetsInTheChosenOrderToFiles) {
-    openProjectWorkbook({{"表三", true}, {"表四", false}, {"表五", true}, {"", false}, {"", false}, {"", false},
-                         {"表九", true}});
+    openProjectWorkbook(
+        {{"表三", true}, {"表四", false}, {"表五", true}, {"", false}, {"", false}, {"", false}, {"表九", true}});
     QDir prints(testOffice.printFolder());
     for (const QString& old : prints.entryList(QDir::Files))
         prints.remove(old);
@@ -236,6 +263,21 @@ TEST_F(WorkbookToolsOffice, PrintsTheChosenSheetsInTheChosenOrderToFiles) {
     EXPECT_TRUE(files[0].fileName().contains("表九")) << files[0].fileName().toStdString();
     EXPECT_TRUE(files[1].fileName().contains("表三")) << files[1].fileName().toStdString();
     EXPECT_GT(files[0].size(), 0);
+}
+
+TEST_F(WorkbookToolsOffice, APreviewThatCannotBeMadeShowsTheDialogAgainWithItsLists) {
+    // The headless test office cannot show a print preview: every preview step fails.
+    openProjectWorkbook({{"表三", true}, {"表四", true}});
+    app().selectSheet("表四");
+    tools::ShowPrintList(env);
+    QWidget* form = window("Form16");
+    ASSERT_NE(form, nullptr);
+    click(form, "Command5");
+    click(form, "Command2");
+    EXPECT_EQ(window("Form16"), form);
+    EXPECT_EQ(rowsOf(child<QListWidget>(form, "List2")), (QStringList{"表三", "表四"}));
+    EXPECT_EQ(app().activeSheetName(), "参数");
+    EXPECT_TRUE(messages.asked.empty());
 }
 
 // --- protection wizards ---------------------------------------------------------------------
@@ -279,12 +321,11 @@ TEST_F(WorkbookToolsOffice, TheWorkbookWizardSwitchesTheStructureOnly) {
 
 TEST_F(WorkbookToolsOffice, SetsTheTypedWidthOnTheSelectedColumns) {
     openProjectWorkbook({{"表一", true}});
-    office::Spreadsheet& spreadsheet = app();
-    spreadsheet.selectSheet("表一");
-    spreadsheet.unprotectSheet("表一", password());
-    spreadsheet.selectRange("B2");
-    spreadsheet.setSelectionColumnWidth("12");
-    spreadsheet.protectSheet("表一", password());
+    app().selectSheet("表一");
+    app().unprotectSheet("表一", password());
+    app().selectRange("B2");
+    app().setSelectionColumnWidth("12");
+    app().protectSheet("表一", password());
 
     tools::ShowColumnWidth(env);
     QWidget* form = window("Form3");
@@ -292,24 +333,24 @@ TEST_F(WorkbookToolsOffice, SetsTheTypedWidthOnTheSelectedColumns) {
     EXPECT_EQ(child<QLineEdit>(form, "Text1")->text(), "12");
     click(form, "Command3");
 
-    spreadsheet.selectRange("B1:D1");
+    app().selectRange("B1:D1");
     tools::ShowColumnWidth(env);
     form = window("Form3");
+    ASSERT_NE(form, nullptr);
     child<QLineEdit>(form, "Text1")->setText("20");
     click(form, "Command1");
     EXPECT_EQ(window("Form3"), nullptr);
     for (const char* column : {"B", "C", "D"})
-        EXPECT_NEAR(spreadsheet.columnWidth("表一", column), 20, 0.1) << column;
-    EXPECT_TRUE(spreadsheet.isSheetProtected("表一"));
+        EXPECT_NEAR(app().columnWidth("表一", column), 20, 0.1) << column;
+    EXPECT_TRUE(app().isSheetProtected("表一"));
     EXPECT_TRUE(messages.asked.empty());
 }
 
 TEST_F(WorkbookToolsOffice, AWrongWidthShowsTheRangeMessageAndChangesNothing) {
     openProjectWorkbook({{"表一", true}});
-    office::Spreadsheet& spreadsheet = app();
-    spreadsheet.selectSheet("表一");
-    spreadsheet.selectRange("C1");
-    const double before = spreadsheet.columnWidth("表一", "C");
+    app().selectSheet("表一");
+    app().selectRange("C1");
+    const double before = app().columnWidth("表一", "C");
     for (const QString& typed : {QStringLiteral("300"), QStringLiteral("abc"), QString()}) {
         SCOPED_TRACE(typed.toStdString());
         messages.asked.clear();
@@ -321,8 +362,8 @@ TEST_F(WorkbookToolsOffice, AWrongWidthShowsTheRangeMessageAndChangesNothing) {
         EXPECT_EQ(window("Form3"), nullptr);
         ASSERT_EQ(messages.asked.size(), 1u);
         EXPECT_EQ(messages.asked[0].text, "列宽范围为0-255个字符.请输入正确的列宽！");
-        EXPECT_NEAR(spreadsheet.columnWidth("表一", "C"), before, 0.01);
-        EXPECT_TRUE(spreadsheet.isSheetProtected("表一"));
+        EXPECT_NEAR(app().columnWidth("表一", "C"), before, 0.01);
+        EXPECT_TRUE(app().isSheetProtected("表一"));
     }
 }
 
@@ -334,7 +375,6 @@ TEST_F(WorkbookToolsOffice, QuickJumpBetweenTheIndexAndTheTickedSheets) {
     index[4] = {"表七", false};
     index[29] = {"表卅二", true};
     openProjectWorkbook(index);
-    office::Spreadsheet& spreadsheet = app();
     const QString rangeMessage = QStringLiteral("超出选择范围！请将鼠标定位在行号3至行号32之间，在使用本功能。");
 
     struct Jump {
@@ -345,24 +385,24 @@ TEST_F(WorkbookToolsOffice, QuickJumpBetweenTheIndexAndTheTickedSheets) {
     };
     const Jump jumps[] = {
         {"参数", "B2", "参数", true},     {"参数", "C33", "参数", true}, {"参数", "A3:D4", "表三", false},
-        {"参数", "B32", "表卅二", false}, {"参数", "B7", "参数", false},  {"表三", "F40", "参数", false},
+        {"参数", "B32", "表卅二", false}, {"参数", "B7", "参数", false}, {"表三", "F40", "参数", false},
     };
     for (const Jump& jump : jumps) {
         SCOPED_TRACE((jump.from + u' ' + jump.cell).toStdString());
         messages.asked.clear();
         for (const QString& sheet : {QStringLiteral("参数"), jump.from, jump.landsOn})
-            spreadsheet.unprotectSheet(sheet, password());
-        spreadsheet.selectSheet(jump.from);
-        spreadsheet.selectRange(jump.cell);
+            app().unprotectSheet(sheet, password());
+        app().selectSheet(jump.from);
+        app().selectRange(jump.cell);
         tools::QuickJump(env);
-        EXPECT_EQ(spreadsheet.activeSheetName(), jump.landsOn);
+        EXPECT_EQ(app().activeSheetName(), jump.landsOn);
         if (jump.message) {
             ASSERT_EQ(messages.asked.size(), 1u);
             EXPECT_EQ(messages.asked[0].text, rangeMessage);
-            EXPECT_FALSE(spreadsheet.isSheetProtected("参数"));
+            EXPECT_FALSE(app().isSheetProtected("参数"));
         } else {
             EXPECT_TRUE(messages.asked.empty());
-            EXPECT_TRUE(spreadsheet.isSheetProtected(jump.landsOn));
+            EXPECT_TRUE(app().isSheetProtected(jump.landsOn));
         }
     }
 }

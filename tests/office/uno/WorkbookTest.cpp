@@ -80,6 +80,11 @@ TEST_F(WorkbookTest, APrintPreviewNeedsAScreen) {
     EXPECT_THROW(app->printPreview(QStringLiteral("无此表")), OfficeError);
 }
 
+TEST_F(WorkbookTest, TheOpenDialogOfAHeadlessOfficeOpensNothing) {
+    app->showOpenDialog(); // no screen: the dialog ends at once as cancelled
+    EXPECT_EQ(app->workbookCount(), 1);
+}
+
 TEST_F(WorkbookTest, WithoutWorkbooksEveryOperationOnTheActiveOneFails) {
     TestOffice::instance().closeAllDocuments();
     EXPECT_FALSE(app->hasActiveWorkbook());

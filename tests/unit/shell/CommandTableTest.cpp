@@ -1,5 +1,5 @@
-#include "app/CommandBinding.h"
 #include "app/CommandTable.h"
+#include "app/CommandBinding.h"
 #include "formulas/FormulaCommands.h"
 #include "reports/ReportCommands.h"
 #include "tools/ProjectFiles.h"

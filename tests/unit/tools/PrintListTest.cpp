@@ -15,8 +15,7 @@ namespace {
 
 // Index rows 3 to 9, of which 3, 5 and 9 are ticked.
 std::vector<IndexRow> indexWithThreeTicks() {
-    return {{"表三", true},  {"表四", false}, {"表五", true}, {"", false},
-            {"表七", false}, {"", false},     {"表九", true}};
+    return {{"表三", true}, {"表四", false}, {"表五", true}, {"", false}, {"表七", false}, {"", false}, {"表九", true}};
 }
 
 TEST(PrintListLoad, OffersTheTickedRowsInIndexOrderWithTheFirstSelected) {
@@ -100,7 +99,8 @@ TEST(PrintListPreview, PreviewsEachChosenSheetWithTheDialogHiddenThenSelectsTheI
     FakeSpreadsheet& office = f.office();
     QStringList steps;
     const bool ran = list.preview(
-        f.env, [&] { steps << "hide"; }, [&] { steps << QStringLiteral("show after %1").arg(office.previewed.join(',')); });
+        f.env, [&] { steps << "hide"; },
+        [&] { steps << QStringLiteral("show after %1").arg(office.previewed.join(',')); });
     EXPECT_TRUE(ran);
     EXPECT_EQ(office.previewed, (QStringList{"表九", "表三"}));
     EXPECT_EQ(steps, (QStringList{"hide", "show after 表九,表三"}));
@@ -115,14 +115,16 @@ TEST(PrintListPreview, SkipsWhatCannotBePreviewedAndAnEmptyListOnlyHidesAndShows
     list.setAvailable({"表三", "不存在", "表九"});
     book.activeSheet = 1;
     QStringList steps;
-    list.preview(f.env, [&] { steps << "hide"; }, [&] { steps << "show"; });
+    list.preview(
+        f.env, [&] { steps << "hide"; }, [&] { steps << "show"; });
     EXPECT_EQ(steps, (QStringList{"hide", "show"}));
     EXPECT_TRUE(f.office().previewed.isEmpty());
     EXPECT_EQ(f.office().activeSheetName(), "参数");
 
     list.moveAllRight();
     steps.clear();
-    list.preview(f.env, [&] { steps << "hide"; }, [&] { steps << "show"; });
+    list.preview(
+        f.env, [&] { steps << "hide"; }, [&] { steps << "show"; });
     EXPECT_EQ(f.office().previewed, (QStringList{"表三", "表九"}));
     EXPECT_EQ(steps, (QStringList{"hide", "show"}));
 }
@@ -158,7 +160,8 @@ TEST(PrintListPrint, PreviewAndPrintDoNothingOnAForeignWorkbook) {
     f.addForeignWorkbook();
     bool hidden = false;
     EXPECT_FALSE(list.print(f.env, [&] { hidden = true; }));
-    EXPECT_FALSE(list.preview(f.env, [&] { hidden = true; }, [] {}));
+    EXPECT_FALSE(list.preview(
+        f.env, [&] { hidden = true; }, [] {}));
     EXPECT_FALSE(hidden);
     EXPECT_TRUE(f.office().printed.isEmpty());
     EXPECT_TRUE(f.office().previewed.isEmpty());

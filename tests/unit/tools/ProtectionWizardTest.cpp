@@ -28,7 +28,9 @@ const WizardCase kWizards[] = {
      QStringLiteral("工作薄保护向导")},
 };
 
-void PrintTo(const WizardCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WizardCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ProtectionWizard : public ::testing::TestWithParam<WizardCase> {};
 

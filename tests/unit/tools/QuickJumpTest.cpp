@@ -17,25 +17,23 @@ struct JumpCase {
     const char* name;
     QString fromSheet;
     int row;
-    QString landsOn;     // the active sheet afterwards
-    bool rangeMessage;   // the range message instead of the jump
+    QString landsOn;   // the active sheet afterwards
+    bool rangeMessage; // the range message instead of the jump
 };
 
 // Row 3 names a ticked sheet, row 7 an unticked one, row 32 a ticked one, row 9 a ticked name
 // without a sheet.
 const JumpCase kJumps[] = {
-    {"row2", "参数", 2, "参数", true},
-    {"row33", "参数", 33, "参数", true},
-    {"row3Ticked", "参数", 3, "表三", false},
-    {"row32Ticked", "参数", 32, "表卅二", false},
-    {"row7Unticked", "参数", 7, "参数", false},
-    {"row9MissingSheet", "参数", 9, "参数", false},
-    {"emptyRow", "参数", 20, "参数", false},
-    {"fromAWorkingSheet", "表三", 40, "参数", false},
+    {"row2", "参数", 2, "参数", true},          {"row33", "参数", 33, "参数", true},
+    {"row3Ticked", "参数", 3, "表三", false},   {"row32Ticked", "参数", 32, "表卅二", false},
+    {"row7Unticked", "参数", 7, "参数", false}, {"row9MissingSheet", "参数", 9, "参数", false},
+    {"emptyRow", "参数", 20, "参数", false},    {"fromAWorkingSheet", "表三", 40, "参数", false},
     {"fromSlzz", "slzz", 1, "参数", false},
 };
 
-void PrintTo(const JumpCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const JumpCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class QuickJump : public ::testing::TestWithParam<JumpCase> {};
 

@@ -72,9 +72,11 @@ struct ToolsFixture {
     ScriptedMessages messages;
     RecordingDialogs dialogs;
     office::DialogHost& dialogHost; // the recording one, or the real dialogs' host of GUI tests
-    office::Environment env{excel, word, office::Settings{}, messages, dialogHost, QStringLiteral("/program")};
+    office::UserMessages& user;     // the scripted one, or real message boxes to look at
+    office::Environment env{excel, word, office::Settings{}, user, dialogHost, QStringLiteral("/program")};
 
-    explicit ToolsFixture(office::DialogHost* host = nullptr) : dialogHost(host ? *host : dialogs) {
+    explicit ToolsFixture(office::DialogHost* host = nullptr, office::UserMessages* boxes = nullptr)
+        : dialogHost(host ? *host : dialogs), user(boxes ? *boxes : messages) {
         backend.running = std::make_shared<FakeSpreadsheet>();
     }
 
@@ -101,7 +103,8 @@ struct ToolsFixture {
                 indexSheet.putText(QStringLiteral("C%1").arg(row), QStringLiteral("√"));
             if (!book.find(index[i].sheet)) {
                 FakeSheet& working = book.addSheet(index[i].sheet);
-                working.visibility = index[i].ticked ? office::SheetVisibility::Visible : office::SheetVisibility::Hidden;
+                working.visibility =
+                    index[i].ticked ? office::SheetVisibility::Visible : office::SheetVisibility::Hidden;
             }
         }
         for (FakeSheet& each : book.sheets) {
@@ -127,8 +130,8 @@ struct ToolsFixture {
         QStringList changing;
         for (const QString& call : backend.running->calls)
             if (!call.startsWith(u"cellValue") && !call.startsWith(u"columnValues") &&
-                !call.startsWith(u"activeSheetName") && !call.startsWith(u"activeCell") &&
-                !call.startsWith(u"is") && !call.startsWith(u"hasSheet") && !call.startsWith(u"sheet"))
+                !call.startsWith(u"activeSheetName") && !call.startsWith(u"activeCell") && !call.startsWith(u"is") &&
+                !call.startsWith(u"hasSheet") && !call.startsWith(u"sheet"))
                 changing << call;
         return changing;
     }

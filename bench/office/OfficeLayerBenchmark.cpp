@@ -1,0 +1,86 @@
+// What one step of the commands costs through the office layer against a real headless
+// office: a cell read, a formula write, a replace-all and a bookmark insertion.
+#include "OfficeFiles.h"
+#include "TestOffice.h"
+
+#include "office/OfficeBackend.h"
+#include "office/Spreadsheet.h"
+#include "office/WordProcessor.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using quvena::testing::OfficeFiles;
+using quvena::testing::TestOffice;
+
+const QString kNameList = QStringLiteral(
+    "=IF(设立注册资本实收情况表!R[1]C[-3]<>0,设立注册资本实收情况表!RC[-3]&\"、\",设立注册资本实收情况表!RC[-3])");
+
+std::shared_ptr<quvena::office::Spreadsheet> openWorkbook(const OfficeFiles& files) {
+    TestOffice::instance().closeAllDocuments();
+    auto app = TestOffice::instance().backend().attachSpreadsheet();
+    app->openWorkbookCopy(files.writeWorkbook(QStringLiteral("项目.fods"),
+                                              {QStringLiteral("J"), QStringLiteral("设立注册资本实收情况表")}));
+    app->setCellValue(QStringLiteral("设立注册资本实收情况表"), QStringLiteral("A9"), QStringLiteral("张三"));
+    return app;
+}
+
+std::shared_ptr<quvena::office::WordProcessor> openDocument(const OfficeFiles& files) {
+    TestOffice::instance().closeAllDocuments();
+    auto word = TestOffice::instance().backend().startWordProcessor();
+    word->addDocument(files.writeDocument(QStringLiteral("设立.fodt"),
+                                          {QStringLiteral("致甲公司：{gd}"), QStringLiteral("甲公司全体股东：")}));
+    return word;
+}
+
+void CellRead(benchmark::State& state) {
+    OfficeFiles files;
+    const auto app = openWorkbook(files);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(app->cellValue(QStringLiteral("设立注册资本实收情况表"), QStringLiteral("A9")));
+}
+BENCHMARK(CellRead)->Unit(benchmark::kMillisecond);
+
+void FormulaWrite(benchmark::State& state) {
+    OfficeFiles files;
+    const auto app = openWorkbook(files);
+    for (auto _ : state)
+        app->setCellValue(QStringLiteral("J"), 9, 4, kNameList);
+}
+BENCHMARK(FormulaWrite)->Unit(benchmark::kMillisecond);
+
+void ReplaceAll(benchmark::State& state) {
+    OfficeFiles files;
+    const auto word = openDocument(files);
+    bool forth = true;
+    for (auto _ : state) {
+        word->replaceAll(forth ? QStringLiteral("甲公司") : QStringLiteral("乙公司"),
+                         forth ? QStringLiteral("乙公司") : QStringLiteral("甲公司"));
+        forth = !forth;
+    }
+}
+BENCHMARK(ReplaceAll)->Unit(benchmark::kMillisecond);
+
+void BookmarkInsertion(benchmark::State& state) {
+    OfficeFiles files;
+    const auto word = openDocument(files);
+    for (auto _ : state) {
+        word->goToBookmark(QStringLiteral("gd"));
+        word->typeText(QStringLiteral("张三、"));
+    }
+}
+BENCHMARK(BookmarkInsertion)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TestOffice::instance().backend(); // start the office outside the measured loops
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TestOffice::shutDown();
+    return 0;
+}

@@ -1,0 +1,185 @@
+"""The document templates: a compact markup of our own, one file per document (*.qdoc), turned
+into flat ODF text (.fodt) that the office stores as Word 97 templates (.dot).
+
+Markup, one paragraph per line:
+    # text        title (centred, bold, large)
+    ## text       heading (bold, no indent)
+    ^ text        centred line
+    > text        right-aligned line
+    = text        paragraph without first-line indent
+    text          body paragraph, first line indented by two characters
+    | a | b |     a table row; consecutive rows form one table, the first row and the first
+                  column are headings (bold)
+    ---           page break before the next paragraph
+    (empty line)  ignored
+Inline: {name} is a point bookmark (collapsed) where the report types a list; placeholders
+such as 【被审验单位】 are plain text that the report replaces. A line starting with "%" is a
+comment of the source.
+"""
+import os
+from xml.sax.saxutils import escape
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# (template file, source file)
+SOURCES = [
+    ("设立.dot", "设立.qdoc"),
+    ("增资.dot", "增资.qdoc"),
+    ("分期.dot", "分期.qdoc"),
+    ("分期非首次.dot", "分期非首次.qdoc"),
+    ("增资与分期.dot", "增资与分期.qdoc"),
+    ("减资.dot", "减资.qdoc"),
+    ("资本公积增资.dot", "资本公积增资.qdoc"),
+    ("验资业务约定书.dot", "验资业务约定书.qdoc"),
+    ("需提供资料清单.dot", "需提供资料清单.qdoc"),
+]
+SOURCES = [(name, os.path.join(HERE, source)) for name, source in SOURCES]
+
+HEADER = """<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+ office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:font-face-decls>
+ <style:font-face style:name="Noto Serif CJK SC" svg:font-family="'Noto Serif CJK SC'" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"/>
+</office:font-face-decls>
+<office:styles>
+ <style:default-style style:family="paragraph">
+  <style:paragraph-properties fo:line-height="150%"/>
+  <style:text-properties style:font-name="Noto Serif CJK SC" style:font-name-asian="Noto Serif CJK SC"
+   fo:font-size="12pt" style:font-size-asian="12pt" fo:language="zh" fo:country="CN"
+   style:language-asian="zh" style:country-asian="CN"/>
+ </style:default-style>
+ <style:style style:name="Standard" style:family="paragraph"/>
+ <style:style style:name="Body" style:family="paragraph" style:parent-style-name="Standard">
+  <style:paragraph-properties fo:text-indent="24pt" fo:text-align="justify"/>
+ </style:style>
+ <style:style style:name="Plain" style:family="paragraph" style:parent-style-name="Standard">
+  <style:paragraph-properties fo:text-align="justify"/>
+ </style:style>
+ <style:style style:name="Title" style:family="paragraph" style:parent-style-name="Standard">
+  <style:paragraph-properties fo:text-align="center" fo:margin-top="12pt" fo:margin-bottom="12pt"/>
+  <style:text-properties fo:font-size="20pt" style:font-size-asian="20pt" fo:font-weight="bold"
+   style:font-weight-asian="bold" fo:letter-spacing="4pt"/>
+ </style:style>
+ <style:style style:name="Heading" style:family="paragraph" style:parent-style-name="Standard">
+  <style:paragraph-properties fo:margin-top="6pt" fo:keep-with-next="always"/>
+  <style:text-properties fo:font-weight="bold" style:font-weight-asian="bold"/>
+ </style:style>
+ <style:style style:name="Center" style:family="paragraph" style:parent-style-name="Standard">
+  <style:paragraph-properties fo:text-align="center"/>
+ </style:style>
+ <style:style style:name="Right" style:family="paragraph" style:parent-style-name="Standard">
+  <style:paragraph-properties fo:text-align="end"/>
+ </style:style>
+ <style:style style:name="Cell" style:family="paragraph" style:parent-style-name="Standard">
+  <style:paragraph-properties fo:text-align="center" fo:line-height="120%"/>
+  <style:text-properties fo:font-size="10.5pt" style:font-size-asian="10.5pt"/>
+ </style:style>
+ <style:style style:name="CellHead" style:family="paragraph" style:parent-style-name="Cell">
+  <style:text-properties fo:font-weight="bold" style:font-weight-asian="bold"/>
+ </style:style>
+</office:styles>
+<office:automatic-styles>
+ <style:page-layout style:name="A4">
+  <style:page-layout-properties fo:page-width="21cm" fo:page-height="29.7cm" fo:margin-top="2.5cm"
+   fo:margin-bottom="2.5cm" fo:margin-left="2.8cm" fo:margin-right="2.6cm"/>
+ </style:page-layout>
+ <style:style style:name="Break" style:family="paragraph" style:parent-style-name="Standard">
+  <style:paragraph-properties fo:break-before="page"/>
+ </style:style>
+ <style:style style:name="Grid" style:family="table">
+  <style:table-properties style:width="15.6cm" table:align="center"/>
+ </style:style>
+ <style:style style:name="GridCell" style:family="table-cell">
+  <style:table-cell-properties fo:border="0.5pt solid #000000" fo:padding="0.08cm"/>
+ </style:style>
+</office:automatic-styles>
+<office:master-styles>
+ <style:master-page style:name="Standard" style:page-layout-name="A4"/>
+</office:master-styles>
+<office:body><office:text>
+"""
+FOOTER = "</office:text></office:body></office:document>\n"
+
+STYLES = {"#": "Title", "##": "Heading", "^": "Center", ">": "Right", "=": "Plain"}
+
+
+def inline(text):
+    """Escapes a line and turns {name} into a point bookmark."""
+    out = []
+    rest = text
+    while "{" in rest:
+        before, _, after = rest.partition("{")
+        name, _, rest = after.partition("}")
+        out.append(escape(before))
+        out.append('<text:bookmark text:name="%s"/>' % escape(name))
+    out.append(escape(rest))
+    return "".join(out)
+
+
+def paragraph(style, text, page_break):
+    if page_break:
+        # The break goes on an empty paragraph of its own so that the style of the line stays.
+        return '<text:p text:style-name="Break"/>\n<text:p text:style-name="%s">%s</text:p>\n' % (style, inline(text))
+    return '<text:p text:style-name="%s">%s</text:p>\n' % (style, inline(text))
+
+
+def table(rows, number):
+    width = max(len(r) for r in rows)
+    out = ['<table:table table:name="表格%d" table:style-name="Grid">' % number,
+           '<table:table-column table:number-columns-repeated="%d"/>' % width]
+    for row_index, row in enumerate(rows):
+        out.append("<table:table-row>")
+        for col_index in range(width):
+            value = row[col_index] if col_index < len(row) else ""
+            style = "CellHead" if row_index == 0 or col_index == 0 else "Cell"
+            out.append('<table:table-cell table:style-name="GridCell" office:value-type="string">'
+                       '<text:p text:style-name="%s">%s</text:p></table:table-cell>' % (style, inline(value)))
+        out.append("</table:table-row>")
+    out.append("</table:table>\n")
+    return "".join(out)
+
+
+def to_fodt(source_path):
+    with open(source_path, encoding="utf-8") as source:
+        lines = source.read().splitlines()
+    for number, line in enumerate(lines, start=1):
+        # Replacing a placeholder that touches a point bookmark removes the bookmark with it.
+        if "}【" in line or "】{" in line:
+            raise ValueError("%s:%d: a bookmark touches a placeholder" % (source_path, number))
+    body = []
+    rows = []
+    page_break = False
+    tables = 0
+    for raw in lines + [""]:
+        line = raw.rstrip()
+        if line.startswith("|"):
+            rows.append([cell.strip() for cell in line.strip("|").split("|")])
+            continue
+        if rows:
+            tables += 1
+            body.append(table(rows, tables))
+            rows = []
+        if not line or line.startswith("%"):
+            continue
+        if line == "---":
+            page_break = True
+            continue
+        style, rest = "Body", line
+        for marker in ("##", "#", "^", ">", "="):
+            if line.startswith(marker):
+                style, rest = STYLES[marker], line[len(marker):].lstrip(" ")
+                break
+        body.append(paragraph(style, rest, page_break))
+        page_break = False
+    return HEADER + "".join(body) + FOOTER
+
+
+def bookmarks(source_path):
+    """The bookmark names of a source, in the order they stand."""
+    import re
+    with open(source_path, encoding="utf-8") as source:
+        return re.findall(r"\{([^}]+)\}", "\n".join(l for l in source.read().splitlines() if not l.startswith("%")))

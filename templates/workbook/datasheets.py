@@ -1,0 +1,229 @@
+"""The data sheets of the project workbook: one detail table per verification type.
+
+Each table keeps one shareholder per row from `first` to `last`. The report formulas look at
+the row below a shareholder to decide between "、" and "；"/"。", so the row under the last
+data row stays empty (a thin spacer) and the totals row comes after it; nothing below the data
+rows holds a value in column A that could read as a shareholder.
+
+Columns: (letter, group heading, heading, kind, formula). Kinds: "name", "text", "amount"
+(万元), "ratio" (a fraction shown as a percentage), "date". A formula uses {r} for the row and
+is written in Excel A1 syntax; a column without a formula is an input column (cells unlocked).
+"""
+
+W = "万元"
+
+# The guard of every share: an empty total gives 0 instead of a division error.
+def share(numerator, denominator):
+    if ":" in denominator:
+        denominator = "SUM(%s)" % denominator
+    return "IF(N(%s)=0,0,%s/%s)" % (denominator, numerator, denominator)
+
+
+def col_sum(sheet, column, first, last):
+    prefix = ("'%s'!" % sheet) if sheet else ""
+    return "SUM(%s$%s$%d:$%s$%d)" % (prefix, column, first, column, last)
+
+
+def lookup(sheet, value_column, first=9, last=58):
+    """The amount of the shareholder named in column A of this row on another table."""
+    return ("IF(A{r}=\"\",0,SUMIF('%s'!$A$%d:$A$%d,A{r},'%s'!$%s$%d:$%s$%d))"
+            % (sheet, first, last, sheet, value_column, first, value_column, last))
+
+
+class DataSheet:
+    def __init__(self, name, title, columns, first=9, last=58, parameter_column="E",
+                 note="", change=False):
+        self.name = name
+        self.title = title
+        self.columns = columns
+        self.first = first
+        self.last = last
+        self.spacer = last + 1
+        self.totals = last + 2
+        self.parameter_column = parameter_column
+        self.note = note
+        self.change = change
+
+    def total(self, letter):
+        return "'%s'!$%s$%d" % (self.name, letter, self.totals)
+
+
+ESTABLISHMENT = DataSheet(
+    "设立注册资本实收情况表", "注册资本实收情况明细表", parameter_column="E",
+    columns=[
+        ("A", "股东名称", "", "name", None),
+        ("B", "认缴注册资本", "金额", "amount", None),
+        ("C", "认缴注册资本", "出资比例", "ratio", share("B{r}", "$B$9:$B$58")),
+        ("D", "实际出资情况", "货币", "amount", None),
+        ("E", "实际出资情况", "实物", "amount", None),
+        ("F", "实际出资情况", "知识产权", "amount", None),
+        ("G", "实际出资情况", "土地使用权", "amount", None),
+        ("H", "实际出资情况", "其他", "amount", None),
+        ("I", "实际出资情况", "合计", "amount", "SUM(D{r}:H{r})"),
+        ("J", "其中：实缴注册资本", "金额", "amount", "MIN(I{r},B{r})"),
+        ("K", "其中：实缴注册资本", "占注册资本总额比例", "ratio", share("J{r}", "参数!$E$7")),
+        ("L", "其中：货币出资", "金额", "amount", "D{r}"),
+    ],
+    note="实际出资超过认缴注册资本的部分计入资本公积；第59行为间隔行，请勿填写。")
+
+INCREASE_NEW = DataSheet(
+    "新增注册资本实收情况表1", "新增注册资本实收情况明细表", parameter_column="G", change=True,
+    columns=[
+        ("A", "股东名称", "", "name", None),
+        ("B", "实际缴纳新增出资额", "合计", "amount", "SUM(C{r}:G{r})"),
+        ("C", "实际缴纳新增出资额", "货币", "amount", None),
+        ("D", "实际缴纳新增出资额", "实物", "amount", None),
+        ("E", "实际缴纳新增出资额", "知识产权", "amount", None),
+        ("F", "实际缴纳新增出资额", "土地使用权", "amount", None),
+        ("G", "实际缴纳新增出资额", "其他", "amount", None),
+        ("H", "认缴新增注册资本", "金额", "amount", None),
+        ("I", "其中：计入实收资本", "金额", "amount", "MIN(B{r},H{r})"),
+        ("J", "认缴新增注册资本", "占新增注册资本比例", "ratio", share("H{r}", "$H$9:$H$58")),
+        ("K", "计入资本公积", "金额", "amount", "B{r}-I{r}"),
+    ])
+
+INCREASE_AFTER = DataSheet(
+    "新增注册资本实收情况表2", "注册资本、实收资本变更情况明细表", parameter_column="G", change=True,
+    columns=[
+        ("A", "股东名称", "", "name", None),
+        ("B", "变更前", "出资额", "amount", None),
+        ("C", "本次新增", "出资额", "amount", lookup("新增注册资本实收情况表1", "H")),
+        ("D", "变更后", "出资额", "amount", "B{r}+C{r}"),
+        ("E", "变更后", "占变更后注册资本比例", "ratio", share("D{r}", "$D$9:$D$58")),
+        ("F", "变更前", "出资比例", "ratio", share("B{r}", "$B$9:$B$58")),
+    ],
+    note="请列示变更后的全体股东（含本次新加入的股东，其变更前出资额为0）。")
+
+INSTALMENT_FIRST = DataSheet(
+    "分期注册资本实收情况表(首次)", "注册资本实收情况明细表（首期）", parameter_column="I",
+    columns=[
+        ("A", "股东名称", "", "name", None),
+        ("B", "认缴注册资本", "金额", "amount", None),
+        ("C", "认缴注册资本", "出资比例", "ratio", share("B{r}", "参数!$I$7")),
+        ("D", "本期实际出资", "货币", "amount", None),
+        ("E", "本期实际出资", "实物", "amount", None),
+        ("F", "本期实际出资", "知识产权", "amount", None),
+        ("G", "本期实际出资", "土地使用权", "amount", None),
+        ("H", "本期实际出资", "其他", "amount", None),
+        ("I", "本期实际出资", "合计", "amount", "SUM(D{r}:H{r})"),
+        ("J", "本期实缴", "占注册资本比例", "ratio", share("I{r}", "参数!$I$7")),
+        ("K", "尚未缴纳", "金额", "amount", "B{r}-I{r}"),
+        ("L", "尚未缴纳", "缴纳期限", "date", None),
+    ])
+
+INSTALMENT_LATER = DataSheet(
+    "累计注册资本实收情况(分期非首次)", "注册资本、实收资本变更情况明细表（分期缴付）", first=8, last=57,
+    parameter_column="K", change=True,
+    columns=[
+        ("A", "股东名称", "", "name", None),
+        ("B", "认缴注册资本", "出资方式", "text", None),
+        ("C", "认缴注册资本", "出资比例", "ratio", share("D{r}", "参数!$K$7")),
+        ("D", "认缴注册资本", "金额", "amount", None),
+        ("E", "前期累计实缴", "金额", "amount", None),
+        ("F", "本期实缴（货币）", "金额", "amount", None),
+        ("G", "本期实缴（货币）", "占注册资本比例", "ratio", share("F{r}", "参数!$K$7")),
+        ("H", "本期变更后累计实缴", "金额", "amount", "E{r}+F{r}"),
+        ("I", "本期变更后累计实缴", "占注册资本比例", "ratio", share("H{r}", "参数!$K$7")),
+        ("J", "尚未缴纳", "金额", "amount", "D{r}-H{r}"),
+        ("K", "本期变更后累计实缴", "占累计实收资本比例", "ratio", share("H{r}", "$H$8:$H$57")),
+    ],
+    note="第58行为间隔行，请勿填写。")
+
+REDUCTION_CHANGE = DataSheet(
+    "减少注册资本实收情况表1", "减少注册资本情况明细表", parameter_column="M", change=True,
+    columns=[
+        ("A", "股东名称", "", "name", None),
+        ("B", "本次减少出资额", "合计", "amount", "C{r}+D{r}"),
+        ("C", "本次减少出资额", "其中：未实缴的认缴出资", "amount", None),
+        ("D", "本次减少出资额", "其中：已实缴出资（退还）", "amount", None),
+        ("E", "退还出资", "方式", "text", None),
+        ("F", "退还出资", "日期", "date", None),
+    ])
+
+REDUCTION_AFTER = DataSheet(
+    "减少注册资本实收情况表2", "注册资本、实收资本变更情况明细表（减资）", parameter_column="M", change=True,
+    columns=[
+        ("A", "股东名称", "", "name", None),
+        ("B", "变更前实缴出资", "金额", "amount", None),
+        ("C", "变更前实缴出资", "占原实收资本比例", "ratio", share("B{r}", "$B$9:$B$58")),
+        ("D", "本次减少实缴出资", "金额", "amount", lookup("减少注册资本实收情况表1", "D")),
+        ("E", "变更后实缴出资", "金额", "amount", "B{r}-D{r}"),
+        ("F", "变更前认缴出资", "金额", "amount", None),
+        ("G", "变更前认缴出资", "占原注册资本比例", "ratio", share("F{r}", "参数!$M$7")),
+        ("H", "本次减少出资", "金额", "amount", lookup("减少注册资本实收情况表1", "B")),
+        ("I", "变更后认缴出资", "金额", "amount", "F{r}-H{r}"),
+        ("J", "变更后认缴出资", "占变更后注册资本比例", "ratio",
+         "ROUND(%s,4)" % share("I{r}", "$I$9:$I$58")),
+    ])
+
+INSTALMENT_INCREASE = DataSheet(
+    "分期补足后增加注册资本", "注册资本、实收资本变更情况明细表（补足出资并增资）", parameter_column="Q", change=True,
+    columns=[
+        ("A", "股东名称", "", "name", None),
+        ("B", "原认缴出资", "金额", "amount", None),
+        ("C", "原认缴出资", "出资比例", "ratio", share("B{r}", "参数!$Q$7")),
+        ("D", "原认缴出资", "出资方式", "text", None),
+        ("E", "前期未缴出资", "金额", "amount", "B{r}-F{r}"),
+        ("F", "前期已实缴出资", "金额", "amount", None),
+        ("G", "前期已实缴出资", "占原注册资本比例", "ratio", share("F{r}", "参数!$Q$7")),
+        ("H", "本次补足出资", "金额", "amount", None),
+        ("I", "补足后实缴出资", "金额", "amount", "F{r}+H{r}"),
+        ("J", "本次新增实缴出资", "金额", "amount", lookup("新增注册资本实收情况表1", "B")),
+        ("K", "变更后实缴出资", "合计", "amount", "I{r}+J{r}"),
+        ("L", "本次新增认缴出资", "金额", "amount", None),
+        ("M", "变更后认缴出资", "金额", "amount", "B{r}+L{r}"),
+        ("N", "变更后认缴出资", "占变更后注册资本比例", "ratio", share("M{r}", "$M$9:$M$58")),
+    ],
+    note="本次新增的实际缴款请同时填入“新增注册资本实收情况表1”。")
+
+RESERVE_MAIN = DataSheet(
+    "资本、盈余、未分配利润增资 (主参表)", "公积金及未分配利润转增资本分配表", first=8, last=56,
+    parameter_column="O", change=True,
+    columns=[
+        ("A", "股东名称", "", "name", None),
+        ("B", "股东类型", "（自然人/法人）", "text", None),
+        ("C", "转增前出资", "金额", "amount", None),
+        ("D", "转增前出资", "出资比例", "ratio", share("C{r}", "$C$8:$C$56")),
+        ("E", "本次转增", "合计", "amount", "I{r}+J{r}+L{r}"),
+        ("F", "个人所得税", "应税转增额", "amount", "IF(B{r}=\"自然人\",J{r}+L{r},0)"),
+        ("G", "个人所得税", "代扣代缴税额", "amount", "ROUND(F{r}*0.2,4)"),
+        ("H", "转增后出资", "金额", "amount", "C{r}+E{r}"),
+        ("I", "本次转增来源", "资本公积", "amount", None),
+        ("J", "本次转增来源", "盈余公积", "amount", None),
+        ("K", "本次转增来源", "其中：法定盈余公积", "amount", None),
+        ("L", "本次转增来源", "未分配利润", "amount", None),
+        ("M", "转增后出资", "出资比例", "ratio", share("H{r}", "$H$8:$H$56")),
+    ],
+    note="右侧“转增来源余额表”的转增前余额以元为单位填列；第57行为间隔行，请勿填写。")
+
+RESERVE_TABLE = DataSheet(
+    "资本、盈余、未分配利润增资（正表）", "注册资本、实收资本变更情况明细表（转增）", first=8, last=56,
+    parameter_column="O", change=True,
+    columns=[
+        ("A", "股东名称", "", "name",
+         "IF('资本、盈余、未分配利润增资 (主参表)'!A{r}=\"\",\"\",'资本、盈余、未分配利润增资 (主参表)'!A{r})"),
+        ("B", "变更前注册资本", "金额", "amount", "'资本、盈余、未分配利润增资 (主参表)'!C{r}"),
+        ("C", "变更前注册资本", "出资比例", "ratio", share("B{r}", "参数!$O$7")),
+        ("D", "变更前实收资本", "金额", "amount", "'资本、盈余、未分配利润增资 (主参表)'!C{r}"),
+        ("E", "变更前实收资本", "占注册资本比例", "ratio", share("D{r}", "参数!$O$7")),
+        ("F", "本次增加", "资本公积转增", "amount", "'资本、盈余、未分配利润增资 (主参表)'!I{r}"),
+        ("G", "本次增加", "盈余公积及未分配利润转增", "amount",
+         "'资本、盈余、未分配利润增资 (主参表)'!J{r}+'资本、盈余、未分配利润增资 (主参表)'!L{r}"),
+        ("H", "本次增加", "小计", "amount", "F{r}+G{r}"),
+        ("I", "变更后股本总额", "金额", "amount", "D{r}+H{r}"),
+        ("J", "变更后股本总额", "占变更后注册资本比例", "ratio", share("I{r}", "$I$8:$I$56")),
+    ],
+    note="本表由“资本、盈余、未分配利润增资 (主参表)”自动生成，无需录入。")
+
+ALL = [ESTABLISHMENT, INCREASE_NEW, INCREASE_AFTER, INSTALMENT_FIRST, INSTALMENT_LATER,
+       REDUCTION_CHANGE, REDUCTION_AFTER, INSTALMENT_INCREASE, RESERVE_MAIN, RESERVE_TABLE]
+
+# The figures of the reserve conversion, in 元, beside the allocation table of 主参表: rows 8 to 12,
+# columns Q to T are what the report copies into its first table (P holds the row headings).
+RESERVE_FIGURES_HEADINGS = ["项目", "转增前余额（元）", "本次转增额（元）", "转增后余额（元）", "转增后余额占转增前注册资本（%）"]
+RESERVE_FIGURES_ROWS = [
+    ("资本公积", "SUM($I$8:$I$56)*10000"),
+    ("法定盈余公积", "SUM($K$8:$K$56)*10000"),
+    ("任意盈余公积", "(SUM($J$8:$J$56)-SUM($K$8:$K$56))*10000"),
+    ("未分配利润", "SUM($L$8:$L$56)*10000"),
+]

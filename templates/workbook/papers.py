@@ -1,0 +1,163 @@
+"""The working papers beside the detail tables (basic information of the audited entity, bank
+confirmation) and the template formulas of the text sheets that no formula writer writes."""
+import datasheets as ds
+import parameters as ps
+import textsheets as ts
+
+ENTITY_SHEET = "被审验单位基本情况"
+BANK_SHEET = "银行询证函"
+TEXT_SHEETS = ["slzz", "J", "ZZ", "G", "fsc", "F", "6"]
+# The formula writers write into the text sheets: they stay unprotected.
+UNPROTECTED = set(TEXT_SHEETS)
+# Not working sheets of the index: the index sheet itself, the text sheets and the helper.
+HIDDEN_FROM_INDEX = set(TEXT_SHEETS) | {"参数", ts.CAPITALS_SHEET}
+
+INPUT_BACK = 0xFFFDE8
+HEADING_BACK = 0xDDE7F0
+
+
+def chosen_cutoff():
+    return "IF(%s=7,%s,%s)" % (ts.TYPE_INDEX, ts.chosen(15), ts.chosen(5))
+
+
+def entity_sheet(b):
+    sheet = b.sheet(ENTITY_SHEET)
+    b.style(sheet.getCellRangeByName("A1:D40"), size=10.5)
+    b.merge(sheet, "A1:D1", "被审验单位基本情况表", bold=True, size=15, center=True)
+    b.row_height(sheet, 1, 900)
+    b.merge(sheet, "A2:D2", '="被审验单位："&%s' % ts.chosen(3))
+    b.merge(sheet, "A3:D3", '="验资类型："&底稿归档参数!$E$1&"　　审验截止日："&%s' % ts.date_text(chosen_cutoff()))
+    b.put(sheet, "A5", "项目")
+    b.put(sheet, "B5", "内容")
+    sheet.getCellRangeByName("B5:D5").merge(True)
+    b.style(sheet.getCellRangeByName("A5:D5"), bold=True, back=HEADING_BACK, center=True)
+    rows = [
+        ("单位名称", "=" + ts.chosen(3) + '&""'),
+        ("统一社会信用代码", "=" + ts.chosen(27) + '&""'),
+        ("住所", "=" + ts.chosen(6) + '&""'),
+        ("法定代表人", "=" + ts.chosen(4) + '&""'),
+        ("注册资本（万元）", "=" + ts.chosen(7)),
+        ("实收资本（万元）", "=" + ts.chosen(8)),
+        ("验资账户开户银行", "=" + ts.chosen(10) + '&""'),
+        ("验资账户账号", "=" + ts.chosen(11) + '&""'),
+        ("公司类型", None),
+        ("成立日期", None),
+        ("营业期限", None),
+        ("登记机关", None),
+        ("经营范围", None),
+        ("股东（发起人）构成", None),
+        ("最近一次验资情况", None),
+        ("主要财务负责人", None),
+        ("联系人及电话", None),
+        ("了解被审验单位基本情况的程序", "查阅营业执照、章程及股东会决议，询问管理层，查询国家企业信用信息公示系统"),
+        ("独立性及专业胜任能力评价", None),
+        ("初步评估的验资风险", None),
+        ("备注", None),
+    ]
+    for offset, (label, value) in enumerate(rows):
+        row = 6 + offset
+        b.put(sheet, "A%d" % row, label)
+        sheet.getCellRangeByName("B%d:D%d" % (row, row)).merge(True)
+        target = b.put(sheet, "B%d" % row, value)
+        if value is None or not str(value).startswith("="):
+            b.style(target, back=INPUT_BACK, locked=False)
+        if "万元" in label:
+            b.style(target, fmt="#,##0.0000")
+        b.style(sheet.getCellRangeByName("B%d" % row), wrap=True)
+    last = 5 + len(rows)
+    b.grid(sheet.getCellRangeByName("A5:D%d" % last))
+    b.put(sheet, "A%d" % (last + 2), "编制人：")
+    b.put(sheet, "B%d" % (last + 2), "日期：")
+    b.put(sheet, "C%d" % (last + 2), "复核人：")
+    b.put(sheet, "D%d" % (last + 2), "日期：")
+    b.widths(sheet, {"A": 26, "B": 22, "C": 22, "D": 22})
+    b.page(sheet, landscape=False, area="A1:D%d" % (last + 2))
+
+
+def bank_sheet(b):
+    sheet = b.sheet(BANK_SHEET)
+    b.style(sheet.getCellRangeByName("A1:F45"), size=10.5)
+    b.merge(sheet, "A1:F1", "银行询证函", bold=True, size=16, center=True)
+    b.row_height(sheet, 1, 1000)
+    b.merge(sheet, "A2:F2", '="编号："&底稿归档参数!$E$2', right=True)
+    b.merge(sheet, "A3:F3", '=%s&"："' % ts.chosen(10))
+    lines = [
+        '="本公司聘请的"&%s&"正在对本公司"&%s&"进行审验。按照中国注册会计师审计准则的要求，应当询证本公司在贵行的存款账户及入资情况。"'
+        % (ts.chosen(17), '"截至"&%s&"止的注册资本实收情况"' % ts.date_text(chosen_cutoff())),
+        "下列信息出自本公司记录，如与贵行记录相符，请在本函下端“信息证明无误”处签章证明；如有不符，请在“信息不符”处列明不符项目。",
+        "本函仅为审验之用，并非催款结算。请将回函直接寄至会计师事务所。",
+        '="回函地址："&%s&"　　联系人：　　　　电话："' % ts.chosen(18),
+    ]
+    for offset, line in enumerate(lines):
+        row = 4 + offset
+        b.merge(sheet, "A%d:F%d" % (row, row), line, wrap=True)
+        b.row_height(sheet, row, 1100)
+    b.merge(sheet, "A9:F9", "一、入资款项明细", bold=True)
+    for offset, heading in enumerate(["缴款人", "缴款日期", "缴款方式", "金额（元）", "款项用途", "备注"]):
+        b.put(sheet, "%s10" % chr(65 + offset), heading)
+    b.style(sheet.getCellRangeByName("A10:F10"), bold=True, back=HEADING_BACK, center=True)
+    b.style(sheet.getCellRangeByName("A11:F18"), back=INPUT_BACK, locked=False)
+    b.style(sheet.getCellRangeByName("B11:B18"), fmt="YYYY-MM-DD")
+    b.style(sheet.getCellRangeByName("D11:D19"), fmt="#,##0.00")
+    b.put(sheet, "A19", "合计")
+    b.put(sheet, "D19", "=SUM(D11:D18)")
+    b.grid(sheet.getCellRangeByName("A10:F19"))
+    b.merge(sheet, "A21:F21", "二、存款账户余额", bold=True)
+    for offset, heading in enumerate(["账户名称", "银行账号", "账户性质", "币种", "截止日余额（元）", "备注"]):
+        b.put(sheet, "%s22" % chr(65 + offset), heading)
+    b.style(sheet.getCellRangeByName("A22:F22"), bold=True, back=HEADING_BACK, center=True)
+    b.put(sheet, "A23", "=" + ts.chosen(12) + '&""')
+    b.put(sheet, "B23", "=" + ts.chosen(11) + '&""')
+    b.put(sheet, "C23", "临时存款（验资）账户")
+    b.put(sheet, "D23", "人民币")
+    b.style(sheet.getCellRangeByName("C23:F24"), back=INPUT_BACK, locked=False)
+    b.style(sheet.getCellRangeByName("E23:E24"), fmt="#,##0.00")
+    b.grid(sheet.getCellRangeByName("A22:F24"))
+    b.merge(sheet, "A26:F26", "被审验单位（盖章）：　　　　　　　　　　　　年　　月　　日", right=True)
+    b.merge(sheet, "A28:C28", "结论：1. 信息证明无误。", bold=True)
+    b.merge(sheet, "D28:F28", "2. 信息不符，请列明不符项目及具体内容：", bold=True)
+    b.merge(sheet, "A29:C33", "（银行盖章）\n经办人：\n　　　　年　　月　　日", wrap=True)
+    b.merge(sheet, "D29:F33", "（银行盖章）\n经办人：\n　　　　年　　月　　日", wrap=True)
+    b.grid(sheet.getCellRangeByName("A28:F33"))
+    b.widths(sheet, {"A": 18, "B": 22, "C": 16, "D": 16, "E": 18, "F": 14})
+    b.page(sheet, landscape=False, area="A1:F33")
+
+
+def instalment_first_names(b):
+    """Sheet G, rows 9 to 58: the name list entries (with their "、") and the figures that the
+    subscription and payment sentences of the first instalment read from the sheet itself."""
+    sheet = b.sheet("G")
+    s = "'%s'" % ds.INSTALMENT_FIRST.name
+    for r in range(9, 10):
+        cells = {
+            "A": '=IF(%s!A%d="","",IF(%s!A%d<>0,%s!A%d&"、",%s!A%d))' % (s, r, s, r + 1, s, r, s, r),
+            "D": "=%s!B%d" % (s, r),
+            "E": "=ROUND(%s!C%d*100,2)" % (s, r),
+            "F": "=%s!D%d" % (s, r),
+            "K": "=%s!I%d" % (s, r),
+        }
+        for letter, formula in cells.items():
+            b.put(sheet, "%s%d" % (letter, r), formula)
+    b.fill_down(sheet, "A", "K", 9, 58)
+    for letter, heading in {"A": "股东（名单用）", "D": "认缴出资额", "E": "认缴比例（%）", "F": "货币出资", "K": "本期实缴"}.items():
+        b.put(sheet, "%s8" % letter, heading)
+
+
+# Row 50 of sheet 6 is read by the report but never written by the formula writer: the template
+# holds the same two formulas there (data row 56), so the 49th shareholder is reported as well.
+RESERVE_ROW_50 = {
+    "E": "=IF('资本、盈余、未分配利润增资 (主参表)'!R[7]C[-4]<>0,'资本、盈余、未分配利润增资 (主参表)'!R[6]C[-4]&\"、\","
+         "'资本、盈余、未分配利润增资 (主参表)'!R[6]C[-4])",
+    "F": "=IF('资本、盈余、未分配利润增资 (主参表)'!R[6]C[-5]<>0,\" \"&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[-5]"
+         "&\"股本总额\"&'资本、盈余、未分配利润增资（正表）'!R[6]C[3]&\"万元，其中本次增加股本\""
+         "&'资本、盈余、未分配利润增资（正表）'!R[6]C[2]&\"万元，以资本公积转增\"&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[3]"
+         "&\"万元，以盈余公积转增\"&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[4]&\"万元[其中以法定盈余公积转增\""
+         "&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[5]&\"万元]，以未分配利润转增\"&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[6]"
+         "&\"万元。\",0)",
+}
+
+
+def reserve_last_row(b):
+    sheet = b.sheet("6")
+    for letter, formula in RESERVE_ROW_50.items():
+        b.formulas.write(sheet, b.cell(sheet, "%s50" % letter), formula, r1c1=True)

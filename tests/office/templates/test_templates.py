@@ -1,0 +1,397 @@
+"""The built templates and sample engagements, checked in a real headless LibreOffice.
+
+Run by ctest with QUVENA_PROGRAM_FOLDER (the built templates), QUVENA_EXAMPLES_FOLDER (the built
+samples), QUVENA_SETTINGS_TOOL (prints the program's built-in settings) and QUVENA_SOURCE_DIR.
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+import unittest
+
+SOURCE = os.environ["QUVENA_SOURCE_DIR"]
+sys.path[:0] = [os.path.join(SOURCE, "templates", "tools"), os.path.dirname(os.path.abspath(__file__))]
+
+from office import HeadlessOffice, ExcelFormulas  # noqa: E402
+from formula_texts import WRITERS  # noqa: E402
+from report_tables import REPORTS  # noqa: E402
+
+PROGRAM = os.environ["QUVENA_PROGRAM_FOLDER"]
+EXAMPLES = os.environ["QUVENA_EXAMPLES_FOLDER"]
+SETTINGS = json.loads(subprocess.run([os.environ["QUVENA_SETTINGS_TOOL"]], check=True,
+                                     capture_output=True).stdout.decode("utf-8"))
+PASSWORD = SETTINGS["password"]
+WORKBOOK = os.path.join(PROGRAM, "Quvena验资.xlt")
+TEXT_SHEETS = ["slzz", "J", "ZZ", "G", "fsc", "F", "6"]
+DATA_SHEETS = ["设立注册资本实收情况表", "新增注册资本实收情况表1", "新增注册资本实收情况表2",
+               "分期注册资本实收情况表(首次)", "累计注册资本实收情况(分期非首次)", "减少注册资本实收情况表1",
+               "减少注册资本实收情况表2", "分期补足后增加注册资本", "资本、盈余、未分配利润增资（正表）",
+               "资本、盈余、未分配利润增资 (主参表)"]
+REQUIRED_SHEETS = ["参数", "底稿归档参数"] + TEXT_SHEETS + DATA_SHEETS
+SAMPLES = ["设立示例.xls", "增资示例.xls", "分期首次示例.xls", "分期非首次示例.xls", "减资示例.xls",
+           "分期补足后增资示例.xls", "公积转增示例.xls", "设立示例50名股东.xls"]
+TOKEN = re.compile(r"【[^】]*】")
+
+office = None
+
+
+def setUpModule():
+    global office
+    office = HeadlessOffice().__enter__()
+
+
+def tearDownModule():
+    office.__exit__(None, None, None)
+
+
+def cell_text(sheet, column, row):
+    return sheet.getCellRangeByName("%s%d" % (column, row)).getString()
+
+
+def key_holds(cell, threshold):
+    """Greater than the threshold: a number above it, a text reading as such a number, any
+    other text or an error value; an empty cell and numbers not above it fail."""
+    from com.sun.star.table.CellContentType import EMPTY, VALUE, TEXT
+    kind = cell.getType()
+    if kind == EMPTY:
+        return False
+    if kind == VALUE:
+        return cell.getValue() > threshold
+    if kind != TEXT and cell.getError() != 0:
+        return True
+    if kind != TEXT and cell.FormulaResultType2 == 1:
+        return cell.getValue() > threshold
+    try:
+        return float(cell.getString()) > threshold
+    except ValueError:
+        return cell.getString() != "" or kind != TEXT
+
+
+def write_formulas(doc, writer):
+    """Writes the formula texts of one writer for every row whose key cell holds data."""
+    description = WRITERS[writer]
+    formulas = ExcelFormulas(office, doc)
+    sheet = doc.Sheets.getByName(description["sheet"])
+    key_sheet = doc.Sheets.getByName(description["key_sheet"])
+    written = 0
+    for row in range(description["first"], description["last"] + 1):
+        if not key_holds(key_sheet.getCellRangeByName("A%d" % row), description["threshold"]):
+            continue
+        for column, text in description["cells"]:
+            formulas.write(sheet, sheet.getCellRangeByName("%s%d" % (column, row)), text, r1c1=True)
+        written += 1
+    doc.calculateAll()
+    return written
+
+
+def fill_document(doc, workbook, report):
+    """Fills a document from its template as the report does with an empty clipboard."""
+    from com.sun.star.text.ControlCharacter import PARAGRAPH_BREAK
+    sheet = workbook.Sheets.getByName(report["sheet"])
+    first, last, token_column, value_column = report["placeholders"]
+    for row in range(first, last + 1):
+        replace = doc.createReplaceDescriptor()
+        replace.SearchString = cell_text(sheet, token_column, row)
+        replace.ReplaceString = cell_text(sheet, value_column, row)
+        replace.SearchRegularExpression = False
+        if replace.SearchString:
+            doc.replaceAll(replace)
+    if not report["rows"]:
+        return
+    high, low = report["rows"]
+    key_sheet, key_column, threshold = report["key"]
+    inner = report.get("inner")
+    for row in range(high, low - 1, -1):
+        if not key_holds(workbook.Sheets.getByName(key_sheet).getCellRangeByName("%s%d" % (key_column, row)), threshold):
+            continue
+        inner_holds = inner is None or key_holds(
+            workbook.Sheets.getByName(inner[0]).getCellRangeByName("%s%d" % (inner[1], row)), inner[2])
+        for step in report["steps"]:
+            bookmark, column, backspace, paragraph = step[:4]
+            if len(step) > 4 and not inner_holds:
+                continue
+            anchor = doc.Bookmarks.getByName(bookmark).getAnchor()
+            cursor = anchor.getText().createTextCursorByRange(anchor)
+            cursor.getText().insertString(cursor, cell_text(sheet, column, row) + "\t", False)
+            if backspace:
+                cursor.goLeft(1, True)
+                cursor.setString("")
+                cursor.collapseToEnd()
+            if paragraph:
+                cursor.getText().insertControlCharacter(cursor, PARAGRAPH_BREAK, False)
+
+
+def error_cells(sheet, area):
+    bad = []
+    for row in sheet.getCellRangeByName(area).getDataArray():
+        pass
+    rng = sheet.getCellRangeByName(area)
+    address = rng.getRangeAddress()
+    for r in range(address.StartRow, address.EndRow + 1):
+        for c in range(address.StartColumn, address.EndColumn + 1):
+            cell = sheet.getCellByPosition(c, r)
+            if cell.getError() != 0:
+                bad.append(cell.AbsoluteName)
+    return bad
+
+
+def all_errors(doc):
+    from com.sun.star.sheet.CellFlags import FORMULA
+    bad = []
+    for index in range(doc.Sheets.Count):
+        sheet = doc.Sheets.getByIndex(index)
+        found = sheet.queryContentCells(FORMULA)
+        for address in found.getRangeAddresses():
+            for r in range(address.StartRow, address.EndRow + 1):
+                for c in range(address.StartColumn, address.EndColumn + 1):
+                    cell = sheet.getCellByPosition(c, r)
+                    if cell.getError() != 0:
+                        bad.append("%s!%s" % (sheet.Name, cell.AbsoluteName))
+    return bad
+
+
+class WorkbookTemplateTest(unittest.TestCase):
+    def setUp(self):
+        self.doc = office.load(WORKBOOK, as_template=True)
+
+    def tearDown(self):
+        self.doc.close(True)
+
+    def test_opens_as_new_workbook_with_every_sheet(self):
+        self.assertEqual(self.doc.getURL(), "")
+        names = [self.doc.Sheets.getByIndex(i).Name for i in range(self.doc.Sheets.Count)]
+        for name in REQUIRED_SHEETS:
+            self.assertIn(name, names)
+        self.assertIn("资本、盈余、未分配利润增资（正表）", names)
+        self.assertIn("资本、盈余、未分配利润增资 (主参表)", names)
+        self.assertEqual(cell_text(self.doc.Sheets.getByName("slzz"), "A", 1), SETTINGS["marker"])
+        self.assertNotEqual(cell_text(self.doc.Sheets.getByName("底稿归档参数"), "E", 1), "")
+
+    def test_sheet_index_names_working_sheets_ticked_in_red(self):
+        parameters = self.doc.Sheets.getByName("参数")
+        row = 3
+        listed = []
+        while row <= 31 and cell_text(parameters, "B", row):
+            name = cell_text(parameters, "B", row)
+            listed.append(name)
+            self.assertTrue(self.doc.Sheets.hasByName(name), name)
+            self.assertEqual(cell_text(parameters, "C", row), "√")
+            self.assertEqual(parameters.getCellRangeByName("B%d" % row).CharColor, 0xFF0000)
+            row += 1
+        for name in DATA_SHEETS + ["底稿归档参数", "银行询证函", "被审验单位基本情况"]:
+            self.assertIn(name, listed)
+        for name in TEXT_SHEETS:
+            self.assertNotIn(name, listed)
+
+    def test_calculates_without_error_values(self):
+        self.doc.calculateAll()
+        self.assertEqual(all_errors(self.doc), [])
+
+    def test_password_unprotects_every_protected_sheet_and_text_sheets_stay_open(self):
+        self.assertTrue(self.doc.isProtected())
+        with self.assertRaises(Exception):
+            self.doc.unprotect("wrong")
+        self.doc.unprotect(PASSWORD)
+        self.assertFalse(self.doc.isProtected())
+        for index in range(self.doc.Sheets.Count):
+            sheet = self.doc.Sheets.getByIndex(index)
+            with self.subTest(sheet=sheet.Name):
+                if sheet.Name in TEXT_SHEETS:
+                    self.assertFalse(sheet.isProtected())
+                    continue
+                self.assertTrue(sheet.isProtected())
+                with self.assertRaises(Exception):
+                    sheet.unprotect("wrong")
+                self.assertTrue(sheet.isProtected())
+                sheet.unprotect(PASSWORD)
+                self.assertFalse(sheet.isProtected())
+
+    def test_fixed_parameter_cells_are_input_cells(self):
+        parameters = self.doc.Sheets.getByName("参数")
+        for address in ["G10", "G11", "G15", "Q5", "Q10", "Q11", "E3", "E7"]:
+            with self.subTest(cell=address):
+                self.assertFalse(parameters.getCellRangeByName(address).CellProtection.IsLocked)
+                label = "%s%s" % (chr(ord(address[0]) - 1), address[1:])
+                self.assertNotEqual(parameters.getCellRangeByName(label).getString(), "")
+        self.assertIn("缴存日期", cell_text(parameters, "F", 15))
+        self.assertIn("缴存日期", cell_text(parameters, "P", 5))
+        self.assertIn("银行", cell_text(parameters, "P", 10))
+        self.assertFalse(self.doc.Sheets.getByName("底稿归档参数").getCellRangeByName("E1").CellProtection.IsLocked)
+
+    def test_capital_numerals_follow_the_rules(self):
+        cases = [
+            (1409.50, "人民币壹仟肆佰零玖元伍角整"),
+            (6007.14, "人民币陆仟零柒元壹角肆分"),
+            (1680.32, "人民币壹仟陆佰捌拾元零叁角贰分"),
+            (107000.53, "人民币壹拾万柒仟元零伍角叁分"),
+            (325.04, "人民币叁佰贰拾伍元零肆分"),
+            (1000000, "人民币壹佰万元整"),
+            (5000000, "人民币伍佰万元整"),
+            (10, "人民币壹拾元整"),
+            (1010, "人民币壹仟零壹拾元整"),
+            (100700, "人民币壹拾万零柒佰元整"),
+            (100007000, "人民币壹亿零柒仟元整"),
+            (100000000, "人民币壹亿元整"),
+            (20000000.10, "人民币贰仟万元零壹角整"),
+            (0.05, "人民币伍分"),
+            (0, "人民币零元整"),
+            (123456789012.34, "人民币壹仟贰佰叁拾肆亿伍仟陆佰柒拾捌万玖仟零壹拾贰元叁角肆分"),
+        ]
+        self.doc.unprotect(PASSWORD)
+        helper = self.doc.Sheets.getByName("大写")
+        helper.unprotect(PASSWORD)
+        for amount, expected in cases:
+            with self.subTest(amount=amount):
+                helper.getCellRangeByName("B3").setValue(amount)
+                self.doc.calculateAll()
+                self.assertEqual(cell_text(helper, "S", 3), expected)
+
+
+class DocumentTemplateTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.workbook = office.load(WORKBOOK, as_template=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.workbook.close(True)
+
+    def placeholders(self, report):
+        sheet = self.workbook.Sheets.getByName(report["sheet"])
+        first, last, token_column, _ = report["placeholders"]
+        return [cell_text(sheet, token_column, row) for row in range(first, last + 1)]
+
+    def test_bookmarks_and_placeholders_match_the_text_sheets(self):
+        for name, report in REPORTS.items():
+            with self.subTest(template=name):
+                doc = office.load(os.path.join(PROGRAM, name), as_template=True)
+                try:
+                    self.assertEqual(doc.getURL(), "")
+                    expected = {step[0] for step in report["steps"]} | set(report.get("extra_bookmarks", []))
+                    names = {doc.Bookmarks.getByIndex(i).Name for i in range(doc.Bookmarks.Count)}
+                    self.assertEqual(names, expected)
+                    for i in range(doc.Bookmarks.Count):
+                        self.assertEqual(doc.Bookmarks.getByIndex(i).getAnchor().getString(), "")
+                    text = document_text(doc)
+                    tokens = self.placeholders(report)
+                    for token in tokens:
+                        self.assertTrue(token, "empty placeholder cell")
+                        self.assertIn(token, text)
+                    self.assertEqual(len(set(tokens)), len(tokens))
+                    self.assertEqual(set(TOKEN.findall(text)) - set(tokens), set())
+                finally:
+                    doc.close(True)
+
+    def test_reserve_report_starts_with_the_figure_table(self):
+        doc = office.load(os.path.join(PROGRAM, "资本公积增资.dot"), as_template=True)
+        try:
+            table = doc.TextTables.getByIndex(0)
+            self.assertGreaterEqual(table.getRows().getCount(), 6)
+            self.assertGreaterEqual(table.getColumns().getCount(), 5)
+            for name in ["A1", "B1", "C1", "D1", "E1", "A2", "A3", "A4", "A5", "A6"]:
+                self.assertNotEqual(table.getCellByName(name).getString(), "", name)
+        finally:
+            doc.close(True)
+
+    def test_document_list_covers_every_type(self):
+        doc = office.load(os.path.join(PROGRAM, "需提供资料清单.dot"), as_template=True)
+        try:
+            text = document_text(doc)
+            for heading in ["设立验资", "增资", "减资", "转增资本", "银行询证函"]:
+                self.assertIn(heading, text)
+        finally:
+            doc.close(True)
+
+
+def document_text(doc):
+    parts = [doc.Text.getString()]
+    for i in range(doc.TextTables.Count):
+        table = doc.TextTables.getByIndex(i)
+        for name in table.getCellNames():
+            parts.append(table.getCellByName(name).getString())
+    return "\n".join(parts)
+
+
+class SampleEngagementTest(unittest.TestCase):
+    def test_samples_are_laid_out_for_their_type(self):
+        layouts = {"设立示例.xls": ("设立", "DE"), "增资示例.xls": ("增资", "FG"), "分期首次示例.xls": ("分期(首次)", "HI"),
+                   "分期非首次示例.xls": ("分期(非首次)", "JK"), "减资示例.xls": ("减资", "LM"),
+                   "分期补足后增资示例.xls": ("分期补足后增资", "PQ"), "公积转增示例.xls": ("资本公积", "NO"),
+                   "设立示例50名股东.xls": ("设立", "DE")}
+        for name, (type_text, shown) in layouts.items():
+            with self.subTest(sample=name):
+                doc = office.load(os.path.join(EXAMPLES, name))
+                try:
+                    self.assertEqual(cell_text(doc.Sheets.getByName("底稿归档参数"), "E", 1), type_text)
+                    columns = doc.Sheets.getByName("参数").getColumns()
+                    for letter in "DEFGHIJKLMNOPQ":
+                        self.assertEqual(columns.getByIndex(ord(letter) - 65).IsVisible, letter in shown, letter)
+                    self.assertEqual(cell_text(doc.Sheets.getByName("slzz"), "A", 1), SETTINGS["marker"])
+                finally:
+                    doc.close(True)
+
+    def test_reports_fill_from_each_sample_without_errors(self):
+        output = os.environ.get("QUVENA_TEST_OUTPUT")
+        for template, report in REPORTS.items():
+            with self.subTest(template=template):
+                workbook = office.load(os.path.join(EXAMPLES, report["sample"]))
+                doc = office.load(os.path.join(PROGRAM, template), as_template=True)
+                try:
+                    if "writer" in report:
+                        self.assertGreater(write_formulas(workbook, report["writer"]), 0)
+                    else:
+                        workbook.calculateAll()
+                    sheet = workbook.Sheets.getByName(report["sheet"])
+                    first, last, token_column, value_column = report["placeholders"]
+                    self.assertEqual(error_cells(sheet, "%s%d:%s%d" % (value_column, first, value_column, last)), [])
+                    if report["rows"]:
+                        high, low = report["rows"]
+                        columns = sorted({step[1] for step in report["steps"]})
+                        for column in columns:
+                            self.assertEqual(error_cells(sheet, "%s%d:%s%d" % (column, low, column, high)), [])
+                    fill_document(doc, workbook, report)
+                    text = document_text(doc)
+                    self.assertEqual(TOKEN.findall(text), [])
+                    self.assertNotIn("#", text)
+                    if output:
+                        with open(os.path.join(output, template + ".txt"), "w", encoding="utf-8") as out:
+                            out.write(text)
+                finally:
+                    doc.close(True)
+                    workbook.close(True)
+
+    def test_full_sample_lists_all_fifty_shareholders(self):
+        workbook = office.load(os.path.join(EXAMPLES, "设立示例50名股东.xls"))
+        doc = office.load(os.path.join(PROGRAM, "设立.dot"), as_template=True)
+        try:
+            self.assertEqual(write_formulas(workbook, "WriteEstablishmentFormulas"), 50)
+            j = workbook.Sheets.getByName("J")
+            self.assertTrue(cell_text(j, "D", 9).endswith("、"))
+            self.assertFalse(cell_text(j, "D", 58).endswith("、"))
+            self.assertTrue(cell_text(j, "E", 58).endswith("。"))
+            self.assertTrue(cell_text(j, "E", 57).endswith("；"))
+            fill_document(doc, workbook, REPORTS["设立.dot"])
+            anchor = doc.Bookmarks.getByName("gd").getAnchor()
+            self.assertIn("、".join(cell_text(j, "D", r).rstrip("、") for r in range(9, 59)), document_text(doc))
+            self.assertEqual(all_errors(workbook), [])
+            del anchor
+        finally:
+            doc.close(True)
+            workbook.close(True)
+
+    def test_reserve_figures_fill_the_table_rows(self):
+        workbook = office.load(os.path.join(EXAMPLES, "公积转增示例.xls"))
+        try:
+            main = workbook.Sheets.getByName("资本、盈余、未分配利润增资 (主参表)")
+            figures = [[main.getCellByPosition(c, r).getValue() for c in range(16, 20)] for r in range(7, 12)]
+            self.assertEqual(figures[0][:3], [3200000.0, 2000000.0, 1200000.0])
+            self.assertEqual(figures[1][:3], [4000000.0, 1000000.0, 3000000.0])
+            self.assertEqual(figures[1][3], 30.0)
+            self.assertEqual(figures[4][1], 5000000.0)
+        finally:
+            workbook.close(True)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
