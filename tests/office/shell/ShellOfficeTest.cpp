@@ -301,6 +301,21 @@ TEST(ShellOffice, ExitLeavesTheOfficeAndAnUnsavedWorkbookAsTheyAre) {
     }
 }
 
+TEST(ShellOffice, TheFourthReportItemRunsTheReductionReport) {
+    OfficeHarness harness;
+    if (!QFile::exists(programFolder() + QStringLiteral("/减资.dot")))
+        GTEST_SKIP() << "the document templates are not built";
+    harness.spreadsheet().openWorkbook(harness.env.programFile(types::kWorkbookTemplate));
+    harness.dialogs.show(DialogId::VerificationType);
+    choose(harness.dialogs.instance(DialogId::VerificationType), QStringLiteral("减资"));
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    window.popupMenu()->findChild<QAction*>("slbg(3)")->trigger();
+    for (const ShownMessage& message : harness.messages.shown)
+        ADD_FAILURE() << message.text.toStdString();
+    ASSERT_FALSE(harness.word.isEmpty());
+    EXPECT_TRUE(harness.word.app().hasDocument());
+}
+
 TEST(ShellOffice, AToolbarKeyWithoutACommandStillAttaches) {
     OfficeHarness harness;
     harness.spreadsheet().openWorkbook(harness.env.programFile(types::kWorkbookTemplate));
