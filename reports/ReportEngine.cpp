@@ -72,11 +72,17 @@ void replacePlaceholders(office::Environment& env, const PlaceholderRange& range
 void insertAtBookmark(office::Environment& env, const QString& bookmark, const QString& text, bool backspace,
                       bool paragraph) {
     skipOnFailure([&] { env.word.app().goToBookmark(bookmark); });
-    // The text and the TAB behind it go in as one typing call.
-    skipOnFailure([&] { env.word.app().typeText(text + u'\t'); });
-    skipOnFailure([&] { env.word.app().pasteExcelTable(); });
-    if (backspace)
-        skipOnFailure([&] { env.word.app().typeBackspace(); });
+    if (backspace) {
+        // The text, a TAB, the table paste and a backspace: the office layer never pastes
+        // (pasteExcelTable always fails), so the backspace would only take out the TAB again.
+        // Typing the text alone leaves the same document with a third of the office calls.
+        if (!text.isEmpty())
+            skipOnFailure([&] { env.word.app().typeText(text); });
+    } else {
+        // The text and the TAB behind it go in as one typing call; the TAB stays.
+        skipOnFailure([&] { env.word.app().typeText(text + u'\t'); });
+        skipOnFailure([&] { env.word.app().pasteExcelTable(); });
+    }
     if (paragraph)
         skipOnFailure([&] { env.word.app().typeParagraph(); });
 }

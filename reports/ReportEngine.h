@@ -26,7 +26,9 @@ void runReport(office::Environment& env, const ReportDescription& report);
 void replacePlaceholders(office::Environment& env, const PlaceholderRange& range);
 // The list walk of a builder's bookmark table.
 void fillBookmarkLists(office::Environment& env, const BookmarkTable& table);
-// One bookmark step: go to the bookmark and type the text there (see BookmarkStep).
+// One bookmark step: go to the bookmark and type the text there, then a TAB and the table
+// paste unless the step takes the TAB out again by its backspace, and a paragraph mark where
+// marked (see BookmarkStep).
 void insertAtBookmark(office::Environment& env, const QString& bookmark, const QString& text, bool backspace,
                       bool paragraph);
 

@@ -249,6 +249,21 @@ TEST(ShellOffice, StartUpWithNoOfficeRunningStaysHiddenUntilConfirmed) {
     EXPECT_EQ(harness.typeCell(), u"设立");
 }
 
+TEST(ShellOffice, LeavingTheStartUpDialogShowsTheHiddenOfficeAgain) {
+    OfficeHarness harness;
+    const int workbooksBefore = harness.spreadsheet().workbookCount();
+    auto* form8 = new app::StartupTypeDialog(harness.env);
+    form8->setAttribute(Qt::WA_DeleteOnClose);
+    QSignalSpy abandoned(form8, &app::StartupTypeDialog::abandoned);
+    form8->start();
+    EXPECT_FALSE(harness.spreadsheet().isVisible());
+    form8->close();
+    EXPECT_EQ(abandoned.count(), 1);
+    EXPECT_TRUE(harness.spreadsheet().isVisible());
+    EXPECT_EQ(harness.spreadsheet().workbookCount(), workbooksBefore + 1); // nothing was closed
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(ShellOffice, ExitLeavesTheOfficeAndAnUnsavedWorkbookAsTheyAre) {
     enum class Path { Menu, CloseBox };
     for (Path path : {Path::Menu, Path::CloseBox}) {

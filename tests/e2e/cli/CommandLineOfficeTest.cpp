@@ -1,0 +1,191 @@
+// The command-line front end with the real office.
+#include "OfficeFiles.h"
+#include "TestOffice.h"
+
+#include "cli/CommandLineRunner.h"
+#include "cli/OfficeProvider.h"
+#include "office/OfficeBackend.h"
+#include "office/OfficeError.h"
+#include "office/Settings.h"
+#include "office/Spreadsheet.h"
+#include "office/WordProcessor.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace quvena::testing {
+namespace {
+
+class TestOfficeProvider : public cli::OfficeProvider {
+public:
+    office::OfficeBackend& backend() override { return TestOffice::instance().backend(); }
+};
+
+QByteArray digest(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+class CommandLineOfficeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestOffice::instance().closeAllDocuments();
+        app = TestOffice::instance().backend().attachSpreadsheet();
+        // A small establishment engagement, stored as a real .xls file.
+        const QString source = files.writeWorkbook(QStringLiteral("源.fods"),
+                                                   {QStringLiteral("slzz"), QStringLiteral("参数"),
+                                                    QStringLiteral("设立注册资本实收情况表"), QStringLiteral("J")});
+        app->openWorkbookCopy(source);
+        const QString data = QStringLiteral("设立注册资本实收情况表");
+        app->setCellValue("slzz", "A1", office::Settings{}.projectMarkerText);
+        app->setCellValue(data, "A9", QStringLiteral("甲公司"));
+        app->setCellValue(data, "A10", QStringLiteral("乙公司"));
+        app->setCellValue("J", "C5", QStringLiteral("【公司名称】"));
+        app->setCellValue("J", "B5", QStringLiteral("华夏科技有限公司"));
+        workbook = files.path(QStringLiteral("项目 2026.xls"));
+        app->storeActiveWorkbookAs(workbook);
+        TestOffice::instance().closeAllDocuments();
+        files.writeDocument(QStringLiteral("设立.dot"), {QStringLiteral("致【公司名称】：股东{gd}出资。"),
+                                                         QStringLiteral("{CZJE}{gd1}{CZJE1}{gd2}")});
+        programFolder = QFileInfo(files.path(QStringLiteral("设立.dot"))).absolutePath();
+        outputFolder = files.path(QStringLiteral("输出"));
+        QDir().mkpath(outputFolder);
+    }
+    void TearDown() override { TestOffice::instance().closeAllDocuments(); }
+
+    int run(QStringList arguments) {
+        arguments.prepend(QStringLiteral("quvena"));
+        output.clear();
+        errors.clear();
+        QTextStream out(&output);
+        QTextStream err(&errors);
+        TestOfficeProvider provider;
+        return cli::runCommandLine(arguments, provider, programFolder, out, err);
+    }
+    // The text of a stored document, read back through the office.
+    QString storedText(const QString& path) {
+        auto word = TestOffice::instance().backend().startWordProcessor();
+        word->addDocument(path);
+        return word->documentText();
+    }
+    QStringList outputFiles() const { return QDir(outputFolder).entryList(QDir::Files | QDir::Hidden); }
+
+    OfficeFiles files;
+    std::shared_ptr<office::Spreadsheet> app;
+    QString workbook;
+    QString programFolder;
+    QString outputFolder;
+    QString output;
+    QString errors;
+};
+
+TEST_F(CommandLineOfficeTest, StoresTheReportInTheFormatOfItsExtension) {
+    const QByteArray before = digest(workbook);
+    const QDateTime modified = QFileInfo(workbook).lastModified();
+    for (const QString extension : {"docx", "odt", "doc", "pdf"}) {
+        const QString target = outputFolder + QStringLiteral("/设立报告.") + extension;
+        ASSERT_EQ(run({"report", "establishment", workbook, "-o", target}), cli::kDocumentMade) << qPrintable(errors);
+        ASSERT_TRUE(QFileInfo(target).size() > 0) << extension.toStdString();
+        if (extension == u"pdf") {
+            QFile pdf(target);
+            pdf.open(QIODevice::ReadOnly);
+            EXPECT_TRUE(pdf.read(5) == "%PDF-");
+        } else {
+            EXPECT_TRUE(storedText(target).startsWith(QStringLiteral("致华夏科技有限公司：股东甲公司、乙公司出资。")))
+                << qPrintable(storedText(target));
+        }
+    }
+    EXPECT_EQ(outputFiles(), (QStringList{"设立报告.doc", "设立报告.docx", "设立报告.odt", "设立报告.pdf"}));
+    // The workbook was read as a copy and never saved.
+    EXPECT_EQ(digest(workbook), before);
+    EXPECT_EQ(QFileInfo(workbook).lastModified(), modified);
+}
+
+TEST_F(CommandLineOfficeTest, RefusesAnExistingOutputWithoutForce) {
+    const QString target = outputFolder + QStringLiteral("/报告.docx");
+    QFile existing(target);
+    existing.open(QIODevice::WriteOnly);
+    existing.write("用户自己的文件");
+    existing.close();
+    EXPECT_EQ(run({"report", "设立报告", workbook, "-o", target}), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains(QStringLiteral("已存在"))) << qPrintable(errors);
+    EXPECT_EQ(digest(target), QCryptographicHash::hash("用户自己的文件", QCryptographicHash::Sha256));
+    EXPECT_EQ(run({"report", "设立报告", workbook, "-o", target, "--force"}), cli::kDocumentMade) << qPrintable(errors);
+    EXPECT_TRUE(storedText(target).contains(QStringLiteral("甲公司、乙公司")));
+    EXPECT_EQ(outputFiles(), QStringList{"报告.docx"});
+}
+
+TEST_F(CommandLineOfficeTest, ABadWorkbookGivesAClearErrorAndNoOutput) {
+    const QString garbage = files.path(QStringLiteral("坏.xls"));
+    QFile file(garbage);
+    file.open(QIODevice::WriteOnly);
+    file.write(QByteArray(4096, '\x01'));
+    file.close();
+    const QString target = outputFolder + QStringLiteral("/报告.docx");
+    EXPECT_EQ(run({"report", "设立报告", garbage, "-o", target}), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains(QStringLiteral("无法打开工作簿")) ||
+                errors.contains(QStringLiteral("非标准验资项目表格")))
+        << qPrintable(errors);
+    EXPECT_EQ(run({"report", "设立报告", files.path(QStringLiteral("没有.xls")), "-o", target}), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains(QStringLiteral("找不到工作簿"))) << qPrintable(errors);
+    EXPECT_TRUE(outputFiles().isEmpty()) << qPrintable(outputFiles().join(' '));
+}
+
+TEST_F(CommandLineOfficeTest, AGuardEndsWithItsMessageOnStandardError) {
+    TestOffice::instance().closeAllDocuments();
+    app->openWorkbookCopy(workbook);
+    app->setColumnsHidden(QStringLiteral("参数"), QStringLiteral("D:D"), true);
+    const QString hidden = files.path(QStringLiteral("隐藏.ods"));
+    app->storeActiveWorkbookAs(hidden);
+    TestOffice::instance().closeAllDocuments();
+    const QString target = outputFolder + QStringLiteral("/报告.odt");
+    EXPECT_EQ(run({"report", "设立报告", hidden, "-o", target}), cli::kNothingMade);
+    EXPECT_TRUE(errors.startsWith(QStringLiteral("[提示] 目前您刷新的是新设立验资报告"))) << qPrintable(errors);
+    EXPECT_TRUE(outputFiles().isEmpty());
+}
+
+// The executable as a user runs it: with no office of the user's running it starts a headless
+// one of its own for the call and ends it afterwards.
+TEST_F(CommandLineOfficeTest, TheExecutableRunsOnItsOwnOffice) {
+    QProcess cli;
+    cli.start(QStringLiteral(QUVENA_CLI_EXECUTABLE), {QStringLiteral("--help")});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardOutput()).contains(QStringLiteral("quvena report 名称 工作簿")));
+
+    const QString target = outputFolder + QStringLiteral("/报告.docx");
+    cli.start(QStringLiteral(QUVENA_CLI_EXECUTABLE),
+              {QStringLiteral("report"), QStringLiteral("设立报告"), files.path(QStringLiteral("没有.xls")),
+               QStringLiteral("-o"), target});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardError()).contains(QStringLiteral("找不到工作簿")));
+
+    // A workbook that is not a project workbook: the office is reached, the report refused.
+    const QString foreign = files.path(QStringLiteral("外来.fods"));
+    files.writeWorkbook(QStringLiteral("外来.fods"), {QStringLiteral("表1")});
+    cli.start(QStringLiteral(QUVENA_CLI_EXECUTABLE),
+              {QStringLiteral("report"), QStringLiteral("increase"), foreign, QStringLiteral("-o"), target});
+    ASSERT_TRUE(cli.waitForFinished(120000));
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardError()).contains(QStringLiteral("非标准验资项目表格")));
+    EXPECT_TRUE(outputFiles().isEmpty());
+}
+
+} // namespace
+} // namespace quvena::testing
