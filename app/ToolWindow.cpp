@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSessionManager>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -131,6 +132,11 @@ void ToolWindow::runMenuItem(const QString& name, int index) {
     runCommand(menuCommand(name, index));
 }
 
+void ToolWindow::keepOnTop() {
+    if (isVisible())
+        raise();
+}
+
 void ToolWindow::runCommand(CommandId command) {
     switch (command) {
     case CommandId::None:
@@ -150,12 +156,17 @@ void ToolWindow::runCommand(CommandId command) {
     const CommandProcedure procedure = m_binding(command);
     if (!procedure)
         return;
-    BusyCursor busy;
-    try {
-        office::endsAtFirstFailure([&] { procedure(m_env); });
-    } catch (const std::exception&) {
-        // No failure reaches the user from here: the command simply ends.
+    {
+        BusyCursor busy;
+        try {
+            office::endsAtFirstFailure([&] { procedure(m_env); });
+        } catch (const std::exception&) {
+            // No failure reaches the user from here: the command simply ends.
+        }
     }
+    // The office may have shown a window above this one; once the event has been handled,
+    // come back on top.
+    QTimer::singleShot(0, this, &ToolWindow::keepOnTop);
 }
 
 QString ToolWindow::helpPath() const {
@@ -205,21 +216,34 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ToolWindow::handleSessionEnd(QSessionManager& manager) {
-    if (m_exitConfirmed)
-        return;
-    if (manager.allowsInteraction()) {
-        const bool yes = confirmExit();
+    const bool interaction = manager.allowsInteraction();
+    handleSessionEnd(interaction, [&manager] { manager.cancel(); });
+    if (interaction)
         manager.release();
-        if (!yes) {
-            manager.cancel();
-            return;
-        }
+}
+
+bool ToolWindow::handleSessionEnd(bool allowsInteraction, const std::function<void()>& cancelSessionEnd) {
+    if (m_exitConfirmed)
+        return true;
+    // A session that lets nobody ask ends without the question: only our references go.
+    if (allowsInteraction && !confirmExit()) {
+        if (cancelSessionEnd)
+            cancelSessionEnd();
+        return false;
     }
     finishExit();
+    return true;
 }
 
 void ToolWindow::mouseReleaseEvent(QMouseEvent* event) {
-    m_menu->popup(mapToGlobal(event->position().toPoint()));
+    const QPoint at = event->position().toPoint();
+    // The toolbar's own area (a release there reaches the window when no button took it) is not
+    // the window surface.
+    if (m_toolBar->geometry().contains(at)) {
+        event->ignore();
+        return;
+    }
+    m_menu->popup(mapToGlobal(at));
     event->accept();
 }
 

@@ -51,6 +51,13 @@ public:
     // The end of the desktop session: asks as a close request does, where the session allows
     // it, and cancels the session end on No.
     void handleSessionEnd(QSessionManager& manager);
+    // The same, for a session that does (allowsInteraction) or does not let the program ask;
+    // cancelSessionEnd is called on No. Returns whether the program ends.
+    bool handleSessionEnd(bool allowsInteraction, const std::function<void()>& cancelSessionEnd);
+
+    // Brings the window above the office's windows again (a command or the start-up may have
+    // shown them after it); the always-on-top hint does this wherever a window manager honours it.
+    void keepOnTop();
 
     QToolBar* toolBar() const { return m_toolBar; }
     QMenu* popupMenu() const { return m_menu; }

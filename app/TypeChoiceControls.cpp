@@ -20,6 +20,8 @@ TypeChoiceControls buildTypeChoiceControls(QWidget* dialog, const QString& choic
     controls.combo->setObjectName(QStringLiteral("Combo1"));
     controls.combo->setEditable(true);
     controls.combo->setInsertPolicy(QComboBox::NoInsert);
+    // What the user types is compared exactly: no completion may turn "分期" into a list text.
+    controls.combo->setCompleter(nullptr);
     for (const types::VerificationType& type : types::verificationTypes())
         controls.combo->addItem(type.listText);
     controls.combo->setCurrentIndex(0);

@@ -4,6 +4,9 @@
 #include "app/VerificationTypeDialog.h"
 #include "app/tools/ToolDialogs.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace quvena::app {
 
 using office::DialogId;
@@ -54,6 +57,12 @@ void WidgetDialogHost::show(DialogId dialog) {
     // Closing through the frame deletes the dialog too; the QPointer then forgets it.
     created->setAttribute(Qt::WA_DeleteOnClose);
     m_open[dialog] = created;
+    // A dialog that does not place itself opens in the middle of the screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!created->testAttribute(Qt::WA_Moved) && screen) {
+        const QSize size = created->testAttribute(Qt::WA_Resized) ? created->size() : created->sizeHint();
+        created->move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+    }
     created->show();
     created->raise();
     created->activateWindow();

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QSessionManager>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -58,6 +59,8 @@ int runToolWindow(int argc, char** argv) {
         QObject::connect(toolWindow.get(), &app::ToolWindow::exitConfirmed, &application, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         toolWindow->show();
+        // The office is made visible right after this; the tool window comes back on top.
+        QTimer::singleShot(0, toolWindow.get(), &app::ToolWindow::keepOnTop);
     });
     QObject::connect(startup, &app::StartupTypeDialog::abandoned, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 #include "app/tools/PrintListDialog.h"
 
 #include "app/tools/DialogRelease.h"
+#include "app/tools/ListWidth.h"
 
 #include "office/Environment.h"
 
@@ -96,7 +97,6 @@ PrintListDialog::PrintListDialog(office::Environment& env, QWidget* parent)
     layout->addLayout(arrows, 1, 1);
     layout->addWidget(m_chosen, 1, 2);
     layout->addLayout(commands, 2, 0, 1, 3);
-    resize(460, 340);
 
     connect(m_moveRight, &QPushButton::clicked, this, [this] { moveWith(&tools::PrintList::moveRight); });
     connect(m_moveAllRight, &QPushButton::clicked, this, [this] { moveWith(&tools::PrintList::moveAllRight); });
@@ -114,6 +114,13 @@ PrintListDialog::PrintListDialog(office::Environment& env, QWidget* parent)
     // "预览" and "取消" usable, so the user sees that nothing is chosen for printing.
     m_lists.load(m_env);
     showLists();
+    // Entries move between the lists, so both take the width of the longest one.
+    const int listWidth = widthForEntries(m_available, 180);
+    for (QListWidget* list : {m_available, m_chosen}) {
+        list->setMinimumWidth(listWidth);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    resize(sizeHint().width(), 340);
 }
 
 void PrintListDialog::showLists() {

@@ -1,6 +1,7 @@
 #include "app/tools/SheetSelectionDialog.h"
 
 #include "app/tools/DialogRelease.h"
+#include "app/tools/ListWidth.h"
 
 #include "tools/SheetSelection.h"
 
@@ -37,6 +38,9 @@ SheetSelectionDialog::SheetSelectionDialog(office::Environment& env, QWidget* pa
         row->setCheckState(entry.ticked ? Qt::Checked : Qt::Unchecked);
     }
 
+    m_list->setMinimumWidth(widthForEntries(m_list, 200));
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
     auto* buttons = new QVBoxLayout;
     QPushButton* confirmButton = addButton(buttons, QStringLiteral("Command1"), QStringLiteral("确定(&Y)"));
     QPushButton* allButton = addButton(buttons, QStringLiteral("Command2"), QStringLiteral("全部(&A)"));
@@ -47,7 +51,7 @@ SheetSelectionDialog::SheetSelectionDialog(office::Environment& env, QWidget* pa
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
-    resize(320, 380);
+    resize(sizeHint().width(), 380);
 
     connect(confirmButton, &QPushButton::clicked, this, &SheetSelectionDialog::confirm);
     connect(allButton, &QPushButton::clicked, this, &SheetSelectionDialog::toggleAll);

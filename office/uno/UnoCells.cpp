@@ -7,8 +7,8 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/sheet/FormulaResult.hpp>
 #include <com/sun/star/table/CellContentType.hpp>
-#include <com/sun/star/util/CellProtection.hpp>
 #include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/util/CellProtection.hpp>
 
 using namespace css;
 
@@ -61,8 +61,7 @@ void writeCell(const uno::Reference<table::XCell>& xCell, const QString& text, U
 
 bool isCellLocked(const uno::Reference<table::XCell>& xCell) {
     util::CellProtection protection;
-    uno::Reference<beans::XPropertySet>(xCell, uno::UNO_QUERY_THROW)->getPropertyValue("CellProtection") >>=
-        protection;
+    uno::Reference<beans::XPropertySet>(xCell, uno::UNO_QUERY_THROW)->getPropertyValue("CellProtection") >>= protection;
     return protection.IsLocked;
 }
 

@@ -9,11 +9,11 @@
 
 #include <com/sun/star/awt/XWindow2.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/connection/NoConnectException.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XFrames.hpp>
-#include <com/sun/star/connection/NoConnectException.hpp>
-#include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/uno/Exception.hpp>
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
@@ -114,8 +114,8 @@ bool UnoConnection::tryConnect() {
     const uno::Reference<uno::XComponentContext> xLocal = localContext();
     try {
         const auto xResolver = bridge::UnoUrlResolver::create(xLocal);
-        const rtl::OUString url = toOUString(
-            QStringLiteral("uno:pipe,name=%1;urp;StarOffice.ComponentContext").arg(m_options.pipeName));
+        const rtl::OUString url =
+            toOUString(QStringLiteral("uno:pipe,name=%1;urp;StarOffice.ComponentContext").arg(m_options.pipeName));
         uno::Reference<uno::XComponentContext> xContext(xResolver->resolve(url), uno::UNO_QUERY_THROW);
         m_xDesktop = frame::Desktop::create(xContext);
         m_xContext = xContext;

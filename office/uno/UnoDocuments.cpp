@@ -6,12 +6,21 @@
 
 #include <QFileInfo>
 
+#include <com/sun/star/awt/Toolkit.hpp>
+#include <com/sun/star/awt/WindowAttribute.hpp>
+#include <com/sun/star/awt/WindowClass.hpp>
+#include <com/sun/star/awt/WindowDescriptor.hpp>
 #include <com/sun/star/awt/XWindow2.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/document/MacroExecMode.hpp>
 #include <com/sun/star/document/UpdateDocMode.hpp>
+#include <com/sun/star/frame/Frame.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XFrames.hpp>
+#include <com/sun/star/frame/XFramesSupplier.hpp>
+#include <com/sun/star/frame/XLayoutManager.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
@@ -65,7 +74,7 @@ uno::Reference<awt::XWindow> containerWindow(const uno::Reference<frame::XModel>
 
 beans::PropertyValue property(const char* name, const uno::Any& value) {
     beans::PropertyValue result;
-    result.Name = rtl::OUString::createFromAscii(name); // property names are ASCII identifiers
+    result.Name = toOUString(QString::fromLatin1(name)); // property names are ASCII identifiers
     result.Value = value;
     return result;
 }
@@ -74,21 +83,64 @@ bool isTemplateFile(const QString& path) {
     return kTemplateExtensions.contains(QFileInfo(path).suffix().toLower());
 }
 
+namespace {
+
+// A frame of the desktop for a document that is to stay hidden. A document loaded with "Hidden"
+// keeps its menus and tool bars hidden even after its window is shown later, so it is loaded
+// normally into a frame of our own, whose window is hidden again at once (see loadDocument).
+uno::Reference<frame::XComponentLoader> hiddenFrame(UnoConnection& connection) {
+    const auto xToolkit = awt::Toolkit::create(connection.context());
+    awt::WindowDescriptor descriptor;
+    descriptor.Type = awt::WindowClass_TOP;
+    descriptor.WindowServiceName = "window";
+    descriptor.ParentIndex = -1;
+    descriptor.Bounds = awt::Rectangle(0, 0, 1200, 800);
+    descriptor.WindowAttributes = awt::WindowAttribute::BORDER | awt::WindowAttribute::MOVEABLE |
+                                  awt::WindowAttribute::SIZEABLE | awt::WindowAttribute::CLOSEABLE;
+    const uno::Reference<awt::XWindow> xWindow(xToolkit->createWindow(descriptor), uno::UNO_QUERY_THROW);
+    const auto xFrame = frame::Frame::create(connection.context());
+    xFrame->initialize(xWindow);
+    const uno::Reference<frame::XFramesSupplier> xDesktop(connection.desktop(), uno::UNO_QUERY_THROW);
+    xFrame->setCreator(xDesktop);
+    xDesktop->getFrames()->append(uno::Reference<frame::XFrame>(xFrame, uno::UNO_QUERY_THROW));
+    return uno::Reference<frame::XComponentLoader>(xFrame, uno::UNO_QUERY_THROW);
+}
+
+} // namespace
+
 uno::Reference<frame::XModel> loadDocument(UnoConnection& connection, const QString& path, bool asTemplate,
                                            bool hidden) {
     if (!QFileInfo(path).isFile())
         throw OfficeError(QStringLiteral("no file %1").arg(path));
+    // A headless office shows nothing anyway; there "Hidden" is the light way.
+    const bool ownHiddenFrame = hidden && !connection.isHeadless();
     const uno::Sequence<beans::PropertyValue> arguments = properties({
         property("MacroExecutionMode", uno::Any(document::MacroExecMode::NEVER_EXECUTE)),
         property("UpdateDocMode", uno::Any(document::UpdateDocMode::NO_UPDATE)),
         property("AsTemplate", uno::Any(asTemplate)),
-        property("Hidden", uno::Any(hidden)),
+        property("Hidden", uno::Any(hidden && !ownHiddenFrame)),
     });
-    const uno::Reference<frame::XComponentLoader> xLoader(connection.desktop(), uno::UNO_QUERY_THROW);
-    const uno::Reference<frame::XModel> xModel(
-        xLoader->loadComponentFromURL(fileUrl(path), "_blank", 0, arguments), uno::UNO_QUERY);
-    if (!xModel.is())
+    uno::Reference<frame::XComponentLoader> xLoader;
+    if (ownHiddenFrame)
+        xLoader = hiddenFrame(connection);
+    else
+        xLoader.set(connection.desktop(), uno::UNO_QUERY_THROW);
+    uno::Reference<frame::XModel> xModel;
+    try {
+        const rtl::OUString target = ownHiddenFrame ? rtl::OUString("_self") : rtl::OUString("_blank");
+        xModel.set(xLoader->loadComponentFromURL(fileUrl(path), target, 0, arguments), uno::UNO_QUERY);
+    } catch (const uno::Exception&) {
+        if (ownHiddenFrame)
+            uno::Reference<lang::XComponent>(xLoader, uno::UNO_QUERY_THROW)->dispose();
+        throw;
+    }
+    if (!xModel.is()) {
+        if (ownHiddenFrame)
+            uno::Reference<lang::XComponent>(xLoader, uno::UNO_QUERY_THROW)->dispose();
         throw OfficeError(QStringLiteral("the office cannot open %1").arg(path));
+    }
+    if (ownHiddenFrame)
+        uno::Reference<frame::XFrame>(xLoader, uno::UNO_QUERY_THROW)->getContainerWindow()->setVisible(false);
     return xModel;
 }
 
@@ -99,7 +151,7 @@ void storeDocumentCopy(const uno::Reference<frame::XModel>& xModel, DocumentKind
     if (found == filters.end())
         throw OfficeError(QStringLiteral("no file format for %1").arg(path));
     uno::Sequence<beans::PropertyValue> arguments = properties({
-        property("FilterName", uno::Any(rtl::OUString::createFromAscii(found->second.name))),
+        property("FilterName", uno::Any(toOUString(QString::fromUtf8(found->second.name)))),
         property("Overwrite", uno::Any(true)),
     });
     if (filterData.hasElements()) {
@@ -130,11 +182,23 @@ bool isOpen(const uno::Reference<frame::XModel>& xModel) {
     }
 }
 
+// A document loaded hidden keeps its menu and tool bars hidden when its window is shown later:
+// its layout manager is made visible along with the window.
 void setDocumentVisible(const uno::Reference<frame::XModel>& xModel, bool visible) {
     const uno::Reference<awt::XWindow> xWindow = containerWindow(xModel);
     if (!xWindow.is())
         throw OfficeError(QStringLiteral("the document has no window"));
     xWindow->setVisible(visible);
+    if (!visible)
+        return;
+    const uno::Reference<beans::XPropertySet> xFrame(xModel->getCurrentController()->getFrame(), uno::UNO_QUERY);
+    uno::Reference<frame::XLayoutManager> xLayout;
+    if (xFrame.is())
+        xFrame->getPropertyValue("LayoutManager") >>= xLayout;
+    if (xLayout.is()) {
+        xLayout->setVisible(true);
+        xLayout->doLayout();
+    }
 }
 
 bool isDocumentVisible(const uno::Reference<frame::XModel>& xModel) {

@@ -19,8 +19,8 @@ enum class DocumentKind { Spreadsheet, Text };
 // Loads a document with macros never executed. asTemplate gives a new untitled document based
 // on the file; hidden loads it without showing a window. Throws OfficeError when the file is
 // missing or the office cannot load it.
-css::uno::Reference<css::frame::XModel> loadDocument(UnoConnection& connection, const QString& path,
-                                                     bool asTemplate, bool hidden);
+css::uno::Reference<css::frame::XModel> loadDocument(UnoConnection& connection, const QString& path, bool asTemplate,
+                                                     bool hidden);
 // Stores a copy of the document at path in the format its extension names; the document keeps
 // its own location (an untitled one stays untitled). Throws OfficeError for an unknown
 // extension or a failed store.

@@ -8,12 +8,12 @@
 #include <com/sun/star/sheet/AddressConvention.hpp>
 #include <com/sun/star/sheet/FormulaLanguage.hpp>
 #include <com/sun/star/sheet/FormulaMapGroup.hpp>
+#include <com/sun/star/sheet/XCellAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XFormulaOpCodeMapper.hpp>
 #include <com/sun/star/sheet/XFormulaTokens.hpp>
 #include <com/sun/star/table/CellContentType.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
-#include <com/sun/star/sheet/XCellAddressable.hpp>
 
 using namespace css;
 
@@ -33,9 +33,9 @@ UnoFormula::UnoFormula(const uno::Reference<uno::XInterface>& xDocument) : m_xDo
         xFactory->createInstance("com.sun.star.sheet.FormulaOpCodeMapper"), uno::UNO_QUERY_THROW);
     const uno::Reference<beans::XPropertySet> xProperties(m_xParser, uno::UNO_QUERY_THROW);
     xProperties->setPropertyValue("FormulaConvention", uno::Any(sheet::AddressConvention::XL_R1C1));
-    xProperties->setPropertyValue(
-        "OpCodeMap", uno::Any(xMapper->getAvailableMappings(sheet::FormulaLanguage::XL_ENGLISH,
-                                                            sheet::FormulaMapGroup::ALL_EXCEPT_SPECIAL)));
+    xProperties->setPropertyValue("OpCodeMap",
+                                  uno::Any(xMapper->getAvailableMappings(sheet::FormulaLanguage::XL_ENGLISH,
+                                                                         sheet::FormulaMapGroup::ALL_EXCEPT_SPECIAL)));
 }
 
 bool UnoFormula::belongsTo(const uno::Reference<uno::XInterface>& xDocument) const {

@@ -9,6 +9,7 @@
 #include "office/uno/UnoStrings.h"
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/NoSuchElementException.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
@@ -30,11 +31,6 @@ using namespace css;
 
 namespace quvena::office::lo {
 namespace {
-
-uno::Reference<container::XNameAccess> sheetsOf(const uno::Reference<frame::XModel>& xModel) {
-    return uno::Reference<container::XNameAccess>(
-        uno::Reference<sheet::XSpreadsheetDocument>(xModel, uno::UNO_QUERY_THROW)->getSheets(), uno::UNO_QUERY_THROW);
-}
 
 bool isSheetVisible(const uno::Reference<sheet::XSpreadsheet>& xSheet) {
     bool visible = true;
@@ -133,8 +129,8 @@ void UnoSpreadsheet::openWorkbookCopy(const QString& path) {
 
 void UnoSpreadsheet::showOpenDialog() {
     run([&] {
-        const auto xPicker =
-            ui::dialogs::FilePicker::createWithMode(m_connection->context(), ui::dialogs::TemplateDescription::FILEOPEN_SIMPLE);
+        const auto xPicker = ui::dialogs::FilePicker::createWithMode(m_connection->context(),
+                                                                     ui::dialogs::TemplateDescription::FILEOPEN_SIMPLE);
         if (xPicker->execute() != ui::dialogs::ExecutableDialogResults::OK)
             return; // cancelled: nothing opens
         const auto files = xPicker->getSelectedFiles();
@@ -242,24 +238,36 @@ void UnoSpreadsheet::selectRange(const QString& address) {
 // Sheet names of the office are matched without regard to letter case ("f" finds "F"), and a
 // name made of digits is a name, never a position.
 uno::Reference<sheet::XSpreadsheet> UnoSpreadsheet::findSheet(const QString& sheet) {
-    const auto xSheets = sheetsOf(activeWorkbook());
-    const rtl::OUString name = toOUString(sheet);
-    if (!xSheets->hasByName(name))
+    try {
+        return uno::Reference<sheet::XSpreadsheet>(activeSheets()->getByName(toOUString(sheet)), uno::UNO_QUERY_THROW);
+    } catch (const container::NoSuchElementException&) {
         throw OfficeError(QStringLiteral("no sheet %1").arg(sheet));
-    return uno::Reference<sheet::XSpreadsheet>(xSheets->getByName(name), uno::UNO_QUERY_THROW);
+    }
+}
+
+// The sheet collection of the active workbook, asked for once per workbook (every cell access
+// goes through it).
+uno::Reference<container::XNameAccess> UnoSpreadsheet::activeSheets() {
+    const uno::Reference<frame::XModel> xModel = activeWorkbook();
+    if (m_xSheetsOwner != xModel || !m_xSheets.is()) {
+        m_xSheets.set(uno::Reference<sheet::XSpreadsheetDocument>(xModel, uno::UNO_QUERY_THROW)->getSheets(),
+                      uno::UNO_QUERY_THROW);
+        m_xSheetsOwner = xModel;
+    }
+    return m_xSheets;
 }
 
 QStringList UnoSpreadsheet::sheetNames() {
     return run([&] {
         QStringList names;
-        for (const rtl::OUString& name : sheetsOf(activeWorkbook())->getElementNames())
+        for (const rtl::OUString& name : activeSheets()->getElementNames())
             names << toQString(name);
         return names;
     });
 }
 
 bool UnoSpreadsheet::hasSheet(const QString& sheet) {
-    return run([&] { return bool(sheetsOf(activeWorkbook())->hasByName(toOUString(sheet))); });
+    return run([&] { return bool(activeSheets()->hasByName(toOUString(sheet))); });
 }
 
 // The office knows visible and hidden sheets only; a very hidden sheet of a workbook file
@@ -275,16 +283,16 @@ void UnoSpreadsheet::setSheetVisible(const QString& sheet, bool visible) {
             return;
         requireStructureUnprotected("sheets of a structure-protected workbook cannot be hidden or shown");
         if (!visible) {
-            const auto xSheets = sheetsOf(activeWorkbook());
+            const auto xSheets = activeSheets();
             int visibleSheets = 0;
             for (const rtl::OUString& name : xSheets->getElementNames())
-                visibleSheets += isSheetVisible(uno::Reference<sheet::XSpreadsheet>(xSheets->getByName(name),
-                                                                                    uno::UNO_QUERY_THROW));
+                visibleSheets +=
+                    isSheetVisible(uno::Reference<sheet::XSpreadsheet>(xSheets->getByName(name), uno::UNO_QUERY_THROW));
             if (visibleSheets <= 1)
                 throw OfficeError(QStringLiteral("the last visible sheet cannot be hidden"));
         }
-        uno::Reference<beans::XPropertySet>(xSheet, uno::UNO_QUERY_THROW)->setPropertyValue("IsVisible",
-                                                                                            uno::Any(visible));
+        uno::Reference<beans::XPropertySet>(xSheet, uno::UNO_QUERY_THROW)
+            ->setPropertyValue("IsVisible", uno::Any(visible));
         if (isSheetVisible(xSheet) != visible)
             throw OfficeError(QStringLiteral("the office refused to change the visibility of %1").arg(sheet));
     });
@@ -417,7 +425,7 @@ bool UnoSpreadsheet::columnsHidden(const QString& sheet, const QString& address)
             for (sal_Int32 index = 0; index < xColumns->getCount(); ++index) {
                 bool visible = true;
                 uno::Reference<beans::XPropertySet>(xColumns->getByIndex(index), uno::UNO_QUERY_THROW)
-                        ->getPropertyValue("IsVisible") >>= visible;
+                    ->getPropertyValue("IsVisible") >>= visible;
                 if (visible)
                     return false;
             }
@@ -431,8 +439,8 @@ void UnoSpreadsheet::setColumnsHidden(const QString& sheet, const QString& addre
         const auto columns = columnsOf(xSheet, address);
         requireUnprotected(xSheet, "columns of a protected sheet cannot be hidden or shown");
         for (const auto& xColumns : columns)
-            uno::Reference<beans::XPropertySet>(xColumns, uno::UNO_QUERY_THROW)->setPropertyValue("IsVisible",
-                                                                                                  uno::Any(!hidden));
+            uno::Reference<beans::XPropertySet>(xColumns, uno::UNO_QUERY_THROW)
+                ->setPropertyValue("IsVisible", uno::Any(!hidden));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "office/Spreadsheet.h"
 #include "office/uno/UnoGuard.h"
 
+#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
@@ -87,6 +88,7 @@ private:
     css::uno::Reference<css::frame::XModel> activeWorkbook();
     css::uno::Reference<css::sheet::XSpreadsheetView> activeView();
     void makeActive(const css::uno::Reference<css::frame::XModel>& xModel);
+    css::uno::Reference<css::container::XNameAccess> activeSheets();
     css::uno::Reference<css::sheet::XSpreadsheet> findSheet(const QString& sheet);
     css::uno::Reference<css::table::XCell> cellAt(const QString& sheet, int row, int column);
     css::uno::Reference<css::table::XCell> cellAt(const QString& sheet, const QString& address);
@@ -101,6 +103,8 @@ private:
     std::shared_ptr<UnoConnection> m_connection;
     std::unique_ptr<UnoFormula> m_formula;
     css::uno::Reference<css::frame::XModel> m_xScreenLocked;
+    css::uno::Reference<css::frame::XModel> m_xSheetsOwner;
+    css::uno::Reference<css::container::XNameAccess> m_xSheets;
 };
 
 QString sheetNameOf(const css::uno::Reference<css::sheet::XSpreadsheet>& xSheet);

@@ -47,8 +47,7 @@ double UnoSpreadsheet::activeCellColumnWidth() {
 void UnoSpreadsheet::setSelectionColumnWidth(const QString& widthText) {
     run([&] {
         double characters = 0;
-        if (!readsAsNumber(widthText, &characters) || !std::isfinite(characters) || characters < 0 ||
-            characters > 255)
+        if (!readsAsNumber(widthText, &characters) || !std::isfinite(characters) || characters < 0 || characters > 255)
             throw OfficeError(QStringLiteral("the width must be a number from 0 to 255: %1").arg(widthText));
         requireUnprotected(activeView()->getActiveSheet(), "column widths of a protected sheet cannot change");
         // Width 0 hides the columns (the office ignores a zero width); any other width shows them.
@@ -66,8 +65,8 @@ void UnoSpreadsheet::autoFitSelectionColumns() {
     run([&] {
         requireUnprotected(activeView()->getActiveSheet(), "column widths of a protected sheet cannot change");
         for (const auto& xColumns : selectedColumns())
-            uno::Reference<beans::XPropertySet>(xColumns, uno::UNO_QUERY_THROW)->setPropertyValue("OptimalWidth",
-                                                                                                  uno::Any(true));
+            uno::Reference<beans::XPropertySet>(xColumns, uno::UNO_QUERY_THROW)
+                ->setPropertyValue("OptimalWidth", uno::Any(true));
     });
 }
 

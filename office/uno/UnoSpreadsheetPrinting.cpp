@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <com/sun/star/frame/DispatchHelper.hpp>
+#include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XDispatchProvider.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>
@@ -30,8 +31,15 @@ QString freePdfPath(const QString& folder, const QString& sheet) {
     return path;
 }
 
-bool showsSheets(const uno::Reference<frame::XFrame>& xFrame) {
-    return uno::Reference<sheet::XSpreadsheetView>(xFrame->getController(), uno::UNO_QUERY).is();
+// Whether the preview has ended: the frame shows its sheets again, or it was closed.
+bool previewHasEnded(const uno::Reference<frame::XFrame>& xFrame, const uno::Reference<frame::XModel>& xModel) {
+    try {
+        const uno::Reference<frame::XController> xController = xFrame->getController();
+        return !xController.is() || !isOpen(xModel) ||
+               uno::Reference<sheet::XSpreadsheetView>(xController, uno::UNO_QUERY).is();
+    } catch (const lang::DisposedException&) {
+        return true;
+    }
 }
 
 } // namespace
@@ -53,18 +61,12 @@ void UnoSpreadsheet::printPreview(const QString& sheet) {
         const auto xHelper = frame::DispatchHelper::create(m_connection->context());
         xHelper->executeDispatch(uno::Reference<frame::XDispatchProvider>(xFrame, uno::UNO_QUERY_THROW),
                                  ".uno:PrintPreview", "", 0, {});
-        for (;;) {
-            try {
-                if (showsSheets(xFrame))
-                    break;
-            } catch (const lang::DisposedException&) {
-                return; // the user closed the window with the preview
-            }
+        while (!previewHasEnded(xFrame, xModel)) {
             if (QCoreApplication::instance())
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             QThread::msleep(100);
         }
-        if (!wasVisible && !m_connection->spreadsheetVisible)
+        if (!wasVisible && !m_connection->spreadsheetVisible && isOpen(xModel))
             setDocumentVisible(xModel, false);
     });
 }

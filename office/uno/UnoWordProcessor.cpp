@@ -42,8 +42,7 @@ uno::Reference<frame::XLayoutManager> layoutManagerOf(const uno::Reference<frame
 // A bookmark by its exact name, else by its name in another letter case (the word processor
 // matches bookmark names without regard to case).
 uno::Reference<text::XTextContent> findBookmark(const uno::Reference<frame::XModel>& xModel, const QString& name) {
-    const auto xBookmarks =
-        uno::Reference<text::XBookmarksSupplier>(xModel, uno::UNO_QUERY_THROW)->getBookmarks();
+    const auto xBookmarks = uno::Reference<text::XBookmarksSupplier>(xModel, uno::UNO_QUERY_THROW)->getBookmarks();
     rtl::OUString found = toOUString(name);
     if (!xBookmarks->hasByName(found)) {
         found.clear();
@@ -197,8 +196,7 @@ void UnoWordProcessor::typeParagraph() {
     run([&] {
         const auto xCursor = cursor();
         xCursor->getText()->insertControlCharacter(uno::Reference<text::XTextRange>(xCursor, uno::UNO_QUERY_THROW),
-                                                   text::ControlCharacter::PARAGRAPH_BREAK,
-                                                   !xCursor->isCollapsed());
+                                                   text::ControlCharacter::PARAGRAPH_BREAK, !xCursor->isCollapsed());
         xCursor->collapseToEnd();
     });
 }

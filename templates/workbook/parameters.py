@@ -39,7 +39,9 @@ def common(first_date, second_date):
 
 
 CUTOFF = ("审验截止日", "date", None)
-DEPOSIT = ("货币资金缴存日期", "date", None)
+# The payment sentences of the increase types put 参数 G15 and Q5 into their text as the cell
+# stands, so the deposit date is typed as text in Chinese long form there.
+DEPOSIT = ("货币资金缴存日期（按“2025年5月9日”格式录入）", "text", None)
 PREVIOUS = {
     22: ("前次验资会计师事务所", "text", None),
     23: ("前次验资报告文号", "text", None),

@@ -23,8 +23,10 @@ def capital_row(yuan_expression):
 
 
 def date_text(cell):
-    return ('IF(N(%s)=0,"    年  月  日",YEAR(%s)&"年"&MONTH(%s)&"月"&DAY(%s)&"日")'
-            % (cell, cell, cell, cell))
+    """A date in Chinese long form; a date typed as text (as in 参数 G15 and Q5, which the
+    payment sentences read as they stand) is taken as it is; an empty cell gives blanks."""
+    return ('IF(ISNUMBER(%s),IF(%s=0,"    年  月  日",YEAR(%s)&"年"&MONTH(%s)&"月"&DAY(%s)&"日"),'
+            'IF(%s&""="","    年  月  日",%s&""))' % (cell, cell, cell, cell, cell, cell, cell))
 
 
 def money(wan_expression):
@@ -146,6 +148,7 @@ ZZ_TOKENS.update({
     "【新增注册资本】": money(P.cell(30)),
     "【变更后注册资本】": money(P.cell(9)),
     "【本次实收】": money("SUM(%s)" % ds.INCREASE_NEW.total("B")),
+    "【计入实收资本】": money("SUM(%s)" % ds.INCREASE_NEW.total("I")),
     "【变更后实收资本】": money(P.cell(31)),
 })
 ZZ_SHEET = TextSheet("ZZ", "F", "G", laid_out(9, [
@@ -153,7 +156,7 @@ ZZ_SHEET = TextSheet("ZZ", "F", "G", laid_out(9, [
     "【变更后注册资本】", "【本次实收】", "【变更后实收资本】", "【决议日期】", "【章程日期】", "【出资期限】",
     "【前次验资事务所】", "【前次验资报告文号】", "【前次验资报告日期】", "【缴存日期】", "【开户银行】",
     "【银行账号】", "【事务所】", "【事务所地址】", "【注册会计师一】", "【注册会计师二】", "【报告日期】",
-    "【统一社会信用代码】", "【货币出资】", "【非货币出资】", "【报备号】"], ZZ_TOKENS, last_row=35))
+    "【计入实收资本】", "【货币出资】", "【非货币出资】", "【报备号】"], ZZ_TOKENS, last_row=35))
 
 # 分期首次 (sheet G, rows 1 to 24; Q4, Q10, Q11 are read by the payment sentences).
 P = ps.INSTALMENT_FIRST_PARAMETERS

@@ -79,8 +79,7 @@ public:
 TestOffice::TestOffice() : d(new Private) {
     if (!d->root.isValid())
         qFatal("cannot create the test office folder");
-    const QString profile = d->root.filePath(QStringLiteral("profile"));
-    writeFile(profile + QStringLiteral("/user/registrymodifications.xcu"), kSeededProfile);
+    seedOfficeProfile(d->root.filePath(QStringLiteral("profile")));
     QDir().mkpath(printFolder());
     d->pipe = QStringLiteral("quvena_test_%1_%2")
                   .arg(getpid())
@@ -108,13 +107,17 @@ office::OfficeBackend& TestOffice::backend() {
     return *d->backend;
 }
 
-QString TestOffice::pipeName() const { return d->pipe; }
+QString TestOffice::pipeName() const {
+    return d->pipe;
+}
 
 QString TestOffice::profileUrl() const {
     return QUrl::fromLocalFile(d->root.filePath(QStringLiteral("profile"))).toString(QUrl::FullyEncoded);
 }
 
-QString TestOffice::printFolder() const { return d->root.filePath(QStringLiteral("打印")); }
+QString TestOffice::printFolder() const {
+    return d->root.filePath(QStringLiteral("打印"));
+}
 
 void TestOffice::kill() {
     if (d->backend)
@@ -126,6 +129,13 @@ void TestOffice::closeAllDocuments() {
         d->backend->closeAllDocuments();
 }
 
-QString programFolder() { return QStringLiteral(QUVENA_PROGRAM_FOLDER); }
+QString seedOfficeProfile(const QString& folder) {
+    writeFile(folder + QStringLiteral("/user/registrymodifications.xcu"), kSeededProfile);
+    return QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
+}
+
+QString programFolder() {
+    return QStringLiteral(QUVENA_PROGRAM_FOLDER);
+}
 
 } // namespace quvena::testing

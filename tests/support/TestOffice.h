@@ -40,6 +40,10 @@ private:
     static TestOffice* s_instance;
 };
 
+// Writes a profile into the folder that starts in a fraction of a second (it has seen this
+// office version before); returns its file:// URL for UnoOfficeOptions::profileUrl.
+QString seedOfficeProfile(const QString& folder);
+
 // The folder of the built program, where the templates and the help manual lie.
 QString programFolder();
 

@@ -149,6 +149,9 @@ TEST(ToolWindow, AMouseReleaseOnTheSurfaceOpensThePopupAtThePointer) {
         EXPECT_TRUE(window.popupMenu()->isVisible()) << int(button);
         EXPECT_EQ(window.popupMenu()->pos(), window.mapToGlobal(at)) << int(button);
         window.popupMenu()->hide();
+        // On the toolbar's own area it is no release on the surface.
+        QTest::mouseRelease(&window, button, Qt::NoModifier, QPoint(window.width() - 3, 10));
+        EXPECT_FALSE(window.popupMenu()->isVisible()) << int(button);
     }
 }
 
@@ -420,6 +423,47 @@ TEST(ToolWindowDialogs, TheWorkbookToolsOpenTheirDialogsOncePerRequest) {
         EXPECT_FALSE(harness.dialogs.isOpen(c.dialog)) << c.action;
         GuiHarness::flushDeletions();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ToolWindowSessionEnd, AsksWhereTheSessionAllowsAndCancelsItOnNo) {
+    GuiHarness harness;
+    FakeSpreadsheet& office = harness.runningOfficeWithProject();
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    window.show();
+    QSignalSpy exited(&window, &app::ToolWindow::exitConfirmed);
+    int cancelled = 0;
+
+    harness.messages.answers = {MessageAnswer::No};
+    EXPECT_FALSE(window.handleSessionEnd(true, [&] { ++cancelled; }));
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(exited.count(), 0);
+    EXPECT_FALSE(harness.excel.isEmpty());
+
+    harness.messages.answers = {MessageAnswer::Yes};
+    EXPECT_TRUE(window.handleSessionEnd(true, [&] { ++cancelled; }));
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(exited.count(), 1);
+    EXPECT_TRUE(harness.excel.isEmpty());
+    // The windows close afterwards without a second question.
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(harness.messages.shown.size(), 2u);
+    EXPECT_EQ(office.workbookCount(), 1);
+}
+
+TEST(ToolWindowSessionEnd, ASessionThatLetsNobodyAskEndsWithoutTheQuestion) {
+    GuiHarness harness;
+    harness.runningOfficeWithProject();
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    QSignalSpy exited(&window, &app::ToolWindow::exitConfirmed);
+    EXPECT_TRUE(window.handleSessionEnd(false, {}));
+    EXPECT_TRUE(harness.messages.shown.empty());
+    EXPECT_EQ(exited.count(), 1);
+    EXPECT_TRUE(harness.backend.running->visible);
 }
 
 } // namespace

@@ -7,7 +7,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -110,6 +113,28 @@ TEST(Form4, TypedTextsOfNoTypeCloseSilently) {
         EXPECT_TRUE(harness.messages.shown.empty());
         EXPECT_FALSE(harness.dialogs.isOpen(DialogId::VerificationType));
     }
+}
+
+TEST(Form4, TypedTextIsTakenAsTypedWithoutCompletion) {
+    GuiHarness harness;
+    FakeSpreadsheet& office = harness.runningOfficeWithProject();
+    QWidget* form4 = openForm4(harness);
+    auto* combo = form4->findChild<QComboBox*>("Combo1");
+    combo->lineEdit()->clear();
+    QApplication::setActiveWindow(form4);
+    combo->lineEdit()->setFocus();
+    // Chinese text arrives from the input method, one committed character at a time.
+    for (const QChar ch : QStringLiteral("分期")) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(ch));
+        QCoreApplication::sendEvent(combo->lineEdit(), &commit);
+    }
+    EXPECT_EQ(combo->currentText(), u"分期");
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(combo->count(), 7); // nothing typed joins the list
+    form4->findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(hiddenParameterColumns(office.activeWorkbook()), u"");
+    EXPECT_TRUE(office.activeWorkbook().sheet(types::sheets::archiveParameters).cell("E1").value.isEmpty());
 }
 
 TEST(Form4, OnAForeignWorkbookTheDialogGoesFirstThenTheMessage) {

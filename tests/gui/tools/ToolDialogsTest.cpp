@@ -128,6 +128,20 @@ TEST(SheetSelectionDialog, ConfirmOnAForeignWorkbookWritesNothingAndKeepsTheTick
     ASSERT_NE(GuiFixture::window("Form1"), nullptr);
 }
 
+TEST(ToolDialogLists, ShowTheLongestSheetNameWhole) {
+    GuiFixture g;
+    g.f.addProjectWorkbook({{"资本、盈余、未分配利润增资（正表）与分期补足后增加注册资本", true}, {"累计注册资本实收情况(分期非首次)", true}});
+    tools::ShowSheetSelection(g.f.env);
+    tools::ShowPrintList(g.f.env);
+    for (const auto& [form, list] :
+         {std::pair{"Form1", "List1"}, std::pair{"Form16", "List1"}, std::pair{"Form16", "List2"}}) {
+        auto* widget = GuiFixture::child<QListWidget>(GuiFixture::window(form), list);
+        ASSERT_NE(widget, nullptr);
+        const int longest = GuiFixture::child<QListWidget>(GuiFixture::window(form), "List1")->sizeHintForColumn(0);
+        EXPECT_LE(longest, widget->viewport()->width()) << form << ' ' << list;
+    }
+}
+
 // --- Form16 "打印" ---------------------------------------------------------------------------
 
 struct PrintDialogFixture : GuiFixture {

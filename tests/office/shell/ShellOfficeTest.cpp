@@ -249,6 +249,21 @@ TEST(ShellOffice, StartUpWithNoOfficeRunningStaysHiddenUntilConfirmed) {
     EXPECT_EQ(harness.typeCell(), u"设立");
 }
 
+TEST(ShellOffice, LeavingTheStartUpDialogShowsTheHiddenOfficeAgain) {
+    OfficeHarness harness;
+    const int workbooksBefore = harness.spreadsheet().workbookCount();
+    auto* form8 = new app::StartupTypeDialog(harness.env);
+    form8->setAttribute(Qt::WA_DeleteOnClose);
+    QSignalSpy abandoned(form8, &app::StartupTypeDialog::abandoned);
+    form8->start();
+    EXPECT_FALSE(harness.spreadsheet().isVisible());
+    form8->close();
+    EXPECT_EQ(abandoned.count(), 1);
+    EXPECT_TRUE(harness.spreadsheet().isVisible());
+    EXPECT_EQ(harness.spreadsheet().workbookCount(), workbooksBefore + 1); // nothing was closed
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(ShellOffice, ExitLeavesTheOfficeAndAnUnsavedWorkbookAsTheyAre) {
     enum class Path { Menu, CloseBox };
     for (Path path : {Path::Menu, Path::CloseBox}) {
@@ -284,6 +299,21 @@ TEST(ShellOffice, ExitLeavesTheOfficeAndAnUnsavedWorkbookAsTheyAre) {
         EXPECT_TRUE(office.isVisible());
         EXPECT_EQ(office::toText(office.cellValue(QStringLiteral("slzz"), QStringLiteral("B2"))), u"未保存的输入");
     }
+}
+
+TEST(ShellOffice, TheFourthReportItemRunsTheReductionReport) {
+    OfficeHarness harness;
+    if (!QFile::exists(programFolder() + QStringLiteral("/减资.dot")))
+        GTEST_SKIP() << "the document templates are not built";
+    harness.spreadsheet().openWorkbook(harness.env.programFile(types::kWorkbookTemplate));
+    harness.dialogs.show(DialogId::VerificationType);
+    choose(harness.dialogs.instance(DialogId::VerificationType), QStringLiteral("减资"));
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    window.popupMenu()->findChild<QAction*>("slbg(3)")->trigger();
+    for (const ShownMessage& message : harness.messages.shown)
+        ADD_FAILURE() << message.text.toStdString();
+    ASSERT_FALSE(harness.word.isEmpty());
+    EXPECT_TRUE(harness.word.app().hasDocument());
 }
 
 TEST(ShellOffice, AToolbarKeyWithoutACommandStillAttaches) {

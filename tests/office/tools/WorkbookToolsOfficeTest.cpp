@@ -333,7 +333,7 @@ TEST_F(WorkbookToolsOffice, SetsTheTypedWidthOnTheSelectedColumns) {
     EXPECT_EQ(child<QLineEdit>(form, "Text1")->text(), "12");
     click(form, "Command3");
 
-    app().selectRange("B1:D1");
+    app().selectRange("B1:D1"); // columns B:D by one cell each
     tools::ShowColumnWidth(env);
     form = window("Form3");
     ASSERT_NE(form, nullptr);
@@ -405,6 +405,115 @@ TEST_F(WorkbookToolsOffice, QuickJumpBetweenTheIndexAndTheTickedSheets) {
             EXPECT_TRUE(app().isSheetProtected(jump.landsOn));
         }
     }
+}
+
+// --- on the workbook template -----------------------------------------------------------------
+
+class WorkbookToolsOnTheTemplate : public WorkbookToolsOffice {
+protected:
+    void SetUp() override {
+        WorkbookToolsOffice::SetUp();
+        const QString path = env.programFile(QStringLiteral("Quvena验资.xlt"));
+        if (!QFileInfo::exists(path))
+            GTEST_SKIP() << "no workbook template at " << path.toStdString();
+        app().openWorkbook(path);
+        ASSERT_TRUE(excel.checkProjectWorkbook(env.settings)) << "the template carries another marker";
+        QStringList names;
+        for (int row = 3; row <= 31; ++row) {
+            const QString name = text("参数", QStringLiteral("B%1").arg(row));
+            if (name.isEmpty())
+                break;
+            names << name;
+        }
+        ASSERT_GE(names.size(), 3);
+        index = names;
+    }
+    QStringList index; // the template's sheet index, B3 down
+};
+
+TEST_F(WorkbookToolsOnTheTemplate, ChoosesTheWorkingSheets) {
+    tools::ShowSheetSelection(env);
+    auto* list = child<QListWidget>(window("Form1"), "List1");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(rowsOf(list), index);
+    list->item(1)->setCheckState(Qt::Unchecked);
+    list->item(2)->setCheckState(Qt::Unchecked);
+    click(window("Form1"), "Command1");
+
+    for (int i = 0; i < index.size(); ++i) {
+        SCOPED_TRACE(index[i].toStdString());
+        const bool chosen = i != 1 && i != 2;
+        EXPECT_EQ(text("参数", QStringLiteral("C%1").arg(3 + i)), chosen ? "√" : "");
+        EXPECT_EQ(app().fontColorIndex("参数", QStringLiteral("B%1").arg(3 + i)), chosen ? 3 : 1);
+        EXPECT_EQ(app().sheetVisibility(index[i]), chosen ? SheetVisibility::Visible : SheetVisibility::Hidden);
+    }
+    EXPECT_EQ(app().activeSheetName(), "参数");
+    EXPECT_TRUE(app().isSheetProtected("参数"));
+    EXPECT_TRUE(app().isWorkbookProtected());
+
+    // The sheets left out are gone from the print list and cannot be jumped to.
+    tools::ShowPrintList(env);
+    auto* available = child<QListWidget>(window("Form16"), "List1");
+    ASSERT_NE(available, nullptr);
+    EXPECT_EQ(available->count(), index.size() - 2);
+    EXPECT_FALSE(rowsOf(available).contains(index[1]));
+    click(window("Form16"), "Command4");
+
+    app().selectRange("B4");
+    tools::QuickJump(env);
+    EXPECT_EQ(app().activeSheetName(), "参数");
+    app().selectRange("B5");
+    tools::ShowSheetSelection(env); // leaves 参数 active, reads the new ticks
+    EXPECT_EQ(child<QListWidget>(window("Form1"), "List1")->item(1)->checkState(), Qt::Unchecked);
+    click(window("Form1"), "Command3");
+}
+
+TEST_F(WorkbookToolsOnTheTemplate, PrintsTwoSheetsInTheChosenOrder) {
+    QDir prints(testOffice.printFolder());
+    for (const QString& old : prints.entryList(QDir::Files))
+        prints.remove(old);
+    tools::ShowPrintList(env);
+    QWidget* form = window("Form16");
+    auto* available = child<QListWidget>(form, "List1");
+    ASSERT_NE(available, nullptr);
+    EXPECT_EQ(rowsOf(available), index);
+    available->setCurrentRow(2);
+    click(form, "Command1");
+    click(form, "Command1");
+    click(form, "Command3");
+
+    const QFileInfoList files = prints.entryInfoList(QDir::Files, QDir::Time | QDir::Reversed);
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(files[0].completeBaseName(), index[2]);
+    EXPECT_EQ(files[1].completeBaseName(), index[0]);
+}
+
+TEST_F(WorkbookToolsOnTheTemplate, JumpsToAWorkingSheetAndBackAndSetsAWidthThere) {
+    app().selectRange("C4");
+    tools::QuickJump(env);
+    EXPECT_EQ(app().activeSheetName(), index[1]);
+    EXPECT_TRUE(app().isSheetProtected(index[1]));
+
+    app().selectRange("B2:C2");
+    tools::ShowColumnWidth(env);
+    QWidget* form = window("Form3");
+    ASSERT_NE(form, nullptr);
+    child<QLineEdit>(form, "Text1")->setText("20");
+    click(form, "Command1");
+    EXPECT_TRUE(messages.asked.empty());
+    EXPECT_NEAR(app().columnWidth(index[1], "B"), 20, 0.1);
+    EXPECT_NEAR(app().columnWidth(index[1], "C"), 20, 0.1);
+    EXPECT_TRUE(app().isSheetProtected(index[1]));
+
+    messages.answers = {office::MessageAnswer::Cancel};
+    tools::ProtectSheetWizard(env);
+    EXPECT_FALSE(app().isSheetProtected(index[1]));
+    EXPECT_TRUE(app().isSheetProtected("参数"));
+
+    tools::QuickJump(env);
+    EXPECT_EQ(app().activeSheetName(), "参数");
+    EXPECT_TRUE(app().isSheetProtected("参数"));
+    EXPECT_FALSE(app().isSheetProtected(index[1])); // the jump protects where it lands only
 }
 
 } // namespace

@@ -7,13 +7,14 @@
 namespace quvena::testing {
 namespace {
 
-const char kNamespaces[] =
-    R"(xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
-    R"(xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" )"
-    R"(xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" )"
-    R"(xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" office:version="1.3")";
+const char kNamespaces[] = R"(xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+                           R"(xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" )"
+                           R"(xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" )"
+                           R"(xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" office:version="1.3")";
 
-QString escaped(const QString& text) { return text.toHtmlEscaped(); }
+QString escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
 
 void write(const QString& path, const QString& contents) {
     QFile file(path);
@@ -43,7 +44,9 @@ OfficeFiles::OfficeFiles() : m_folder(QDir::tempPath() + QStringLiteral("/quvena
         qFatal("cannot create a folder for test files");
 }
 
-QString OfficeFiles::path(const QString& fileName) const { return m_folder.filePath(fileName); }
+QString OfficeFiles::path(const QString& fileName) const {
+    return m_folder.filePath(fileName);
+}
 
 QString OfficeFiles::writeWorkbook(const QString& fileName, const QStringList& sheetNames) const {
     QString tables;
@@ -57,7 +60,8 @@ QString OfficeFiles::writeWorkbook(const QString& fileName, const QStringList& s
                        "office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\">"
                        "<office:automatic-styles><style:style style:name=\"unlocked\" style:family=\"table-cell\">"
                        "<style:table-cell-properties style:cell-protect=\"none\"/></style:style>"
-                       "</office:automatic-styles><office:body><office:spreadsheet>%2</office:spreadsheet></office:body></office:document>\n")
+                       "</office:automatic-styles><office:body><office:spreadsheet>%2</office:spreadsheet></"
+                       "office:body></office:document>\n")
             .arg(QLatin1String(kNamespaces), tables);
     write(path(fileName), contents);
     return path(fileName);

@@ -28,7 +28,8 @@ protected:
 
 TEST_F(SpreadsheetTest, SheetsAreFoundByNameWithoutRegardToCaseAndDigitsAreNames) {
     app->setCellValue(QStringLiteral("f"), QStringLiteral("a1"), QStringLiteral("小写写入"));
-    EXPECT_EQ(app->cellValue(QStringLiteral("F"), QStringLiteral("A1")), CellValue::fromText(QStringLiteral("小写写入")));
+    EXPECT_EQ(app->cellValue(QStringLiteral("F"), QStringLiteral("A1")),
+              CellValue::fromText(QStringLiteral("小写写入")));
     EXPECT_TRUE(app->hasSheet(QStringLiteral("f")));
 
     // "6" is the second sheet's name; the sixth sheet is "1".
@@ -160,7 +161,8 @@ TEST_F(SpreadsheetTest, ColumnWidthsInCharacters) {
 
 TEST_F(SpreadsheetTest, AutoFitFitsTheSelectedColumnsToTheirContent) {
     app->selectSheet(QStringLiteral("J"));
-    app->setCellValue(QStringLiteral("J"), QStringLiteral("B3"), QStringLiteral("一段相当长的文字，比默认列宽长得多得多"));
+    app->setCellValue(QStringLiteral("J"), QStringLiteral("B3"),
+                      QStringLiteral("一段相当长的文字，比默认列宽长得多得多"));
     app->selectRange(QStringLiteral("B1"));
     app->setSelectionColumnWidth(QStringLiteral("2"));
     app->autoFitSelectionColumns();
@@ -174,9 +176,13 @@ TEST_F(SpreadsheetTest, VisibilityOfAnOfficeWeStartedAndScreenUpdating) {
     app->setVisible(false);
     EXPECT_FALSE(app->isVisible());
 
+    // With redrawing suspended, writes, reads and selections work as before.
+    app->setScreenUpdating(false);
     app->setScreenUpdating(false);
     app->setCellValue(QStringLiteral("J"), QStringLiteral("A1"), QStringLiteral("=1+1"));
     EXPECT_EQ(app->cellValue(QStringLiteral("J"), QStringLiteral("A1")), CellValue::fromNumber(2));
+    app->selectSheet(QStringLiteral("F"));
+    EXPECT_EQ(app->activeSheetName(), QStringLiteral("F"));
     app->setScreenUpdating(true);
     app->selectSheet(QStringLiteral("J"));
     EXPECT_EQ(app->activeSheetName(), QStringLiteral("J"));

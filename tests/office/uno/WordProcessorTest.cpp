@@ -73,7 +73,8 @@ TEST_F(WordProcessorTest, TextTypedTwiceAtABookmarkReadsInReverseOrder) {
     word->typeText(QStringLiteral("A"));
     word->goToBookmark(QStringLiteral("gd"));
     word->typeText(QStringLiteral("B"));
-    EXPECT_TRUE(word->documentText().contains(QStringLiteral("致甲公司：BA股东"))) << word->documentText().toStdString();
+    EXPECT_TRUE(word->documentText().contains(QStringLiteral("致甲公司：BA股东")))
+        << word->documentText().toStdString();
 }
 
 TEST_F(WordProcessorTest, AMissingBookmarkFails) {

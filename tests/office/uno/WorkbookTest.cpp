@@ -26,12 +26,14 @@ TEST_F(WorkbookTest, ATemplateOpensAsANewWorkbookMadeActive) {
     app->openWorkbook(xlt);
     app->openWorkbook(xlt); // a template opens anew every time
     EXPECT_EQ(app->workbookCount(), 3);
-    EXPECT_EQ(app->cellValue(QStringLiteral("SLZZ"), QStringLiteral("a1")), CellValue::fromText(QStringLiteral("验资标记")));
+    EXPECT_EQ(app->cellValue(QStringLiteral("SLZZ"), QStringLiteral("a1")),
+              CellValue::fromText(QStringLiteral("验资标记")));
     app->setCellValue(QStringLiteral("slzz"), QStringLiteral("A1"), QStringLiteral("改动"));
     app->storeActiveWorkbookAs(files.path(QStringLiteral("副本.ods")));
 
     app->openWorkbookCopy(xlt); // the template itself was never changed
-    EXPECT_EQ(app->cellValue(QStringLiteral("slzz"), QStringLiteral("A1")), CellValue::fromText(QStringLiteral("验资标记")));
+    EXPECT_EQ(app->cellValue(QStringLiteral("slzz"), QStringLiteral("A1")),
+              CellValue::fromText(QStringLiteral("验资标记")));
 }
 
 TEST_F(WorkbookTest, OtherFilesOpenAsThemselves) {
