@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quvena::cli {
@@ -32,6 +33,11 @@ bool AtomicOutput::commit(QString* reason) {
         *reason = QStringLiteral("办公软件没有写出文件");
         return false;
     }
+    // The office may run with a stricter umask than the caller (a headless office of our own is
+    // started with 077); the file gets the permissions the caller's umask gives a new file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(from.constData(), 0666 & ~mask);
     if (m_overwrite) {
         // rename() replaces an existing file in one step.
         if (std::rename(from.constData(), to.constData()) != 0) {

@@ -1,7 +1,7 @@
 // How long the establishment report takes for 50 shareholders with the office already running:
 // the formula writer alone, the menu's procedure alone, and `quvena report` from command line
-// to the stored .docx. Uses the program folder's "设立.dot" when it is there, otherwise a small
-// template of its own with the same bookmarks.
+// to the stored .docx. Uses the shipped "设立.dot" and the 50-shareholder sample engagement when
+// they are built, otherwise a workbook and a small template of its own with the same bookmarks.
 #include "OfficeFiles.h"
 #include "TestOffice.h"
 
@@ -56,6 +56,12 @@ struct Engagement {
     QString programFolder;
 
     Engagement() {
+        const QString sample = QStringLiteral(QUVENA_EXAMPLES_FOLDER "/设立示例50名股东.xls");
+        if (QFile::exists(sample) && QFile::exists(testing::programFolder() + QStringLiteral("/设立.dot"))) {
+            workbook = sample;
+            programFolder = testing::programFolder();
+            return;
+        }
         auto app = TestOffice::instance().backend().attachSpreadsheet();
         const QString data = QStringLiteral("设立注册资本实收情况表");
         app->openWorkbookCopy(files.writeWorkbook(
@@ -75,15 +81,10 @@ struct Engagement {
         }
         workbook = files.path(QStringLiteral("五十名股东.ods"));
         app->storeActiveWorkbookAs(workbook);
-        const QString shipped = testing::programFolder() + QStringLiteral("/设立.dot");
-        if (QFile::exists(shipped)) {
-            programFolder = testing::programFolder();
-        } else {
-            files.writeDocument(QStringLiteral("设立.dot"),
-                                {QStringLiteral("股东{gd}出资。"), QStringLiteral("{CZJE}"), QStringLiteral("{gd1}"),
-                                 QStringLiteral("{CZJE1}"), QStringLiteral("{gd2}【占位5】【占位24】")});
-            programFolder = QFileInfo(files.path(QStringLiteral("设立.dot"))).absolutePath();
-        }
+        files.writeDocument(QStringLiteral("设立.dot"),
+                            {QStringLiteral("股东{gd}出资。"), QStringLiteral("{CZJE}"), QStringLiteral("{gd1}"),
+                             QStringLiteral("{CZJE1}"), QStringLiteral("{gd2}【占位5】【占位24】")});
+        programFolder = QFileInfo(files.path(QStringLiteral("设立.dot"))).absolutePath();
         TestOffice::instance().closeAllDocuments();
     }
 };

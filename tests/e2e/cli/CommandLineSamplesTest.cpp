@@ -1,0 +1,148 @@
+// The command line with the shipped templates and the sample engagements: one report per
+// type, the document list, and a new project workbook per type that its report accepts.
+#include "TestOffice.h"
+
+#include "cli/CommandLineRunner.h"
+#include "cli/OfficeProvider.h"
+#include "office/CellValue.h"
+#include "office/OfficeBackend.h"
+#include "office/Settings.h"
+#include "office/Spreadsheet.h"
+#include "office/WordProcessor.h"
+#include "types/VerificationType.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace quvena::testing {
+namespace {
+
+class TestOfficeProvider : public cli::OfficeProvider {
+public:
+    office::OfficeBackend& backend() override { return TestOffice::instance().backend(); }
+};
+
+QString example(const QString& name) {
+    return QStringLiteral(QUVENA_EXAMPLES_FOLDER "/") + name;
+}
+
+class CommandLineSamples : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QFile::exists(programFolder() + QStringLiteral("/设立.dot")) || !QFile::exists(example("设立示例.xls")))
+            GTEST_SKIP() << "the templates and samples are not built";
+        TestOffice::instance().closeAllDocuments();
+    }
+    void TearDown() override { TestOffice::instance().closeAllDocuments(); }
+
+    int run(QStringList arguments) {
+        arguments.prepend(QStringLiteral("quvena"));
+        output.clear();
+        errors.clear();
+        QTextStream out(&output);
+        QTextStream err(&errors);
+        TestOfficeProvider provider;
+        const int status = cli::runCommandLine(arguments, provider, programFolder(), out, err);
+        TestOffice::instance().closeAllDocuments();
+        return status;
+    }
+    QString storedText(const QString& path) {
+        auto word = TestOffice::instance().backend().startWordProcessor();
+        word->addDocument(path);
+        const QString text = word->documentText();
+        TestOffice::instance().closeAllDocuments();
+        return text;
+    }
+
+    QTemporaryDir folder{QDir::tempPath() + QStringLiteral("/quvena-输出-XXXXXX")};
+    QString output;
+    QString errors;
+};
+
+TEST_F(CommandLineSamples, OneReportPerTypeAndTheEngagementLetter) {
+    const std::vector<std::tuple<QString, QString, QString>> reports{
+        {"设立报告", "设立示例.xls", "王振宇、刘思敏、上海沛德投资管理有限公司"},
+        {"增资报告", "增资示例.xls", "认缴人民币"},
+        {"分期报告", "分期首次示例.xls", "应出资人民币"},
+        {"分期非首次", "分期非首次示例.xls", "第2期实际缴纳出资额人民币"},
+        {"减资报告", "减资示例.xls", "减少黄嘉明出资人民币"},
+        {"分期与增资", "分期补足后增资示例.xls", "现补齐认缴资本"},
+        {"资本公积增资", "公积转增示例.xls", "股本总额"},
+        {"业务约定书", "设立示例.xls", "上海澄川智能科技有限公司"},
+    };
+    for (const auto& [name, workbook, expected] : reports) {
+        const QString target = folder.filePath(name + QStringLiteral(".docx"));
+        ASSERT_EQ(run({"report", name, example(workbook), "-o", target}), cli::kDocumentMade)
+            << name.toStdString() << ": " << errors.toStdString();
+        EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+        EXPECT_TRUE(storedText(target).contains(expected)) << name.toStdString();
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), int(reports.size()));
+}
+
+TEST_F(CommandLineSamples, TheWrongReportForASampleIsRefusedWithItsMessage) {
+    const QString target = folder.filePath(QStringLiteral("报告.pdf"));
+    EXPECT_EQ(run({"report", "increase", example("设立示例.xls"), "-o", target}), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains(QStringLiteral("目前您刷新的"))) << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(CommandLineSamples, DocumentList) {
+    const QString target = folder.filePath(QStringLiteral("资料清单.odt"));
+    ASSERT_EQ(run({"document-list", "-o", target}), cli::kDocumentMade) << errors.toStdString();
+    EXPECT_FALSE(storedText(target).isEmpty());
+}
+
+TEST_F(CommandLineSamples, NewWorkbooksAreLaidOutForTheirTypeAndPassItsReportGuards) {
+    const std::vector<std::tuple<QString, QString, QString>> cases{
+        {"establishment", "设立报告", "xls"},
+        {"增资", "增资报告", "xlsx"},
+        {"instalment-first", "分期报告", "ods"},
+        {"分期(非首次)", "分期非首次", "xls"},
+        {"reduction", "减资报告", "xls"},
+        {"instalment-increase", "分期与增资", "ods"},
+        {"盈余公积、未分配利润等增资", "资本公积增资", "xlsx"},
+    };
+    for (const auto& [type, report, extension] : cases) {
+        const QString workbook = folder.filePath(QStringLiteral("新项目-%1.%2").arg(report, extension));
+        ASSERT_EQ(run({"new", type, "-o", workbook}), cli::kDocumentMade) << type.toStdString() << errors.toStdString();
+        ASSERT_TRUE(QFileInfo(workbook).size() > 0);
+
+        auto app = TestOffice::instance().backend().attachSpreadsheet();
+        app->openWorkbookCopy(workbook);
+        int shown = 0;
+        for (const types::VerificationType& each : types::verificationTypes())
+            shown += !app->columnsHidden(types::sheets::parameters, each.parameterColumn);
+        EXPECT_EQ(shown, 1) << type.toStdString();
+        EXPECT_FALSE(office::toText(app->cellValue(types::sheets::archiveParameters, types::kTypeCell)).isEmpty());
+        TestOffice::instance().closeAllDocuments();
+
+        // The report of that type passes its guards on the new workbook.
+        const QString target = folder.filePath(QStringLiteral("新报告-%1.odt").arg(report));
+        EXPECT_EQ(run({"report", report, workbook, "-o", target}), cli::kDocumentMade)
+            << report.toStdString() << ": " << errors.toStdString();
+    }
+    EXPECT_EQ(run({"new", "减资", "-o", folder.filePath(QStringLiteral("新项目-减资报告.xls"))}), cli::kNothingMade);
+}
+
+// The executable itself, as a user runs it, on an office of its own.
+TEST_F(CommandLineSamples, TheExecutableMakesAReport) {
+    const QString target = folder.filePath(QStringLiteral("设立.pdf"));
+    QProcess cli;
+    cli.start(QStringLiteral(QUVENA_CLI_EXECUTABLE), {QStringLiteral("report"), QStringLiteral("设立报告"),
+                                                      example("设立示例.xls"), QStringLiteral("-o"), target});
+    ASSERT_TRUE(cli.waitForFinished(180000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(cli.readAllStandardOutput()).trimmed(), QFileInfo(target).absoluteFilePath());
+    QFile pdf(target);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+} // namespace
+} // namespace quvena::testing

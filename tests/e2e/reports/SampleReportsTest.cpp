@@ -1,0 +1,236 @@
+// Every report builder with the shipped document templates and the sample engagements, in the
+// real office: the lists at the bookmarks in row order with their separators, TABs and
+// paragraphs, every placeholder replaced, the guards, the repeated lists and the figure table.
+#include "TestOffice.h"
+
+#include "office/CellValue.h"
+#include "office/Environment.h"
+#include "office/FailureRules.h"
+#include "office/OfficeBackend.h"
+#include "office/OfficeError.h"
+#include "office/Spreadsheet.h"
+#include "office/SpreadsheetSession.h"
+#include "office/WordProcessor.h"
+#include "office/WordSession.h"
+#include "reports/FigureFormat.h"
+#include "reports/ReportCommands.h"
+#include "reports/ReportDescription.h"
+#include "reports/ReportDescriptions.h"
+#include "reports/ReportEngine.h"
+
+#include "CommandFixture.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace quvena::testing {
+namespace {
+
+using office::CellValue;
+
+struct SampleCase {
+    const char* name;
+    void (*command)(office::Environment&);
+    const reports::ReportDescription& (*description)();
+    QString workbook;
+};
+
+std::vector<SampleCase> sampleCases() {
+    return {
+        {"Establishment", &reports::RefreshEstablishmentReport, &reports::establishmentReport, "设立示例.xls"},
+        {"Establishment50", &reports::RefreshEstablishmentReport, &reports::establishmentReport,
+         "设立示例50名股东.xls"},
+        {"Increase", &reports::RefreshIncreaseReport, &reports::increaseReport, "增资示例.xls"},
+        {"InstalmentFirst", &reports::RefreshInstalmentFirstReport, &reports::instalmentFirstReport,
+         "分期首次示例.xls"},
+        {"InstalmentLater", &reports::RefreshInstalmentLaterReport, &reports::instalmentLaterReport,
+         "分期非首次示例.xls"},
+        {"InstalmentIncrease", &reports::RefreshInstalmentIncreaseReport, &reports::instalmentIncreaseReport,
+         "分期补足后增资示例.xls"},
+        {"Reduction", &reports::RefreshReductionReport, &reports::reductionReport, "减资示例.xls"},
+        {"ReserveIncrease", &reports::RefreshReserveIncreaseReport, &reports::reserveIncreaseReport,
+         "公积转增示例.xls"},
+        {"EngagementLetter", &reports::RefreshEngagementLetter, &reports::engagementLetter, "设立示例.xls"},
+    };
+}
+
+class SampleReports : public ::testing::TestWithParam<SampleCase> {
+protected:
+    void SetUp() override {
+        const QString path = QStringLiteral(QUVENA_EXAMPLES_FOLDER "/") + GetParam().workbook;
+        if (!QFile::exists(path))
+            GTEST_SKIP() << "no sample " << path.toStdString();
+        TestOffice::instance().closeAllDocuments();
+        app = TestOffice::instance().backend().attachSpreadsheet();
+        app->openWorkbookCopy(path);
+    }
+    void TearDown() override { TestOffice::instance().closeAllDocuments(); }
+
+    void run() {
+        env.emplace(office::Environment{excel, word, office::Settings{}, messages, dialogs, programFolder()});
+        GetParam().command(*env);
+    }
+    CellValue cell(const QString& sheet, int row, int column) {
+        return office::valueOr([&] { return app->cellValue(sheet, row, column); }, CellValue::fromError("#READ"));
+    }
+    QString text(const QString& sheet, int row, int column) {
+        return office::valueOr([&] { return office::toText(app->cellValue(sheet, row, column)); }, QString());
+    }
+    // What each bookmark must hold, computed from the workbook after the run: the texts of the
+    // rows that take part, in ascending row order, with the TAB and paragraph marks of the step.
+    std::map<QString, QString> expectedLists(const reports::BookmarkTable& table) {
+        std::map<QString, QString> lists;
+        for (int row = table.firstRow; row <= table.lastRow; ++row) {
+            if (!office::exceedsThreshold(cell(table.key.sheet, row, table.key.column), table.key.threshold))
+                continue;
+            for (const reports::BookmarkGroup& group : table.groups) {
+                if (group.condition &&
+                    !office::exceedsThreshold(cell(group.condition->sheet, row, group.condition->column),
+                                              group.condition->threshold))
+                    continue;
+                for (const reports::BookmarkStep& step : group.steps)
+                    lists[step.bookmark] += text(table.textSheet, row, step.column) + (step.backspace ? "" : "\t") +
+                                            (step.paragraph ? "\n" : "");
+            }
+        }
+        return lists;
+    }
+
+    std::shared_ptr<office::Spreadsheet> app;
+    office::SpreadsheetSession excel{TestOffice::instance().backend()};
+    office::WordSession word{TestOffice::instance().backend()};
+    RecordingMessages messages;
+    RecordingDialogs dialogs;
+    std::optional<office::Environment> env;
+};
+
+TEST_P(SampleReports, FillsEveryBookmarkAndReplacesEveryPlaceholder) {
+    const reports::ReportDescription& report = GetParam().description();
+    run();
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
+    ASSERT_TRUE(office::valueOr([&] { return word.app().hasDocument(); }, false));
+    EXPECT_TRUE(word.app().isVisible());
+    EXPECT_TRUE(word.app().isStatusBarDisplayed());
+    const QString document = word.app().documentText();
+
+    const reports::PlaceholderRange& range = report.placeholders;
+    int placeholders = 0;
+    for (int row = range.firstRow; row <= range.lastRow; ++row) {
+        const QString placeholder = text(range.sheet, row, range.placeholderColumn);
+        if (placeholder.isEmpty())
+            continue;
+        ++placeholders;
+        const QString value = text(range.sheet, row, range.valueColumn);
+        if (!value.contains(placeholder)) {
+            EXPECT_FALSE(document.contains(placeholder)) << "row " << row << ": " << placeholder.toStdString();
+        }
+    }
+    EXPECT_GT(placeholders, 0);
+
+    if (!report.lists)
+        return;
+    const auto lists = expectedLists(*report.lists);
+    ASSERT_FALSE(lists.empty());
+    for (const auto& [bookmark, list] : lists) {
+        ASSERT_FALSE(list.isEmpty()) << bookmark.toStdString();
+        EXPECT_TRUE(document.contains(list)) << bookmark.toStdString() << " should hold: " << list.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedTemplates, SampleReports, ::testing::ValuesIn(sampleCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SampleReport : public SampleReports {};
+
+const SampleCase& sample(const char* name) {
+    static const std::vector<SampleCase> cases = sampleCases();
+    for (const SampleCase& each : cases)
+        if (std::string(each.name) == name)
+            return each;
+    throw std::logic_error(name);
+}
+
+TEST_P(SampleReport, ExactTexts) {
+    const std::string name = GetParam().name;
+    run();
+    const QString document = word.app().documentText();
+    if (name == "Establishment") {
+        EXPECT_TRUE(document.contains(QStringLiteral("由股东王振宇、刘思敏、上海沛德投资管理有限公司于")));
+        EXPECT_TRUE(document.contains(
+            QStringLiteral("王振宇出资人民币250万元，占注册资本的50%"
+                           "，出资方式为货币；刘思敏出资人民币150万元，占注册资本的30%，出资方式为"
+                           "货币；上海沛德投资管理有限公司出资人民币100万元，占注册资本的20%，出资方式为货币。")));
+        EXPECT_TRUE(document.contains(QStringLiteral(
+            "\n王振宇实际缴纳出资额人民币250万元。其中：货币出资250万元，于2025年3月18日缴存贵公司（筹）在招商银行股份"
+            "有限公"
+            "司上海张江支行开立的临时存款账户121908654310201账号内。\n刘思敏实际缴纳出资额人民币150万元。")));
+    } else if (name == "Establishment50") {
+        QString names;
+        for (int row = 9; row <= 58; ++row)
+            names += text("J", row, 4);
+        EXPECT_EQ(names.count(u'、'), 49);
+        EXPECT_TRUE(document.contains(names));
+    } else if (name == "Increase") {
+        // cz1: each paid-in sentence keeps its TAB before the paragraph mark.
+        const auto lists = expectedLists(*reports::increaseReport().lists);
+        const QStringList paid = lists.at("cz1").split('\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(paid.isEmpty());
+        for (const QString& line : paid) {
+            EXPECT_TRUE(line.endsWith(QStringLiteral("账号内。\t"))) << line.toStdString();
+            EXPECT_TRUE(document.contains('\n' + line + '\n')) << line.toStdString();
+        }
+        EXPECT_FALSE(lists.at("gd").contains(u'\t'));
+    } else if (name == "Reduction") {
+        const auto lists = expectedLists(*reports::reductionReport().lists);
+        EXPECT_EQ(lists.at("cz1"), lists.at("cz3"));
+        EXPECT_EQ(lists.at("cz2"), lists.at("cz4"));
+        EXPECT_EQ(document.count(lists.at("cz1")), 2);
+        EXPECT_TRUE(lists.at("cz1").startsWith(QStringLiteral("减少黄嘉明出资人民币")))
+            << lists.at("cz1").toStdString();
+        EXPECT_TRUE(lists.at("cz1").endsWith(QStringLiteral("万元。")));
+    } else if (name == "ReserveIncrease") {
+        const QString figures = QStringLiteral("资本、盈余、未分配利润增资 (主参表)");
+        for (int column = 2; column <= 5; ++column)
+            for (int row = 2; row <= 6; ++row)
+                EXPECT_EQ(word.app().firstTableCellText(row, column),
+                          reports::formatFigure(app->cellValue(figures, row + 6, column + 15)))
+                    << row << "," << column;
+        EXPECT_EQ(word.app().firstTableCellText(2, 2), QStringLiteral("3,200,000.00"));
+        EXPECT_EQ(word.app().firstTableCellText(3, 2), QStringLiteral("4,000,000.00"));
+        EXPECT_FALSE(word.app().firstTableCellText(1, 1).isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedTemplates, SampleReport,
+                         ::testing::Values(sample("Establishment"), sample("Establishment50"), sample("Increase"),
+                                           sample("Reduction"), sample("ReserveIncrease")),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SampleGuards : public SampleReports {};
+
+TEST_P(SampleGuards, HiddenSheetsAndParameterColumnsStopWithOneMessage) {
+    const reports::ReportDescription& report = GetParam().description();
+    const QString password = office::Settings{}.protectionPassword;
+    office::skipOnFailure([&] { app->unprotectWorkbook(password); });
+    office::skipOnFailure([&] { app->unprotectSheet(QStringLiteral("参数"), password); });
+    app->setColumnsHidden(QStringLiteral("参数"), report.parameterColumn, true);
+    run();
+    EXPECT_EQ(messages.texts, QStringList{reports::parameterMessage(report)});
+    EXPECT_FALSE(office::valueOr([&] { return word.app().hasDocument(); }, false));
+
+    messages.texts.clear();
+    app->setSheetVisible(report.dataSheets.last(), false);
+    run();
+    EXPECT_EQ(messages.texts, QStringList{report.hiddenSheetMessage});
+    EXPECT_FALSE(office::valueOr([&] { return word.app().hasDocument(); }, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedTemplates, SampleGuards,
+                         ::testing::Values(sample("Establishment"), sample("Increase"), sample("InstalmentFirst"),
+                                           sample("InstalmentLater"), sample("InstalmentIncrease"), sample("Reduction"),
+                                           sample("ReserveIncrease")),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quvena::testing
