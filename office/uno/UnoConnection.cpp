@@ -170,8 +170,8 @@ void UnoConnection::connectOrStart() {
     startOffice();
 }
 
-// An office that was already running is visible when it shows any window (the user's office
-// shows at least its start centre); one started invisible shows none.
+// An office is visible when it shows any window (the user's office shows at least its start
+// centre); one that we started invisible shows none.
 void UnoConnection::adoptRunningOffice() {
     spreadsheetVisible = false;
     try {
@@ -188,8 +188,9 @@ void UnoConnection::adoptRunningOffice() {
     }
 }
 
+// The launcher may also have handed the pipe to an office that was already running on the
+// profile (the user's own): what it shows decides the visibility, as after an attach.
 void UnoConnection::startOffice() {
-    spreadsheetVisible = false; // an office we start shows nothing until asked
     bool restarted = false;
     for (;;) {
         m_options.ownStartedOffice ? startOwnedOffice() : startDetachedOffice();
@@ -197,8 +198,10 @@ void UnoConnection::startOffice() {
         clock.start();
         int pauseMs = 20;
         while (clock.elapsed() < kStartTimeoutMs) {
-            if (tryConnect())
+            if (tryConnect()) {
+                adoptRunningOffice();
                 return;
+            }
             int exitCode = 0;
             if (m_options.ownStartedOffice && ownedOfficeHasExited(&exitCode)) {
                 // 81: the office asks to be started again (after it has set up a new profile).

@@ -78,9 +78,9 @@ class HeadlessOffice:
     def new_spreadsheet(self):
         return self.desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, props(Hidden=True))
 
-    def load(self, path, as_template=False):
+    def load(self, path, as_template=False, read_only=False):
         doc = self.desktop.loadComponentFromURL(
-            file_url(path), "_blank", 0, props(Hidden=True, AsTemplate=as_template))
+            file_url(path), "_blank", 0, props(Hidden=True, AsTemplate=as_template, ReadOnly=read_only))
         if doc is None:
             raise RuntimeError("cannot open " + path)
         return doc

@@ -71,7 +71,7 @@ def entity_sheet(b):
     b.put(sheet, "C%d" % (last + 2), "复核人：")
     b.put(sheet, "D%d" % (last + 2), "日期：")
     b.widths(sheet, {"A": 26, "B": 22, "C": 22, "D": 22})
-    b.page(sheet, landscape=False, area="A1:D%d" % (last + 2))
+    b.page(sheet, landscape=False, area="A1:D%d" % (last + 2), one_page=True)
 
 
 def bank_sheet(b):
@@ -120,7 +120,7 @@ def bank_sheet(b):
     b.merge(sheet, "D29:F33", "（银行盖章）\n经办人：\n　　　　年　　月　　日", wrap=True)
     b.grid(sheet.getCellRangeByName("A28:F33"))
     b.widths(sheet, {"A": 18, "B": 22, "C": 16, "D": 16, "E": 18, "F": 14})
-    b.page(sheet, landscape=False, area="A1:F33")
+    b.page(sheet, landscape=False, area="A1:F33", one_page=True)
 
 
 def instalment_first_names(b):

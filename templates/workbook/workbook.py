@@ -117,7 +117,7 @@ class Builder:
         for letter, chars in widths.items():
             columns.getByIndex(column_index(letter)).Width = int(chars * 230)
 
-    def page(self, sheet, landscape, title_rows=None, area=None):
+    def page(self, sheet, landscape, title_rows=None, area=None, one_page=False):
         styles = self.doc.StyleFamilies.getByName("PageStyles")
         name = "Quvena " + sheet.Name
         if not styles.hasByName(name):
@@ -132,7 +132,7 @@ class Builder:
         style.LeftMargin = style.RightMargin = 1500
         style.TopMargin = style.BottomMargin = 1500
         style.ScaleToPagesX = 1
-        style.ScaleToPagesY = 0
+        style.ScaleToPagesY = 1 if one_page else 0
         style.CenterHorizontally = True
         sheet.PageStyle = name
         if area:
@@ -252,7 +252,7 @@ class Builder:
             widths[p.label] = 26
             widths[p.value] = 28
         self.widths(sheet, widths)
-        self.page(sheet, landscape=True, area="A1:Q%d" % ps.LAST_ROW)
+        self.page(sheet, landscape=True, area="A1:Q%d" % ps.LAST_ROW, one_page=True)
 
     def archive(self):
         sheet = self.sheet("底稿归档参数")
@@ -288,7 +288,7 @@ class Builder:
         sheet.getCellRangeByName("A3:C6").merge(True)
         self.style(sheet.getCellRangeByName("A3"), wrap=True)
         self.widths(sheet, {"A": 10, "B": 10, "C": 10, "D": 24, "E": 30})
-        self.page(sheet, landscape=False, area="A1:E13")
+        self.page(sheet, landscape=False, area="A1:E13", one_page=True)
 
     def data_sheet(self, data):
         sheet = self.sheet(data.name)

@@ -321,7 +321,7 @@ class SampleEngagementTest(unittest.TestCase):
                    "设立示例50名股东.xls": ("设立", "DE")}
         for name, (type_text, shown) in layouts.items():
             with self.subTest(sample=name):
-                doc = office.load(os.path.join(EXAMPLES, name))
+                doc = office.load(os.path.join(EXAMPLES, name), read_only=True)
                 try:
                     self.assertEqual(cell_text(doc.Sheets.getByName("底稿归档参数"), "E", 1), type_text)
                     columns = doc.Sheets.getByName("参数").getColumns()
@@ -335,7 +335,7 @@ class SampleEngagementTest(unittest.TestCase):
         output = os.environ.get("QUVENA_TEST_OUTPUT")
         for template, report in REPORTS.items():
             with self.subTest(template=template):
-                workbook = office.load(os.path.join(EXAMPLES, report["sample"]))
+                workbook = office.load(os.path.join(EXAMPLES, report["sample"]), read_only=True)
                 doc = office.load(os.path.join(PROGRAM, template), as_template=True)
                 try:
                     if "writer" in report:
@@ -361,8 +361,37 @@ class SampleEngagementTest(unittest.TestCase):
                     doc.close(True)
                     workbook.close(True)
 
+    def test_the_program_makes_every_report_from_its_sample(self):
+        """The report commands of the program itself (its command-line front end) over the
+        samples: every placeholder replaced, every list filled, the figures in the table."""
+        import tempfile
+        cli = os.environ.get("QUVENA_CLI")
+        if not cli:
+            self.skipTest("no command-line front end built")
+        with tempfile.TemporaryDirectory() as folder:
+            for template, report in REPORTS.items():
+                with self.subTest(template=template):
+                    output = os.path.join(folder, report["command"] + ".odt")
+                    subprocess.run([cli, "report", report["command"], os.path.join(EXAMPLES, report["sample"]),
+                                    "-o", output], check=True, capture_output=True, timeout=300)
+                    doc = office.load(output)
+                    try:
+                        text = document_text(doc)
+                        self.assertEqual(TOKEN.findall(text), [])
+                        for step in report["steps"]:
+                            anchor = doc.Bookmarks.getByName(step[0]).getAnchor()
+                            cursor = anchor.getText().createTextCursorByRange(anchor)
+                            cursor.goRight(2, True)
+                            self.assertNotEqual(cursor.getString().strip(), "", step[0])
+                        if template == "资本公积增资.dot":
+                            table = doc.TextTables.getByIndex(0)
+                            self.assertEqual(table.getCellByName("B2").getString(), "3,200,000.00")
+                            self.assertEqual(table.getCellByName("C6").getString(), "5,000,000.00")
+                    finally:
+                        doc.close(True)
+
     def test_full_sample_lists_all_fifty_shareholders(self):
-        workbook = office.load(os.path.join(EXAMPLES, "设立示例50名股东.xls"))
+        workbook = office.load(os.path.join(EXAMPLES, "设立示例50名股东.xls"), read_only=True)
         doc = office.load(os.path.join(PROGRAM, "设立.dot"), as_template=True)
         try:
             self.assertEqual(write_formulas(workbook, "WriteEstablishmentFormulas"), 50)
@@ -381,7 +410,7 @@ class SampleEngagementTest(unittest.TestCase):
             workbook.close(True)
 
     def test_reserve_figures_fill_the_table_rows(self):
-        workbook = office.load(os.path.join(EXAMPLES, "公积转增示例.xls"))
+        workbook = office.load(os.path.join(EXAMPLES, "公积转增示例.xls"), read_only=True)
         try:
             main = workbook.Sheets.getByName("资本、盈余、未分配利润增资 (主参表)")
             figures = [[main.getCellByPosition(c, r).getValue() for c in range(16, 20)] for r in range(7, 12)]

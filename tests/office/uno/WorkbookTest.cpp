@@ -4,7 +4,9 @@
 #include "office/OfficeError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace quvena::testing {
 namespace {
@@ -68,11 +70,15 @@ TEST_F(WorkbookTest, PrintingWritesOnePdfPerPrintedSheet) {
     const QDir folder(TestOffice::instance().printFolder());
     const auto pdfs = [&] { return folder.entryList({QStringLiteral("*.pdf")}, QDir::Files).size(); };
     const qsizetype before = pdfs();
-    app->setCellValue(QStringLiteral("J"), QStringLiteral("A1"), QStringLiteral("打印内容"));
+    for (const QString& sheet : {QStringLiteral("参数"), QStringLiteral("slzz"), QStringLiteral("J")})
+        app->setCellValue(sheet, QStringLiteral("A1"), QStringLiteral("打印内容"));
     app->printOut(QStringLiteral("j"));
     app->printOut(QStringLiteral("参数"));
     EXPECT_EQ(pdfs(), before + 2);
-    EXPECT_TRUE(folder.exists(QStringLiteral("J.pdf")));
+    QFile pdf(folder.filePath(QStringLiteral("J.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    EXPECT_EQ(QString::fromLatin1(pdf.readAll()).count(page), 1) << "only the printed sheet, on one page";
     EXPECT_THROW(app->printOut(QStringLiteral("无此表")), OfficeError);
 }
 
