@@ -1,5 +1,7 @@
 // What one step of the commands costs through the office layer against a real headless
-// office: a cell read, a formula write, a replace-all and a bookmark insertion.
+// office: a cell read, a formula write, a replace-all and a bookmark insertion. The iteration
+// counts are fixed: the document grows with every insertion, so runs of different lengths would
+// not compare.
 #include "OfficeFiles.h"
 #include "TestOffice.h"
 
@@ -40,7 +42,7 @@ void CellRead(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(app->cellValue(QStringLiteral("设立注册资本实收情况表"), QStringLiteral("A9")));
 }
-BENCHMARK(CellRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(CellRead)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
 void FormulaWrite(benchmark::State& state) {
     OfficeFiles files;
@@ -48,7 +50,7 @@ void FormulaWrite(benchmark::State& state) {
     for (auto _ : state)
         app->setCellValue(QStringLiteral("J"), 9, 4, kNameList);
 }
-BENCHMARK(FormulaWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(FormulaWrite)->Unit(benchmark::kMillisecond)->Iterations(500);
 
 void ReplaceAll(benchmark::State& state) {
     OfficeFiles files;
@@ -60,7 +62,7 @@ void ReplaceAll(benchmark::State& state) {
         forth = !forth;
     }
 }
-BENCHMARK(ReplaceAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplaceAll)->Unit(benchmark::kMillisecond)->Iterations(500);
 
 void BookmarkInsertion(benchmark::State& state) {
     OfficeFiles files;
@@ -70,8 +72,25 @@ void BookmarkInsertion(benchmark::State& state) {
         word->typeText(QStringLiteral("张三、"));
     }
 }
-BENCHMARK(BookmarkInsertion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BookmarkInsertion)->Unit(benchmark::kMillisecond)->Iterations(300);
 
+// The two halves of a bookmark insertion on their own.
+void GoToBookmark(benchmark::State& state) {
+    OfficeFiles files;
+    const auto word = openDocument(files);
+    for (auto _ : state)
+        word->goToBookmark(QStringLiteral("gd"));
+}
+BENCHMARK(GoToBookmark)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void TypeTextAtBookmark(benchmark::State& state) {
+    OfficeFiles files;
+    const auto word = openDocument(files);
+    word->goToBookmark(QStringLiteral("gd"));
+    for (auto _ : state)
+        word->typeText(QStringLiteral("张三、"));
+}
+BENCHMARK(TypeTextAtBookmark)->Unit(benchmark::kMillisecond)->Iterations(300);
 } // namespace
 
 int main(int argc, char** argv) {

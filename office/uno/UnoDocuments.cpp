@@ -174,8 +174,8 @@ bool isTextDocument(const uno::Reference<uno::XInterface>& xDocument) {
 bool isOpen(const uno::Reference<frame::XModel>& xModel) {
     if (!xModel.is())
         return false;
+    // A closed document refuses every call with DisposedException, so one call tells both.
     try {
-        xModel->getURL();
         return xModel->getCurrentController().is();
     } catch (const lang::DisposedException&) {
         return false;

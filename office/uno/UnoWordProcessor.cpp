@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/NoSuchElementException.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/frame/XController.hpp>
@@ -39,22 +40,6 @@ uno::Reference<frame::XLayoutManager> layoutManagerOf(const uno::Reference<frame
     return xLayout;
 }
 
-// A bookmark by its exact name, else by its name in another letter case (the word processor
-// matches bookmark names without regard to case).
-uno::Reference<text::XTextContent> findBookmark(const uno::Reference<frame::XModel>& xModel, const QString& name) {
-    const auto xBookmarks = uno::Reference<text::XBookmarksSupplier>(xModel, uno::UNO_QUERY_THROW)->getBookmarks();
-    rtl::OUString found = toOUString(name);
-    if (!xBookmarks->hasByName(found)) {
-        found.clear();
-        for (const rtl::OUString& each : xBookmarks->getElementNames())
-            if (toQString(each).compare(name, Qt::CaseInsensitive) == 0)
-                found = each;
-        if (found.isEmpty())
-            throw OfficeError(QStringLiteral("no bookmark %1").arg(name));
-    }
-    return uno::Reference<text::XTextContent>(xBookmarks->getByName(found), uno::UNO_QUERY_THROW);
-}
-
 } // namespace
 
 UnoWordProcessor::UnoWordProcessor(std::shared_ptr<UnoConnection> connection) : m_connection(std::move(connection)) {}
@@ -65,9 +50,50 @@ uno::Reference<frame::XModel> UnoWordProcessor::document() {
     return m_xDocument;
 }
 
+// The insertion point is not asked first whether its document is still open: the office
+// refuses every call on the cursor (and the bookmarks) of a closed document, so the step that
+// follows fails just the same, one remote call sooner.
 uno::Reference<text::XTextCursor> UnoWordProcessor::cursor() {
-    document();
+    if (!m_xDocument.is() || !m_xCursor.is())
+        throw OfficeError(QStringLiteral("no document"));
     return m_xCursor;
+}
+
+void UnoWordProcessor::placeCursor(const uno::Reference<text::XTextCursor>& xCursor,
+                                   const uno::Reference<text::XText>& xText, bool collapsed) {
+    m_xCursor = xCursor;
+    m_xCursorText = xText;
+    m_cursorKnownCollapsed = collapsed;
+}
+
+bool UnoWordProcessor::isCursorCollapsed() {
+    if (!m_cursorKnownCollapsed)
+        m_cursorKnownCollapsed = m_xCursor->isCollapsed();
+    return m_cursorKnownCollapsed;
+}
+
+// A bookmark by its exact name, else by its name in another letter case (the word processor
+// matches bookmark names without regard to case). The bookmarks container is a live view of
+// the document, asked for once per document.
+uno::Reference<text::XTextContent> UnoWordProcessor::findBookmark(const QString& name) {
+    if (!m_xBookmarks.is() || !m_xDocument.is())
+        m_xBookmarks = uno::Reference<text::XBookmarksSupplier>(document(), uno::UNO_QUERY_THROW)->getBookmarks();
+    uno::Any bookmark;
+    try {
+        bookmark = m_xBookmarks->getByName(toOUString(name));
+    } catch (const container::NoSuchElementException&) {
+        rtl::OUString found;
+        for (const rtl::OUString& each : m_xBookmarks->getElementNames())
+            if (toQString(each).compare(name, Qt::CaseInsensitive) == 0)
+                found = each;
+        if (found.isEmpty())
+            throw OfficeError(QStringLiteral("no bookmark %1").arg(name));
+        bookmark = m_xBookmarks->getByName(found);
+    }
+    uno::Reference<text::XTextContent> xBookmark;
+    if (!(bookmark >>= xBookmark))
+        xBookmark.set(bookmark, uno::UNO_QUERY_THROW);
+    return xBookmark;
 }
 
 void UnoWordProcessor::addDocument(const QString& templatePath) {
@@ -76,9 +102,12 @@ void UnoWordProcessor::addDocument(const QString& templatePath) {
         const uno::Reference<text::XTextDocument> xText(xModel, uno::UNO_QUERY);
         if (!xText.is())
             throw OfficeError(QStringLiteral("%1 is no text document").arg(templatePath));
+        const uno::Reference<text::XText> xBody = xText->getText();
+        const uno::Reference<text::XTextCursor> xCursor = xBody->createTextCursor();
+        xCursor->gotoStart(false);
         m_xDocument = xModel;
-        m_xCursor = xText->getText()->createTextCursor();
-        m_xCursor->gotoStart(false);
+        m_xBookmarks.clear();
+        placeCursor(xCursor, xBody, true);
         xModel->getCurrentController()->getFrame()->activate();
     });
 }
@@ -144,19 +173,21 @@ void UnoWordProcessor::replaceAll(const QString& text, const QString& replacemen
 // that typed text replaces it.
 void UnoWordProcessor::goToBookmark(const QString& name) {
     run([&] {
-        const auto xAnchor = findBookmark(document(), name)->getAnchor();
-        m_xCursor = xAnchor->getText()->createTextCursorByRange(xAnchor);
+        const auto xAnchor = findBookmark(name)->getAnchor();
+        const uno::Reference<text::XText> xText = xAnchor->getText();
+        placeCursor(xText->createTextCursorByRange(xAnchor), xText, false);
     });
 }
 
 void UnoWordProcessor::insertText(const QString& text) {
     const auto xCursor = cursor();
-    const auto xText = xCursor->getText();
     // A collapsed cursor inserts in front of nothing, so a point bookmark there stays in front
     // of the text; a selection is replaced.
-    xText->insertString(uno::Reference<text::XTextRange>(xCursor, uno::UNO_QUERY_THROW), toOUString(text),
-                        !xCursor->isCollapsed());
+    const bool replacesSelection = !isCursorCollapsed();
+    m_cursorKnownCollapsed = false; // until the cursor has been collapsed again
+    m_xCursorText->insertString(uno::Reference<text::XTextRange>(xCursor.get()), toOUString(text), replacesSelection);
     xCursor->collapseToEnd();
+    m_cursorKnownCollapsed = true;
 }
 
 // Line ends become paragraph marks, as typing them would.
@@ -185,19 +216,27 @@ void UnoWordProcessor::pasteExcelTable() {
 void UnoWordProcessor::typeBackspace() {
     run([&] {
         const auto xCursor = cursor();
-        if (xCursor->isCollapsed() && !xCursor->goLeft(1, true))
+        const bool collapsed = isCursorCollapsed();
+        m_cursorKnownCollapsed = false;
+        if (collapsed && !xCursor->goLeft(1, true)) {
+            m_cursorKnownCollapsed = true;
             return; // at the start of the text there is nothing to delete
+        }
         xCursor->setString(rtl::OUString());
         xCursor->collapseToEnd();
+        m_cursorKnownCollapsed = true;
     });
 }
 
 void UnoWordProcessor::typeParagraph() {
     run([&] {
         const auto xCursor = cursor();
-        xCursor->getText()->insertControlCharacter(uno::Reference<text::XTextRange>(xCursor, uno::UNO_QUERY_THROW),
-                                                   text::ControlCharacter::PARAGRAPH_BREAK, !xCursor->isCollapsed());
+        const bool replacesSelection = !isCursorCollapsed();
+        m_cursorKnownCollapsed = false;
+        m_xCursorText->insertControlCharacter(uno::Reference<text::XTextRange>(xCursor.get()),
+                                              text::ControlCharacter::PARAGRAPH_BREAK, replacesSelection);
         xCursor->collapseToEnd();
+        m_cursorKnownCollapsed = true;
     });
 }
 

@@ -3,7 +3,10 @@
 #include "office/WordProcessor.h"
 #include "office/uno/UnoGuard.h"
 
+#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/uno/Reference.hxx>
 
@@ -46,12 +49,22 @@ private:
     }
     css::uno::Reference<css::frame::XModel> document();
     css::uno::Reference<css::text::XTextCursor> cursor();
+    void placeCursor(const css::uno::Reference<css::text::XTextCursor>& xCursor,
+                     const css::uno::Reference<css::text::XText>& xText, bool collapsed);
+    bool isCursorCollapsed();
+    css::uno::Reference<css::text::XTextContent> findBookmark(const QString& name);
     css::uno::Reference<css::uno::XInterface> firstTableCell(int row, int column);
     void insertText(const QString& text);
 
     std::shared_ptr<UnoConnection> m_connection;
     css::uno::Reference<css::frame::XModel> m_xDocument;
     css::uno::Reference<css::text::XTextCursor> m_xCursor;
+    // What the insertion point needs on every keystroke, asked for once: the text the cursor
+    // lives in, whether the cursor is known to be collapsed (true after every typed step; a
+    // bookmark may select text, so it is asked after a GoTo), and the document's bookmarks.
+    css::uno::Reference<css::text::XText> m_xCursorText;
+    bool m_cursorKnownCollapsed = false;
+    css::uno::Reference<css::container::XNameAccess> m_xBookmarks;
     bool m_visible = false;
 };
 

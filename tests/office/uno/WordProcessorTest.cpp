@@ -82,6 +82,21 @@ TEST_F(WordProcessorTest, AMissingBookmarkFails) {
     EXPECT_THROW(word->goToBookmark(QStringLiteral("无此书签")), OfficeError);
 }
 
+// The insertion point and the bookmarks are kept between calls; once the document is closed
+// in the office, every step through them fails instead of typing into nothing.
+TEST_F(WordProcessorTest, StepsOnADocumentClosedInTheOfficeFail) {
+    word->addDocument(report);
+    word->goToBookmark(QStringLiteral("gd"));
+    word->typeText(QStringLiteral("张三"));
+    TestOffice::instance().closeAllDocuments();
+    EXPECT_FALSE(word->hasDocument());
+    EXPECT_THROW(word->typeText(QStringLiteral("李四")), OfficeError);
+    EXPECT_THROW(word->typeParagraph(), OfficeError);
+    EXPECT_THROW(word->typeBackspace(), OfficeError);
+    EXPECT_THROW(word->goToBookmark(QStringLiteral("gd")), OfficeError);
+    EXPECT_THROW(word->documentText(), OfficeError);
+}
+
 TEST_F(WordProcessorTest, TypingParagraphsAndBackspaces) {
     word->addDocument(report);
     word->goToBookmark(QStringLiteral("CZJE"));
