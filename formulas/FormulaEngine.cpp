@@ -44,15 +44,17 @@ bool rowTakesPart(office::Environment& env, const FormulaWriterDescription& writ
 void runFormulaWriter(office::Environment& env, const FormulaWriterDescription& writer) {
     env.excel.attach();
     const std::optional<std::vector<CellValue>> keyColumn = readKeyColumn(env, writer);
+    // All cells of all rows that take part go to the office as one batch, in row order. A
+    // refused write (protected or missing text sheet) fails just its cell; the next is written.
+    std::vector<office::CellWrite> writes;
     for (int row = writer.firstRow; row <= writer.lastRow; ++row) {
         if (!rowTakesPart(env, writer, keyColumn, row))
             continue;
-        for (const FormulaCell& cell : writer.cells) {
-            // A refused write (protected or missing text sheet) is skipped; the next cell is written.
-            office::skipOnFailure(
-                [&] { env.excel.app().setCellValue(cell.sheet, cell.column + QString::number(row), cell.formula); });
-        }
+        for (const FormulaCell& cell : writer.cells)
+            writes.push_back({cell.sheet, cell.column + QString::number(row), cell.formula});
     }
+    if (!writes.empty())
+        office::skipOnFailure([&] { env.excel.app().setCellValues(writes); });
 }
 
 } // namespace quvena::formulas

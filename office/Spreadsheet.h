@@ -1,6 +1,7 @@
 #pragma once
 
 #include "office/CellValue.h"
+#include "office/OfficeError.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,13 @@
 namespace quvena::office {
 
 enum class SheetVisibility { Visible, Hidden, VeryHidden };
+
+// One cell write of a batch (Spreadsheet::setCellValues).
+struct CellWrite {
+    QString sheet{};
+    QString address{};
+    QString text{};
+};
 
 // One running spreadsheet application, as the commands see it. Every operation works on the
 // application's active workbook and throws OfficeError when it fails: no active workbook, a
@@ -70,6 +78,23 @@ public:
     // Fails on a locked cell of a protected sheet.
     virtual void setCellValue(const QString& sheet, const QString& address, const QString& text) = 0;
     virtual void setCellValue(const QString& sheet, int row, int column, const QString& text) = 0;
+    // Writes the cells in their order, each exactly as setCellValue(sheet, address, text) would:
+    // a write that fails (a locked cell, a formula giving an error value, a missing sheet) fails
+    // just that cell, and the next one is still written. Returns whether each write was done.
+    // An implementation may take fewer office calls for the batch than for single writes.
+    virtual std::vector<bool> setCellValues(const std::vector<CellWrite>& writes) {
+        std::vector<bool> done;
+        done.reserve(writes.size());
+        for (const CellWrite& write : writes) {
+            try {
+                setCellValue(write.sheet, write.address, write.text);
+                done.push_back(true);
+            } catch (const OfficeError&) {
+                done.push_back(false);
+            }
+        }
+        return done;
+    }
     // The formula of a cell in R1C1 notation, "" when it holds none (tests).
     virtual QString cellFormulaR1C1(const QString& sheet, const QString& address) = 0;
     // Font colour as a palette index: 1 black, 3 red; an automatic colour reads as 1.

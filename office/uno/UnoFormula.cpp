@@ -44,8 +44,15 @@ bool UnoFormula::belongsTo(const uno::Reference<uno::XInterface>& xDocument) con
 
 void UnoFormula::write(const uno::Reference<table::XCell>& xCell, const QString& formula) {
     const QString body = formula.startsWith(u'=') ? formula.mid(1) : formula;
-    const auto tokens = m_xParser->parseFormula(toOUString(body), addressOf(xCell));
-    uno::Reference<sheet::XFormulaTokens>(xCell, uno::UNO_QUERY_THROW)->setTokens(tokens);
+    const uno::Reference<sheet::XFormulaTokens> xTokens(xCell, uno::UNO_QUERY_THROW);
+    if (!m_batchTokens) {
+        xTokens->setTokens(m_xParser->parseFormula(toOUString(body), addressOf(xCell)));
+        return;
+    }
+    auto parsed = m_batchTokens->find(body);
+    if (parsed == m_batchTokens->end())
+        parsed = m_batchTokens->emplace(body, m_xParser->parseFormula(toOUString(body), addressOf(xCell))).first;
+    xTokens->setTokens(parsed->second);
 }
 
 QString UnoFormula::read(const uno::Reference<table::XCell>& xCell) {

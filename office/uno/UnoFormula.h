@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <map>
+#include <optional>
+
 #include <com/sun/star/sheet/XFormulaParser.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/uno/Reference.hxx>
@@ -23,11 +26,26 @@ public:
     // The cell's formula in R1C1 notation with a leading "=", "" when it holds none.
     QString read(const css::uno::Reference<css::table::XCell>& xCell);
 
+    // While a batch runs, the tokens of each formula text are parsed once and put into every
+    // cell that receives that text: the parser holds R1C1 references relative to the cell, so
+    // the tokens do not depend on the receiving cell. The batch ends with the scope.
+    class Batch {
+    public:
+        explicit Batch(UnoFormula& formula) : m_formula(formula) { m_formula.m_batchTokens.emplace(); }
+        ~Batch() { m_formula.m_batchTokens.reset(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        UnoFormula& m_formula;
+    };
+
     bool belongsTo(const css::uno::Reference<css::uno::XInterface>& xDocument) const;
 
 private:
     css::uno::Reference<css::uno::XInterface> m_xDocument;
     css::uno::Reference<css::sheet::XFormulaParser> m_xParser;
+    std::optional<std::map<QString, css::uno::Sequence<css::sheet::FormulaToken>>> m_batchTokens;
 };
 
 } // namespace quvena::office::lo

@@ -1,6 +1,7 @@
 #include "office/uno/UnoSpreadsheet.h"
 
 #include "office/Address.h"
+#include "office/FailureRules.h"
 #include "office/uno/UnoCells.h"
 #include "office/uno/UnoColorPalette.h"
 #include "office/uno/UnoConnection.h"
@@ -9,6 +10,9 @@
 #include "office/uno/UnoStrings.h"
 
 #include <QFileInfo>
+
+#include <map>
+#include <optional>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/NoSuchElementException.hpp>
@@ -90,9 +94,19 @@ std::vector<uno::Reference<frame::XModel>> UnoSpreadsheet::openWorkbooks() {
     return workbooks;
 }
 
+// The office names its current component on every call (the user may switch windows between
+// two calls); when it is the same object as last time, it is known to be that workbook without
+// asking the office what kind of document it is.
 uno::Reference<frame::XModel> UnoSpreadsheet::activeWorkbook() {
-    const uno::Reference<frame::XModel> xCurrent(m_connection->desktop()->getCurrentComponent(), uno::UNO_QUERY);
+    const uno::Reference<lang::XComponent> xComponent = m_connection->desktop()->getCurrentComponent();
+    if (xComponent.is() && xComponent.get() == m_xCurrentComponent.get() && m_xCurrentWorkbook.is()) {
+        m_connection->lastWorkbook = m_xCurrentWorkbook;
+        return m_xCurrentWorkbook;
+    }
+    const uno::Reference<frame::XModel> xCurrent(xComponent, uno::UNO_QUERY);
     if (xCurrent.is() && isSpreadsheetDocument(xCurrent)) {
+        m_xCurrentComponent = xComponent;
+        m_xCurrentWorkbook = xCurrent;
         m_connection->lastWorkbook = xCurrent;
         return xCurrent;
     }
@@ -250,17 +264,30 @@ void UnoSpreadsheet::selectRange(const QString& address) {
 // Sheet names of the office are matched without regard to letter case ("f" finds "F"), and a
 // name made of digits is a name, never a position.
 uno::Reference<sheet::XSpreadsheet> UnoSpreadsheet::findSheet(const QString& sheet) {
+    return findSheet(activeSheets(), sheet);
+}
+
+uno::Reference<sheet::XSpreadsheet> UnoSpreadsheet::findSheet(const uno::Reference<container::XNameAccess>& xSheets,
+                                                              const QString& sheet) {
+    uno::Any found;
     try {
-        return uno::Reference<sheet::XSpreadsheet>(activeSheets()->getByName(toOUString(sheet)), uno::UNO_QUERY_THROW);
+        found = xSheets->getByName(toOUString(sheet));
     } catch (const container::NoSuchElementException&) {
         throw OfficeError(QStringLiteral("no sheet %1").arg(sheet));
     }
+    uno::Reference<sheet::XSpreadsheet> xSheet;
+    if (!(found >>= xSheet))
+        xSheet.set(found, uno::UNO_QUERY_THROW);
+    return xSheet;
 }
 
 // The sheet collection of the active workbook, asked for once per workbook (every cell access
 // goes through it).
 uno::Reference<container::XNameAccess> UnoSpreadsheet::activeSheets() {
-    const uno::Reference<frame::XModel> xModel = activeWorkbook();
+    return sheetsOf(activeWorkbook());
+}
+
+uno::Reference<container::XNameAccess> UnoSpreadsheet::sheetsOf(const uno::Reference<frame::XModel>& xModel) {
     if (m_xSheetsOwner != xModel || !m_xSheets.is()) {
         m_xSheets.set(uno::Reference<sheet::XSpreadsheetDocument>(xModel, uno::UNO_QUERY_THROW)->getSheets(),
                       uno::UNO_QUERY_THROW);
@@ -365,15 +392,61 @@ void UnoSpreadsheet::setCellValue(const QString& sheet, const QString& address, 
     setCellValue(sheet, cell->row, cell->column, text);
 }
 
+// The active workbook and the sheet are looked up once for the write.
 void UnoSpreadsheet::setCellValue(const QString& sheet, int row, int column, const QString& text) {
     run([&] {
-        const auto xSheet = findSheet(sheet);
-        const auto xCell = cellAt(sheet, row, column);
+        if (row < 1 || column < 1)
+            throw OfficeError(QStringLiteral("no cell at row %1, column %2").arg(row).arg(column));
+        const uno::Reference<frame::XModel> xModel = activeWorkbook();
+        const auto xSheet = findSheet(sheetsOf(xModel), sheet);
+        const auto xCell = xSheet->getCellByPosition(column - 1, row - 1);
         if (uno::Reference<util::XProtectable>(xSheet, uno::UNO_QUERY_THROW)->isProtected() && isCellLocked(xCell))
             throw OfficeError(QStringLiteral("the cell %1 of the protected sheet %2 is locked")
                                   .arg(cellAddressText(row, column), sheet));
-        writeCell(xCell, text, formulaOf(activeWorkbook()));
+        writeCell(xCell, text, formulaOf(xModel));
     });
+}
+
+// A batch looks up the active workbook once, each sheet and its protection once, and parses
+// each formula text once (the writes change neither); every cell is still checked for its lock
+// and for an error value on its own, and a failed write fails just that cell.
+std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& writes) {
+    struct SheetState {
+        uno::Reference<sheet::XSpreadsheet> xSheet;
+        bool isProtected = false;
+    };
+    uno::Reference<frame::XModel> xModel;
+    std::map<QString, SheetState> sheets;
+    std::optional<UnoFormula::Batch> batch;
+    std::vector<bool> done;
+    done.reserve(writes.size());
+    for (const CellWrite& write : writes) {
+        done.push_back(skipOnFailure([&] {
+            const auto cell = parseCellAddress(write.address);
+            if (!cell)
+                throw OfficeError(QStringLiteral("not a cell address: %1").arg(write.address));
+            run([&] {
+                if (!xModel.is())
+                    xModel = activeWorkbook();
+                UnoFormula& formula = formulaOf(xModel);
+                if (!batch)
+                    batch.emplace(formula);
+                auto found = sheets.find(write.sheet);
+                if (found == sheets.end()) {
+                    const auto xSheet = findSheet(sheetsOf(xModel), write.sheet);
+                    const bool isProtected =
+                        uno::Reference<util::XProtectable>(xSheet, uno::UNO_QUERY_THROW)->isProtected();
+                    found = sheets.emplace(write.sheet, SheetState{xSheet, isProtected}).first;
+                }
+                const auto xCell = found->second.xSheet->getCellByPosition(cell->column - 1, cell->row - 1);
+                if (found->second.isProtected && isCellLocked(xCell))
+                    throw OfficeError(QStringLiteral("the cell %1 of the protected sheet %2 is locked")
+                                          .arg(cellAddressText(cell->row, cell->column), write.sheet));
+                writeCell(xCell, write.text, formula);
+            });
+        }));
+    }
+    return done;
 }
 
 QString UnoSpreadsheet::cellFormulaR1C1(const QString& sheet, const QString& address) {

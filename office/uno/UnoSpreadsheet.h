@@ -5,6 +5,7 @@
 
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/table/XCell.hpp>
@@ -57,6 +58,7 @@ public:
     std::vector<CellValue> columnValues(const QString& sheet, int column, int firstRow, int lastRow) override;
     void setCellValue(const QString& sheet, const QString& address, const QString& text) override;
     void setCellValue(const QString& sheet, int row, int column, const QString& text) override;
+    std::vector<bool> setCellValues(const std::vector<CellWrite>& writes) override;
     QString cellFormulaR1C1(const QString& sheet, const QString& address) override;
     int fontColorIndex(const QString& sheet, const QString& address) override;
     void setFontColorIndex(const QString& sheet, const QString& address, int colorIndex) override;
@@ -89,7 +91,10 @@ private:
     css::uno::Reference<css::sheet::XSpreadsheetView> activeView();
     void makeActive(const css::uno::Reference<css::frame::XModel>& xModel);
     css::uno::Reference<css::container::XNameAccess> activeSheets();
+    css::uno::Reference<css::container::XNameAccess> sheetsOf(const css::uno::Reference<css::frame::XModel>& xModel);
     css::uno::Reference<css::sheet::XSpreadsheet> findSheet(const QString& sheet);
+    css::uno::Reference<css::sheet::XSpreadsheet>
+    findSheet(const css::uno::Reference<css::container::XNameAccess>& xSheets, const QString& sheet);
     css::uno::Reference<css::table::XCell> cellAt(const QString& sheet, int row, int column);
     css::uno::Reference<css::table::XCell> cellAt(const QString& sheet, const QString& address);
     UnoFormula& formulaOf(const css::uno::Reference<css::frame::XModel>& xModel);
@@ -103,6 +108,9 @@ private:
     std::shared_ptr<UnoConnection> m_connection;
     std::unique_ptr<UnoFormula> m_formula;
     css::uno::Reference<css::frame::XModel> m_xScreenLocked;
+    // The office's current component as last seen, and the workbook it was.
+    css::uno::Reference<css::lang::XComponent> m_xCurrentComponent;
+    css::uno::Reference<css::frame::XModel> m_xCurrentWorkbook;
     css::uno::Reference<css::frame::XModel> m_xSheetsOwner;
     css::uno::Reference<css::container::XNameAccess> m_xSheets;
 };

@@ -45,6 +45,33 @@ TEST_F(FormulaTest, EstablishmentNameListJoinsTheShareholders) {
     EXPECT_EQ(app->cellFormulaR1C1(QStringLiteral("J"), QStringLiteral("D10")), kEstablishmentNameList);
 }
 
+// A batch parses each formula text once for all its cells: the relative references must still
+// count from each receiving cell, and a failed write (an error value, a missing sheet, no cell
+// address) fails just its own cell.
+TEST_F(FormulaTest, ABatchWritesEveryCellAsItsOwnWriteWould) {
+    app->setCellValue(kEstablishment, QStringLiteral("A9"), QStringLiteral("张三"));
+    app->setCellValue(kEstablishment, QStringLiteral("A10"), QStringLiteral("李四"));
+    const QString j = QStringLiteral("J");
+    const std::vector<bool> done = app->setCellValues({
+        {j, QStringLiteral("D9"), kEstablishmentNameList},
+        {j, QStringLiteral("D10"), kEstablishmentNameList},
+        {j, QStringLiteral("D11"), QStringLiteral("=1/0")},
+        {QStringLiteral("无此表"), QStringLiteral("A1"), QStringLiteral("x")},
+        {j, QStringLiteral("第一格"), QStringLiteral("x")},
+        {QStringLiteral("j"), QStringLiteral("d12"), kEstablishmentNameList},
+        {j, QStringLiteral("A12"), QStringLiteral("12")},
+        {j, QStringLiteral("B12"), QStringLiteral("=R[-3]C[2]")},
+    });
+    EXPECT_EQ(done, (std::vector<bool>{true, true, false, false, false, true, true, true}));
+    EXPECT_EQ(app->cellValue(j, QStringLiteral("D9")), CellValue::fromText(QStringLiteral("张三、")));
+    EXPECT_EQ(app->cellValue(j, QStringLiteral("D10")), CellValue::fromText(QStringLiteral("李四")));
+    EXPECT_EQ(app->cellFormulaR1C1(j, QStringLiteral("D10")), kEstablishmentNameList);
+    EXPECT_EQ(app->cellValue(j, QStringLiteral("D12")), CellValue::fromNumber(0));
+    EXPECT_EQ(app->cellFormulaR1C1(j, QStringLiteral("D11")), QStringLiteral("=1/0")); // the cell keeps it
+    EXPECT_EQ(app->cellValue(j, QStringLiteral("A12")), CellValue::fromNumber(12));
+    EXPECT_EQ(app->cellValue(j, QStringLiteral("B12")), CellValue::fromText(QStringLiteral("张三、")));
+}
+
 TEST_F(FormulaTest, InstalmentSentenceReadsTheQuotedSheetAndItsOwnSheet) {
     app->setCellValue(kInstalment, QStringLiteral("A9"), QStringLiteral("李四"));
     app->setCellValue(kInstalment, QStringLiteral("A10"), QStringLiteral("王五"));

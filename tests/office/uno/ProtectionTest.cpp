@@ -30,6 +30,22 @@ TEST_F(ProtectionTest, AProtectedSheetRefusesWritesToLockedCellsOnly) {
     app->setFontColorIndex(QStringLiteral("J"), QStringLiteral("A1"), 3);
 }
 
+// A batch reads each sheet's protection once; it still refuses exactly the locked cells.
+TEST_F(ProtectionTest, ABatchRefusesTheLockedCellsOfAProtectedSheetOnly) {
+    app->protectSheet(QStringLiteral("J"), kPassword);
+    const std::vector<bool> done = app->setCellValues({
+        {QStringLiteral("J"), QStringLiteral("A1"), QStringLiteral("x")},
+        {QStringLiteral("J"), QStringLiteral("B2"), QStringLiteral("未锁定")},
+        {QStringLiteral("参数"), QStringLiteral("A1"), QStringLiteral("=1+1")},
+        {QStringLiteral("J"), QStringLiteral("D9"), QStringLiteral("=1+1")},
+    });
+    EXPECT_EQ(done, (std::vector<bool>{false, true, true, false}));
+    EXPECT_TRUE(app->cellValue(QStringLiteral("J"), QStringLiteral("A1")).isEmpty());
+    EXPECT_TRUE(app->cellValue(QStringLiteral("J"), QStringLiteral("D9")).isEmpty());
+    EXPECT_EQ(app->cellValue(QStringLiteral("J"), QStringLiteral("B2")), CellValue::fromText(QStringLiteral("未锁定")));
+    EXPECT_EQ(app->cellValue(QStringLiteral("参数"), QStringLiteral("A1")), CellValue::fromNumber(2));
+}
+
 TEST_F(ProtectionTest, AWrongPasswordFailsAndTheProtectionStays) {
     app->protectSheet(QStringLiteral("J"), kPassword);
     app->protectSheet(QStringLiteral("J"), QStringLiteral("另一个")); // again: no failure, the password stays
