@@ -10,6 +10,8 @@ Markup, one paragraph per line:
     text          body paragraph, first line indented by two characters
     | a | b |     a table row; consecutive rows form one table, the first row and the first
                   column are headings (bold)
+    +             (before any of the above) keeps the paragraph on the page of the next one:
+                  the attachment list and the signature block stay together
     ---           page break before the next paragraph
     (empty line)  ignored
 Inline: {name} is a point bookmark (collapsed) where the report types a list; placeholders
@@ -105,6 +107,18 @@ HEADER = """<?xml version="1.0" encoding="UTF-8"?>
  <style:style style:name="BodyBreak" style:family="paragraph" style:parent-style-name="Body">
   <style:paragraph-properties fo:break-before="page"/>
  </style:style>
+ <style:style style:name="CenterKeep" style:family="paragraph" style:parent-style-name="Center">
+  <style:paragraph-properties fo:keep-with-next="always"/>
+ </style:style>
+ <style:style style:name="RightKeep" style:family="paragraph" style:parent-style-name="Right">
+  <style:paragraph-properties fo:keep-with-next="always"/>
+ </style:style>
+ <style:style style:name="PlainKeep" style:family="paragraph" style:parent-style-name="Plain">
+  <style:paragraph-properties fo:keep-with-next="always"/>
+ </style:style>
+ <style:style style:name="BodyKeep" style:family="paragraph" style:parent-style-name="Body">
+  <style:paragraph-properties fo:keep-with-next="always"/>
+ </style:style>
 COLUMN_STYLES <style:style style:name="Grid" style:family="table">
   <style:table-properties style:width="15.6cm" table:align="center"/>
  </style:style>
@@ -135,11 +149,13 @@ def inline(text):
     return "".join(out)
 
 
-def paragraph(style, text, page_break):
+def paragraph(style, text, page_break, keep=False):
     # A page break is a property of the first paragraph of the new page (a style derived from
     # the line's own style), so the page starts with that line and not with an empty one.
     if page_break:
         style += "Break"
+    elif keep:
+        style += "Keep"
     return '<text:p text:style-name="%s">%s</text:p>\n' % (style, inline(text))
 
 
@@ -214,12 +230,15 @@ def to_fodt(source_path):
         if line == "---":
             page_break = True
             continue
+        keep = line.startswith("+")
+        if keep:
+            line = line[1:]
         style, rest = "Body", line
         for marker in ("##", "#", "^", ">", "="):
             if line.startswith(marker):
                 style, rest = STYLES[marker], line[len(marker):].lstrip(" ")
                 break
-        body.append(paragraph(style, rest, page_break))
+        body.append(paragraph(style, rest, page_break, keep))
         page_break = False
     return HEADER.replace("COLUMN_STYLES", column_styles(table_widths)) + "".join(body) + FOOTER
 
