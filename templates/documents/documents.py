@@ -37,6 +37,9 @@ SOURCES = [
 ]
 SOURCES = [(name, os.path.join(HERE, source)) for name, source in SOURCES]
 
+# The Western language of the text is English, the Asian one Chinese: figures such as
+# 5,000,000.00 then take the Western line-breaking rules and never break inside the number,
+# which the Chinese rules allow between any two characters.
 HEADER = """<?xml version="1.0" encoding="UTF-8"?>
 <office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
  xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
@@ -51,7 +54,7 @@ HEADER = """<?xml version="1.0" encoding="UTF-8"?>
  <style:default-style style:family="paragraph">
   <style:paragraph-properties fo:line-height="150%"/>
   <style:text-properties style:font-name="Noto Serif CJK SC" style:font-name-asian="Noto Serif CJK SC"
-   fo:font-size="12pt" style:font-size-asian="12pt" fo:language="zh" fo:country="CN"
+   fo:font-size="12pt" style:font-size-asian="12pt" fo:language="en" fo:country="US"
    style:language-asian="zh" style:country-asian="CN"/>
  </style:default-style>
  <style:style style:name="Standard" style:family="paragraph"/>
