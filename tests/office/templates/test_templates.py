@@ -321,6 +321,13 @@ class DocumentTemplateTest(unittest.TestCase):
                     # Every attachment starts its page with its own heading, not an empty line.
                     breaks = [p.getString() for p in paragraphs if p.BreakType == PAGE_BEFORE]
                     self.assertEqual(breaks, ["附件1", "附件2"])
+                    # The attachment list and the signature block stand together on one page.
+                    first = texts.index(next(t for t in texts if t.startswith("附件：")))
+                    last = texts.index(next(t for t in texts if t.startswith("报告日期：")))
+                    self.assertEqual([p.ParaKeepTogether for p in paragraphs[first:last]], [True] * (last - first))
+                    # Figures follow the Western line breaking, so that no amount breaks inside.
+                    self.assertEqual(paragraphs[first].CharLocale.Language, "en")
+                    self.assertEqual(paragraphs[first].CharLocaleAsian.Language, "zh")
                     # No condition left in the text a CPA signs.
                     self.assertNotIn("如有，已取得", "".join(texts))
                     # Item and amount tables: the amount column is the wider one.
