@@ -252,7 +252,9 @@ class Builder:
             widths[p.label] = 26
             widths[p.value] = 28
         self.widths(sheet, widths)
-        self.page(sheet, landscape=True, area="A1:Q%d" % ps.LAST_ROW, one_page=True)
+        # A project shows the sheet index and its own type's two columns only (the type dialog
+        # hides the others): four columns, so the sheet prints upright on one A4 page.
+        self.page(sheet, landscape=False, area="A1:Q%d" % ps.LAST_ROW, one_page=True)
 
     def archive(self):
         sheet = self.sheet("底稿归档参数")
