@@ -328,8 +328,10 @@ class Builder:
                     self.put(sheet, "%s%d" % (c[0], head2), c[2])
         heading = sheet.getCellRangeByName("A%d:%s%d" % (head1, last_column, head2))
         self.style(heading, bold=True, back=HEADING_BACK, center=True, wrap=True)
-        self.row_height(sheet, head1, 700)
-        self.row_height(sheet, head2, 1000)
+        # Both heading rows hold two lines of 10 pt text ("认缴新增注册资本" wraps in its
+        # column); a lower row cut the second line off.
+        self.row_height(sheet, head1, 1100)
+        self.row_height(sheet, head2, 1100)
         body = "%d:%d" % (data.first, data.last)
         for letter, group, sub, kind, formula in data.columns:
             rng = sheet.getCellRangeByName("%s%d:%s%d" % (letter, data.first, letter, data.last))
