@@ -8,6 +8,8 @@
 #include "office/uno/UnoFormula.h"
 #include "office/uno/UnoStrings.h"
 
+#include <QFileInfo>
+
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/NoSuchElementException.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
@@ -117,8 +119,18 @@ uno::Reference<sheet::XSpreadsheetView> UnoSpreadsheet::activeView() {
     return xView;
 }
 
+// A workbook file that is already open is made active again rather than opened a second time
+// (which the office would offer read-only, or ask about in a dialog).
 void UnoSpreadsheet::openWorkbook(const QString& path) {
     run([&] {
+        if (!isTemplateFile(path)) {
+            const QString wanted = QFileInfo(path).canonicalFilePath();
+            for (const auto& xModel : openWorkbooks())
+                if (!wanted.isEmpty() && QFileInfo(localPath(xModel->getURL())).canonicalFilePath() == wanted) {
+                    makeActive(xModel);
+                    return;
+                }
+        }
         makeActive(loadDocument(*m_connection, path, isTemplateFile(path), !m_connection->spreadsheetVisible));
     });
 }

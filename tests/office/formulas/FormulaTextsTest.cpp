@@ -171,6 +171,12 @@ TEST_F(FormulaTextsTest, InstalmentSheetsWithBracketsInTheirNames) {
     EXPECT_EQ(text("G", "O9"), QStringLiteral("甲实际缴纳出资额人民币20万元。其中：货币出资20万元，于3月1日缴存贵公司（"
                                               "筹）在农行开立的临时存款账户88账号内。"));
 
+    // Column A of G carries the list separator; the sentence names the shareholder without it.
+    put(first, "A10", QStringLiteral("乙"));
+    put("G", "A9", QStringLiteral("甲、"));
+    run(&formulas::WriteInstalmentFirstFormulas);
+    EXPECT_EQ(text("G", "N9"), QStringLiteral("甲应出资人民币100万元，占注册资本的100%，出资方式为货币；"));
+
     put(later, "A8", QStringLiteral("甲"));
     put(later, "A9", QStringLiteral("乙"));
     put(later, "D8", QStringLiteral("40"));

@@ -42,9 +42,16 @@ TEST_F(WorkbookTest, OtherFilesOpenAsThemselves) {
     EXPECT_TRUE(app->hasActiveWorkbook());
     app->openWorkbook(workbook);
     EXPECT_EQ(app->workbookCount(), 2);
+    app->setCellValue(QStringLiteral("J"), QStringLiteral("A1"), QStringLiteral("文件本身"));
+    app->openWorkbookCopy(workbook);
+    EXPECT_TRUE(app->cellValue(QStringLiteral("J"), QStringLiteral("A1")).isEmpty());
+    app->openWorkbook(workbook); // already open: made active again, not opened twice
+    EXPECT_EQ(app->workbookCount(), 3);
+    EXPECT_EQ(app->cellValue(QStringLiteral("J"), QStringLiteral("A1")),
+              CellValue::fromText(QStringLiteral("文件本身")));
     EXPECT_EQ(app->sheetNames(), (QStringList{QStringLiteral("参数"), QStringLiteral("slzz"), QStringLiteral("J")}));
     EXPECT_THROW(app->openWorkbook(files.path(QStringLiteral("无此文件.xls"))), OfficeError);
-    EXPECT_EQ(app->workbookCount(), 2);
+    EXPECT_EQ(app->workbookCount(), 3);
 }
 
 TEST_F(WorkbookTest, StoresInTheFormatOfTheExtension) {
