@@ -247,11 +247,15 @@ class Builder:
         self.put(sheet, "B33", "说明：黄色底纹为录入项，灰色底纹为自动计算项；金额以万元为单位。")
         self.style(sheet.getCellRangeByName("B33:B36"), wrap=True)
         sheet.getCellRangeByName("B33:C36").merge(True)
-        widths = {"A": 2, "B": 34, "C": 5}
+        widths = {"A": 2, "B": 38, "C": 5}
         for p in ps.ALL:
-            widths[p.label] = 26
+            widths[p.label] = 46
             widths[p.value] = 28
         self.widths(sheet, widths)
+        # Every label fits its column on one line, so the rows keep one even height; left to
+        # the office, the wrapped labels of the hidden columns would still stretch them.
+        for row in range(3, ps.LAST_ROW + 1):
+            self.row_height(sheet, row, 620)
         # A project shows the sheet index and its own type's two columns only (the type dialog
         # hides the others): four columns, so the sheet prints upright on one A4 page.
         self.page(sheet, landscape=False, area="A1:Q%d" % ps.LAST_ROW, one_page=True)
