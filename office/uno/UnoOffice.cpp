@@ -76,7 +76,10 @@ private:
 
 UnoOfficeOptions userOfficeOptions() {
     UnoOfficeOptions options;
-    options.pipeName = QStringLiteral("quvena_office_%1").arg(getuid());
+    // QUVENA_OFFICE_PIPE names another pipe: tests use it so that they never reach an office
+    // the user has open.
+    const QString pipe = qEnvironmentVariable("QUVENA_OFFICE_PIPE");
+    options.pipeName = pipe.isEmpty() ? QStringLiteral("quvena_office_%1").arg(getuid()) : pipe;
     return options;
 }
 

@@ -25,7 +25,8 @@ struct UnoOfficeOptions {
     bool ownStartedOffice = false;
 };
 
-// The options of the desktop program: the pipe name fixed per user, the user's own profile.
+// The options of the desktop program: the pipe name fixed per user (or the one the environment
+// variable QUVENA_OFFICE_PIPE names), the user's own profile.
 UnoOfficeOptions userOfficeOptions();
 
 // The real office over UNO, with the extra controls that tests and batch work need.

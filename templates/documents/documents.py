@@ -10,6 +10,8 @@ Markup, one paragraph per line:
     text          body paragraph, first line indented by two characters
     | a | b |     a table row; consecutive rows form one table, the first row and the first
                   column are headings (bold)
+    +             (before any of the above) keeps the paragraph on the page of the next one:
+                  the attachment list and the signature block stay together
     ---           page break before the next paragraph
     (empty line)  ignored
 Inline: {name} is a point bookmark (collapsed) where the report types a list; placeholders
@@ -35,6 +37,9 @@ SOURCES = [
 ]
 SOURCES = [(name, os.path.join(HERE, source)) for name, source in SOURCES]
 
+# The Western language of the text is English, the Asian one Chinese: figures such as
+# 5,000,000.00 then take the Western line-breaking rules and never break inside the number,
+# which the Chinese rules allow between any two characters.
 HEADER = """<?xml version="1.0" encoding="UTF-8"?>
 <office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
  xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
@@ -49,7 +54,7 @@ HEADER = """<?xml version="1.0" encoding="UTF-8"?>
  <style:default-style style:family="paragraph">
   <style:paragraph-properties fo:line-height="150%"/>
   <style:text-properties style:font-name="Noto Serif CJK SC" style:font-name-asian="Noto Serif CJK SC"
-   fo:font-size="12pt" style:font-size-asian="12pt" fo:language="zh" fo:country="CN"
+   fo:font-size="12pt" style:font-size-asian="12pt" fo:language="en" fo:country="US"
    style:language-asian="zh" style:country-asian="CN"/>
  </style:default-style>
  <style:style style:name="Standard" style:family="paragraph"/>
@@ -87,10 +92,37 @@ HEADER = """<?xml version="1.0" encoding="UTF-8"?>
   <style:page-layout-properties fo:page-width="21cm" fo:page-height="29.7cm" fo:margin-top="2.5cm"
    fo:margin-bottom="2.5cm" fo:margin-left="2.8cm" fo:margin-right="2.6cm"/>
  </style:page-layout>
- <style:style style:name="Break" style:family="paragraph" style:parent-style-name="Standard">
+ <style:style style:name="TitleBreak" style:family="paragraph" style:parent-style-name="Title">
   <style:paragraph-properties fo:break-before="page"/>
  </style:style>
- <style:style style:name="Grid" style:family="table">
+ <style:style style:name="HeadingBreak" style:family="paragraph" style:parent-style-name="Heading">
+  <style:paragraph-properties fo:break-before="page"/>
+ </style:style>
+ <style:style style:name="CenterBreak" style:family="paragraph" style:parent-style-name="Center">
+  <style:paragraph-properties fo:break-before="page"/>
+ </style:style>
+ <style:style style:name="RightBreak" style:family="paragraph" style:parent-style-name="Right">
+  <style:paragraph-properties fo:break-before="page"/>
+ </style:style>
+ <style:style style:name="PlainBreak" style:family="paragraph" style:parent-style-name="Plain">
+  <style:paragraph-properties fo:break-before="page"/>
+ </style:style>
+ <style:style style:name="BodyBreak" style:family="paragraph" style:parent-style-name="Body">
+  <style:paragraph-properties fo:break-before="page"/>
+ </style:style>
+ <style:style style:name="CenterKeep" style:family="paragraph" style:parent-style-name="Center">
+  <style:paragraph-properties fo:keep-with-next="always"/>
+ </style:style>
+ <style:style style:name="RightKeep" style:family="paragraph" style:parent-style-name="Right">
+  <style:paragraph-properties fo:keep-with-next="always"/>
+ </style:style>
+ <style:style style:name="PlainKeep" style:family="paragraph" style:parent-style-name="Plain">
+  <style:paragraph-properties fo:keep-with-next="always"/>
+ </style:style>
+ <style:style style:name="BodyKeep" style:family="paragraph" style:parent-style-name="Body">
+  <style:paragraph-properties fo:keep-with-next="always"/>
+ </style:style>
+COLUMN_STYLES <style:style style:name="Grid" style:family="table">
   <style:table-properties style:width="15.6cm" table:align="center"/>
  </style:style>
  <style:style style:name="GridCell" style:family="table-cell">
@@ -120,17 +152,48 @@ def inline(text):
     return "".join(out)
 
 
-def paragraph(style, text, page_break):
+def paragraph(style, text, page_break, keep=False):
+    # A page break is a property of the first paragraph of the new page (a style derived from
+    # the line's own style), so the page starts with that line and not with an empty one.
     if page_break:
-        # The break goes on an empty paragraph of its own so that the style of the line stays.
-        return '<text:p text:style-name="Break"/>\n<text:p text:style-name="%s">%s</text:p>\n' % (style, inline(text))
+        style += "Break"
+    elif keep:
+        style += "Keep"
     return '<text:p text:style-name="%s">%s</text:p>\n' % (style, inline(text))
+
+
+TABLE_WIDTH_CM = 15.6
+
+
+def column_widths(width):
+    """The column styles of a table `width` columns wide, as (style name, width in cm).
+    Two columns (item and amount): the amount holds the figure and its capital numerals, so it
+    takes the larger part of the line. More columns: the item column is narrower and the figure
+    columns share the rest, so that an amount such as 14,700,000.00 stays on one line."""
+    if width == 2:
+        widths = [5.6, TABLE_WIDTH_CM - 5.6]
+    elif width > 2:
+        first = 2.8
+        widths = [first] + [(TABLE_WIDTH_CM - first) / (width - 1)] * (width - 1)
+    else:
+        widths = [TABLE_WIDTH_CM]
+    return [("Column%d_%d" % (width, index + 1), cm) for index, cm in enumerate(widths)]
+
+
+def column_styles(table_widths):
+    out = []
+    for width in sorted(set(table_widths)):
+        for name, cm in column_widths(width):
+            out.append(' <style:style style:name="%s" style:family="table-column">\n'
+                       '  <style:table-column-properties style:column-width="%.2fcm"/>\n'
+                       ' </style:style>\n' % (name, cm))
+    return "".join(out)
 
 
 def table(rows, number):
     width = max(len(r) for r in rows)
-    out = ['<table:table table:name="表格%d" table:style-name="Grid">' % number,
-           '<table:table-column table:number-columns-repeated="%d"/>' % width]
+    out = ['<table:table table:name="表格%d" table:style-name="Grid">' % number]
+    out.extend('<table:table-column table:style-name="%s"/>' % name for name, _ in column_widths(width))
     for row_index, row in enumerate(rows):
         out.append("<table:table-row>")
         for col_index in range(width):
@@ -154,6 +217,7 @@ def to_fodt(source_path):
     rows = []
     page_break = False
     tables = 0
+    table_widths = []
     for raw in lines + [""]:
         line = raw.rstrip()
         if line.startswith("|"):
@@ -161,6 +225,7 @@ def to_fodt(source_path):
             continue
         if rows:
             tables += 1
+            table_widths.append(max(len(r) for r in rows))
             body.append(table(rows, tables))
             rows = []
         if not line or line.startswith("%"):
@@ -168,14 +233,17 @@ def to_fodt(source_path):
         if line == "---":
             page_break = True
             continue
+        keep = line.startswith("+")
+        if keep:
+            line = line[1:]
         style, rest = "Body", line
         for marker in ("##", "#", "^", ">", "="):
             if line.startswith(marker):
                 style, rest = STYLES[marker], line[len(marker):].lstrip(" ")
                 break
-        body.append(paragraph(style, rest, page_break))
+        body.append(paragraph(style, rest, page_break, keep))
         page_break = False
-    return HEADER + "".join(body) + FOOTER
+    return HEADER.replace("COLUMN_STYLES", column_styles(table_widths)) + "".join(body) + FOOTER
 
 
 def bookmarks(source_path):

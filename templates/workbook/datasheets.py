@@ -64,7 +64,7 @@ ESTABLISHMENT = DataSheet(
         ("K", "其中：实缴注册资本", "占注册资本总额比例", "ratio", share("J{r}", "参数!$E$7")),
         ("L", "其中：货币出资", "金额", "amount", "D{r}"),
     ],
-    note="实际出资超过认缴注册资本的部分计入资本公积；第59行为间隔行，请勿填写。")
+    note="注：实际出资超过认缴注册资本的部分计入资本公积。")
 
 INCREASE_NEW = DataSheet(
     "新增注册资本实收情况表1", "新增注册资本实收情况明细表", parameter_column="G", change=True,
@@ -92,7 +92,7 @@ INCREASE_AFTER = DataSheet(
         ("E", "变更后", "占变更后注册资本比例", "ratio", share("D{r}", "$D$9:$D$58")),
         ("F", "变更前", "出资比例", "ratio", share("B{r}", "$B$9:$B$58")),
     ],
-    note="请列示变更后的全体股东（含本次新加入的股东，其变更前出资额为0）。")
+    note="注：本表列示变更后的全体股东，本次新加入股东的变更前出资额为零。")
 
 INSTALMENT_FIRST = DataSheet(
     "分期注册资本实收情况表(首次)", "注册资本实收情况明细表（首期）", parameter_column="I",
@@ -127,7 +127,7 @@ INSTALMENT_LATER = DataSheet(
         ("J", "尚未缴纳", "金额", "amount", "D{r}-H{r}"),
         ("K", "本期变更后累计实缴", "占累计实收资本比例", "ratio", share("H{r}", "$H$8:$H$57")),
     ],
-    note="第58行为间隔行，请勿填写。")
+    note="")
 
 REDUCTION_CHANGE = DataSheet(
     "减少注册资本实收情况表1", "减少注册资本情况明细表", parameter_column="M", change=True,
@@ -174,7 +174,7 @@ INSTALMENT_INCREASE = DataSheet(
         ("M", "变更后认缴出资", "金额", "amount", "B{r}+L{r}"),
         ("N", "变更后认缴出资", "占变更后注册资本比例", "ratio", share("M{r}", "$M$9:$M$58")),
     ],
-    note="本次新增的实际缴款请同时填入“新增注册资本实收情况表1”。")
+    note="注：本次新增的实际缴款同时列示于“新增注册资本实收情况表1”。")
 
 RESERVE_MAIN = DataSheet(
     "资本、盈余、未分配利润增资 (主参表)", "公积金及未分配利润转增资本分配表", first=8, last=56,
@@ -194,7 +194,7 @@ RESERVE_MAIN = DataSheet(
         ("L", "本次转增来源", "未分配利润", "amount", None),
         ("M", "转增后出资", "出资比例", "ratio", share("H{r}", "$H$8:$H$56")),
     ],
-    note="右侧“转增来源余额表”的转增前余额以元为单位填列；第57行为间隔行，请勿填写。")
+    note="注：右侧“转增来源余额表”的金额以人民币元为单位。")
 
 RESERVE_TABLE = DataSheet(
     "资本、盈余、未分配利润增资（正表）", "注册资本、实收资本变更情况明细表（转增）", first=8, last=56,
@@ -210,10 +210,10 @@ RESERVE_TABLE = DataSheet(
         ("G", "本次增加", "盈余公积及未分配利润转增", "amount",
          "'资本、盈余、未分配利润增资 (主参表)'!J{r}+'资本、盈余、未分配利润增资 (主参表)'!L{r}"),
         ("H", "本次增加", "小计", "amount", "F{r}+G{r}"),
-        ("I", "变更后股本总额", "金额", "amount", "D{r}+H{r}"),
-        ("J", "变更后股本总额", "占变更后注册资本比例", "ratio", share("I{r}", "$I$8:$I$56")),
+        ("I", "变更后实收资本", "金额", "amount", "D{r}+H{r}"),
+        ("J", "变更后实收资本", "占变更后注册资本比例", "ratio", share("I{r}", "$I$8:$I$56")),
     ],
-    note="本表由“资本、盈余、未分配利润增资 (主参表)”自动生成，无需录入。")
+    note="注：本表数据取自“资本、盈余、未分配利润增资 (主参表)”。")
 
 ALL = [ESTABLISHMENT, INCREASE_NEW, INCREASE_AFTER, INSTALMENT_FIRST, INSTALMENT_LATER,
        REDUCTION_CHANGE, REDUCTION_AFTER, INSTALMENT_INCREASE, RESERVE_MAIN, RESERVE_TABLE]

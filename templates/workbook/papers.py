@@ -112,6 +112,8 @@ def bank_sheet(b):
     b.put(sheet, "D23", "人民币")
     b.style(sheet.getCellRangeByName("C23:F24"), back=INPUT_BACK, locked=False)
     b.style(sheet.getCellRangeByName("E23:E24"), fmt="#,##0.00")
+    # Account names and the account type are longer than their columns: they wrap in the cell.
+    b.style(sheet.getCellRangeByName("A11:F24"), wrap=True)
     b.grid(sheet.getCellRangeByName("A22:F24"))
     b.merge(sheet, "A26:F26", "被审验单位（盖章）：　　　　　　　　　　　　年　　月　　日", right=True)
     b.merge(sheet, "A28:C28", "结论：1. 信息证明无误。", bold=True)

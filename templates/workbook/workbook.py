@@ -247,12 +247,18 @@ class Builder:
         self.put(sheet, "B33", "说明：黄色底纹为录入项，灰色底纹为自动计算项；金额以万元为单位。")
         self.style(sheet.getCellRangeByName("B33:B36"), wrap=True)
         sheet.getCellRangeByName("B33:C36").merge(True)
-        widths = {"A": 2, "B": 34, "C": 5}
+        widths = {"A": 2, "B": 38, "C": 5}
         for p in ps.ALL:
-            widths[p.label] = 26
+            widths[p.label] = 46
             widths[p.value] = 28
         self.widths(sheet, widths)
-        self.page(sheet, landscape=True, area="A1:Q%d" % ps.LAST_ROW, one_page=True)
+        # Every label fits its column on one line, so the rows keep one even height; left to
+        # the office, the wrapped labels of the hidden columns would still stretch them.
+        for row in range(3, ps.LAST_ROW + 1):
+            self.row_height(sheet, row, 620)
+        # A project shows the sheet index and its own type's two columns only (the type dialog
+        # hides the others): four columns, so the sheet prints upright on one A4 page.
+        self.page(sheet, landscape=False, area="A1:Q%d" % ps.LAST_ROW, one_page=True)
 
     def archive(self):
         sheet = self.sheet("底稿归档参数")
@@ -304,7 +310,7 @@ class Builder:
         self.merge(sheet, "A3:%s3" % chr(ord(last_column) - 2),
                    '="被审验单位名称："&%s%s' % (p.cell(3), '&"（筹）"' if not data.change else ""))
         self.merge(sheet, "%s3:%s3" % (chr(ord(last_column) - 1), last_column), "货币单位：人民币万元", right=True)
-        if head1 > 4:
+        if head1 > 4 and data.note:
             self.merge(sheet, "A4:%s%d" % (last_column, head1 - 1), data.note, wrap=True, color=0x555555)
         # Headings: a group row and a sub-heading row; a group spanning several columns merges.
         groups = []
@@ -326,8 +332,10 @@ class Builder:
                     self.put(sheet, "%s%d" % (c[0], head2), c[2])
         heading = sheet.getCellRangeByName("A%d:%s%d" % (head1, last_column, head2))
         self.style(heading, bold=True, back=HEADING_BACK, center=True, wrap=True)
-        self.row_height(sheet, head1, 700)
-        self.row_height(sheet, head2, 1000)
+        # Both heading rows hold two lines of 10 pt text ("认缴新增注册资本" wraps in its
+        # column); a lower row cut the second line off.
+        self.row_height(sheet, head1, 1100)
+        self.row_height(sheet, head2, 1100)
         body = "%d:%d" % (data.first, data.last)
         for letter, group, sub, kind, formula in data.columns:
             rng = sheet.getCellRangeByName("%s%d:%s%d" % (letter, data.first, letter, data.last))
@@ -357,8 +365,10 @@ class Builder:
         self.put(sheet, "%s%d" % (chr(ord("A") + len(data.columns) // 2), foot + 1), "复核人：            日期：")
         widths = {c[0]: (12 if c[3] != "name" else 22) for c in data.columns}
         self.widths(sheet, widths)
+        # A detail table is an attachment of the report: it prints on one landscape page, all
+        # rows included, so the totals row and the signature lines never stand on a page alone.
         self.page(sheet, landscape=True, title_rows=(head1, head2),
-                  area="A1:%s%d" % (last_column, foot + 1))
+                  area="A1:%s%d" % (last_column, foot + 1), one_page=True)
         if data is ds.RESERVE_MAIN:
             self.reserve_figures(sheet)
 
@@ -382,7 +392,7 @@ class Builder:
         self.grid(sheet.getCellRangeByName("P7:T12"))
         self.put(sheet, "P13", "注：法定盈余公积转增后留存额不得少于转增前注册资本的25%（见T9）。")
         self.widths(sheet, {"P": 14, "Q": 16, "R": 16, "S": 16, "T": 18})
-        self.page(sheet, landscape=True, title_rows=(6, 7), area="A1:T60")
+        self.page(sheet, landscape=True, title_rows=(6, 7), area="A1:T60", one_page=True)
 
     def text_sheets(self, marker):
         for text_sheet in ts.REPORT_SHEETS:

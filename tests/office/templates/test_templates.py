@@ -219,6 +219,22 @@ class WorkbookTemplateTest(unittest.TestCase):
         self.assertIn("银行", cell_text(parameters, "P", 10))
         self.assertFalse(self.doc.Sheets.getByName("底稿归档参数").getCellRangeByName("E1").CellProtection.IsLocked)
 
+    def test_detail_tables_print_on_one_page_without_preparer_hints(self):
+        # The detail tables are attachments of the report: all rows, the totals and the signature
+        # lines on one page, and nothing printed that speaks to the preparer.
+        styles = self.doc.StyleFamilies.getByName("PageStyles")
+        for name in DATA_SHEETS:
+            with self.subTest(sheet=name):
+                sheet = self.doc.Sheets.getByName(name)
+                style = styles.getByName(sheet.PageStyle)
+                self.assertEqual((style.ScaleToPagesX, style.ScaleToPagesY), (1, 1))
+                areas = sheet.getPrintAreas()
+                self.assertEqual(len(areas), 1)
+                printed = sheet.getCellRangeByPosition(0, 0, areas[0].EndColumn, min(areas[0].EndRow, 8))
+                for row in printed.getDataArray():
+                    for value in row:
+                        self.assertNotIn("请勿", str(value))
+
     def test_capital_numerals_follow_the_rules(self):
         cases = [
             (1409.50, "人民币壹仟肆佰零玖元伍角整"),
@@ -283,6 +299,45 @@ class DocumentTemplateTest(unittest.TestCase):
                 finally:
                     doc.close(True)
 
+    def test_reports_are_laid_out_as_signed_reports(self):
+        from com.sun.star.style.BreakType import PAGE_BEFORE
+        for name, report in REPORTS.items():
+            if name in ("验资业务约定书.dot", "需提供资料清单.dot"):
+                continue
+            with self.subTest(template=name):
+                doc = office.load(os.path.join(PROGRAM, name), as_template=True)
+                try:
+                    paragraphs = []
+                    for element in iterate(doc.Text.createEnumeration()):
+                        if element.supportsService("com.sun.star.text.Paragraph"):
+                            paragraphs.append(element)
+                    texts = [p.getString() for p in paragraphs]
+                    # The report is addressed to the company by its full name.
+                    addressee = next(t for t in texts if t.endswith("：") and t.startswith("【被审验单位】"))
+                    self.assertEqual(addressee, "【被审验单位】：")
+                    # The second attachment stands under the first, not at the margin.
+                    second = next(t for t in texts if t.strip().startswith("2. 验资事项说明"))
+                    self.assertEqual(len(second) - len(second.lstrip("　")), len("附件："))
+                    # Every attachment starts its page with its own heading, not an empty line.
+                    breaks = [p.getString() for p in paragraphs if p.BreakType == PAGE_BEFORE]
+                    self.assertEqual(breaks, ["附件1", "附件2"])
+                    # The attachment list and the signature block stand together on one page.
+                    first = texts.index(next(t for t in texts if t.startswith("附件：")))
+                    last = texts.index(next(t for t in texts if t.startswith("报告日期：")))
+                    self.assertEqual([p.ParaKeepTogether for p in paragraphs[first:last]], [True] * (last - first))
+                    # Figures follow the Western line breaking, so that no amount breaks inside.
+                    self.assertEqual(paragraphs[first].CharLocale.Language, "en")
+                    self.assertEqual(paragraphs[first].CharLocaleAsian.Language, "zh")
+                    # No condition left in the text a CPA signs.
+                    self.assertNotIn("如有，已取得", "".join(texts))
+                    # Item and amount tables: the amount column is the wider one.
+                    for i in range(doc.TextTables.Count):
+                        table = doc.TextTables.getByIndex(i)
+                        if table.getColumns().getCount() == 2:
+                            self.assertLess(table.TableColumnSeparators[0].Position, 5000)
+                finally:
+                    doc.close(True)
+
     def test_reserve_report_starts_with_the_figure_table(self):
         doc = office.load(os.path.join(PROGRAM, "资本公积增资.dot"), as_template=True)
         try:
@@ -302,6 +357,11 @@ class DocumentTemplateTest(unittest.TestCase):
                 self.assertIn(heading, text)
         finally:
             doc.close(True)
+
+
+def iterate(enumeration):
+    while enumeration.hasMoreElements():
+        yield enumeration.nextElement()
 
 
 def document_text(doc):
