@@ -18,15 +18,6 @@ namespace quvena::cli {
 namespace {
 
 #ifdef QUVENA_HAVE_UNO
-// A profile that has seen this office version starts in a fraction of a second instead of
-// setting itself up first.
-const char kSeededProfile[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-<item oor:path="/org.openoffice.Setup/Product"><prop oor:name="ooSetupLastVersion" oor:type="xs:string"><value>7.4</value></prop></item>
-<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="FirstRun" oor:type="xs:boolean"><value>false</value></prop></item>
-</oor:items>
-)";
-
 class UserOrHeadlessOffice : public OfficeProvider {
 public:
     office::OfficeBackend& backend() override {
@@ -44,16 +35,11 @@ public:
         m_profile = std::make_unique<QTemporaryDir>();
         if (!m_profile->isValid())
             throw office::OfficeError(QStringLiteral("无法建立临时配置文件夹"));
-        QDir().mkpath(m_profile->filePath(QStringLiteral("user")));
-        QFile seed(m_profile->filePath(QStringLiteral("user/registrymodifications.xcu")));
-        if (seed.open(QIODevice::WriteOnly))
-            seed.write(kSeededProfile);
-        seed.close();
         office::UnoOfficeOptions options;
         options.pipeName = QStringLiteral("quvena-cli-%1-%2")
                                .arg(QCoreApplication::applicationPid())
                                .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
-        options.profileUrl = QUrl::fromLocalFile(m_profile->path()).toString(QUrl::FullyEncoded);
+        options.profileUrl = office::seedOfficeProfile(m_profile->path());
         options.headless = true;
         options.ownStartedOffice = true;
         auto own = office::makeUnoOfficeBackend(options);

@@ -25,6 +25,10 @@ struct UnoOfficeOptions {
     bool ownStartedOffice = false;
 };
 
+// Writes a throwaway office profile into folder, seeded so that an office starts on it in a
+// fraction of a second, and returns its file:// URL for UnoOfficeOptions::profileUrl.
+QString seedOfficeProfile(const QString& folder);
+
 // The options of the desktop program: the pipe name fixed per user (or the one the environment
 // variable QUVENA_OFFICE_PIPE names), the user's own profile.
 UnoOfficeOptions userOfficeOptions();

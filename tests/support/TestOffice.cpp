@@ -15,25 +15,6 @@
 #include <unistd.h>
 
 namespace quvena::testing {
-namespace {
-
-// A profile that has seen this office version before starts in a fraction of a second instead
-// of setting itself up first.
-const char kSeededProfile[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-<item oor:path="/org.openoffice.Setup/Product"><prop oor:name="ooSetupLastVersion" oor:type="xs:string"><value>7.4</value></prop></item>
-<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="FirstRun" oor:type="xs:boolean"><value>false</value></prop></item>
-</oor:items>
-)";
-
-void writeFile(const QString& path, const QByteArray& contents) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-} // namespace
 
 struct TestOffice::Private {
     // A folder of its own per test process (Chinese in the path on purpose): profile, prints.
@@ -130,8 +111,7 @@ void TestOffice::closeAllDocuments() {
 }
 
 QString seedOfficeProfile(const QString& folder) {
-    writeFile(folder + QStringLiteral("/user/registrymodifications.xcu"), kSeededProfile);
-    return QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
+    return office::seedOfficeProfile(folder);
 }
 
 QString programFolder() {
