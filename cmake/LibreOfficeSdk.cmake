@@ -22,4 +22,7 @@ target_include_directories(LibreOffice::Uno SYSTEM INTERFACE ${LO_SDK_DIR}/inclu
 target_compile_definitions(LibreOffice::Uno INTERFACE UNX LINUX CPPU_ENV=gcc3)
 target_link_directories(LibreOffice::Uno INTERFACE ${LO_SDK_DIR}/lib)
 target_link_libraries(LibreOffice::Uno INTERFACE uno_cppuhelpergcc3 uno_cppu uno_sal uno_salhelpergcc3)
-target_link_options(LibreOffice::Uno INTERFACE -Wl,-rpath,${LO_PROGRAM_DIR})
+# The UNO libraries find the office's own libraries only through this run path, so every
+# program carries it, in the build tree and installed alike.
+set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
+set(CMAKE_INSTALL_RPATH ${LO_PROGRAM_DIR})
