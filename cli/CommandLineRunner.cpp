@@ -31,14 +31,6 @@ namespace {
 
 const QString kNotAProjectWorkbook = QStringLiteral("非标准验资项目表格！请打开或者新建标准验资项目表。");
 
-// The command line shows no dialogs: closing one that is not open does nothing.
-class NoDialogs : public office::DialogHost {
-public:
-    void show(office::DialogId) override {}
-    void close(office::DialogId) override {}
-    bool isOpen(office::DialogId) const override { return false; }
-};
-
 struct Arguments {
     QString command;
     QStringList positional;
@@ -164,7 +156,7 @@ private:
     QTextStream& m_output;
     QTextStream& m_errors;
     PrintingMessages m_messages;
-    NoDialogs m_dialogs;
+    office::NoDialogHost m_dialogs;
     std::optional<office::SpreadsheetSession> m_excel;
     std::optional<office::WordSession> m_word;
     std::optional<office::Environment> m_env;

@@ -22,4 +22,13 @@ public:
     virtual bool isOpen(DialogId dialog) const = 0;
 };
 
+// For front ends without windows (the command line, batch runs): no dialog is ever open, so
+// showing one does nothing and closing one that is not open does nothing either.
+class NoDialogHost : public DialogHost {
+public:
+    void show(DialogId) override {}
+    void close(DialogId) override {}
+    bool isOpen(DialogId) const override { return false; }
+};
+
 } // namespace quvena::office

@@ -38,12 +38,6 @@ public:
         return office::MessageAnswer::Ok;
     }
 };
-class NoDialogs : public office::DialogHost {
-public:
-    void show(office::DialogId) override {}
-    void close(office::DialogId) override {}
-    bool isOpen(office::DialogId) const override { return false; }
-};
 class RunningOffice : public cli::OfficeProvider {
 public:
     office::OfficeBackend& backend() override { return TestOffice::instance().backend(); }
@@ -98,7 +92,7 @@ void runWithEnvironment(void (*command)(office::Environment&)) {
     office::SpreadsheetSession excel(TestOffice::instance().backend());
     office::WordSession word(TestOffice::instance().backend());
     SilentUser user;
-    NoDialogs dialogs;
+    office::NoDialogHost dialogs;
     office::Environment env{excel, word, office::Settings{}, user, dialogs, engagement().programFolder};
     command(env);
 }

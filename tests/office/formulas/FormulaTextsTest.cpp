@@ -33,13 +33,6 @@ public:
         return office::MessageAnswer::Ok;
     }
 };
-class NoDialogs : public office::DialogHost {
-public:
-    void show(office::DialogId) override {}
-    void close(office::DialogId) override {}
-    bool isOpen(office::DialogId) const override { return false; }
-};
-
 class FormulaTextsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -71,7 +64,7 @@ protected:
     OfficeFiles files;
     std::shared_ptr<office::Spreadsheet> app;
     SilentUser user;
-    NoDialogs dialogs;
+    office::NoDialogHost dialogs;
 };
 
 TEST_F(FormulaTextsTest, EstablishmentListsAndSentences) {
