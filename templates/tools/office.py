@@ -79,8 +79,17 @@ class HeadlessOffice:
         return self.desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, props(Hidden=True))
 
     def load(self, path, as_template=False, read_only=False):
-        doc = self.desktop.loadComponentFromURL(
-            file_url(path), "_blank", 0, props(Hidden=True, AsTemplate=as_template, ReadOnly=read_only))
+        # A freshly started office on a busy machine now and then answers a load with "type
+        # detection failed" for a file it opens fine a moment later; try a few times.
+        for attempt in range(4):
+            try:
+                doc = self.desktop.loadComponentFromURL(
+                    file_url(path), "_blank", 0, props(Hidden=True, AsTemplate=as_template, ReadOnly=read_only))
+                break
+            except uno.getClass("com.sun.star.lang.IllegalArgumentException"):
+                if attempt == 3:
+                    raise
+                time.sleep(0.5)
         if doc is None:
             raise RuntimeError("cannot open " + path)
         return doc
