@@ -130,6 +130,8 @@ void runReport(office::Environment& env, const ReportDescription& report) {
     replacePlaceholders(env, report.placeholders);
     if (report.lists)
         fillBookmarkLists(env, *report.lists);
+    if (report.morePlaceholders)
+        replacePlaceholders(env, *report.morePlaceholders);
     if (report.extraSteps)
         report.extraSteps(env);
     skipOnFailure([&] { env.word.app().setDisplayStatusBar(true); });

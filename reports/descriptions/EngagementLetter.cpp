@@ -12,6 +12,8 @@ const ReportDescription& engagementLetter() {
         .templateFile = QStringLiteral("验资业务约定书.dot"),
         .placeholders =
             {.sheet = QStringLiteral("J"), .firstRow = 38, .lastRow = 42, .placeholderColumn = 3, .valueColumn = 2},
+        .morePlaceholders =
+            PlaceholderRange{.sheet = QStringLiteral("J"), .firstRow = 44, .lastRow = 58, .placeholderColumn = 3, .valueColumn = 2},
         .startsWordAfterMarkerGuard = true,
     };
     return report;

@@ -41,6 +41,8 @@ const ReportDescription& establishmentReport() {
                              }},
                     },
             },
+        .morePlaceholders =
+            PlaceholderRange{.sheet = QStringLiteral("J"), .firstRow = 25, .lastRow = 36, .placeholderColumn = 3, .valueColumn = 2},
     };
     return report;
 }

@@ -58,6 +58,8 @@ const ReportDescription& increaseReport() {
                              }},
                     },
             },
+        .morePlaceholders =
+            PlaceholderRange{.sheet = QStringLiteral("ZZ"), .firstRow = 36, .lastRow = 58, .placeholderColumn = 7, .valueColumn = 6},
     };
     return report;
 }

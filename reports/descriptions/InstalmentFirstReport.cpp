@@ -45,6 +45,8 @@ const ReportDescription& instalmentFirstReport() {
                              }},
                     },
             },
+        .morePlaceholders =
+            PlaceholderRange{.sheet = QStringLiteral("G"), .firstRow = 25, .lastRow = 58, .placeholderColumn = 18, .valueColumn = 17},
     };
     return report;
 }

@@ -43,6 +43,8 @@ const ReportDescription& instalmentIncreaseReport() {
                              }},
                     },
             },
+        .morePlaceholders =
+            PlaceholderRange{.sheet = QStringLiteral("slzz"), .firstRow = 28, .lastRow = 52, .placeholderColumn = 3, .valueColumn = 2},
     };
     return report;
 }

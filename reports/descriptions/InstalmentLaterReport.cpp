@@ -43,6 +43,8 @@ const ReportDescription& instalmentLaterReport() {
                              }},
                     },
             },
+        .morePlaceholders =
+            PlaceholderRange{.sheet = QStringLiteral("fsc"), .firstRow = 29, .lastRow = 57, .placeholderColumn = 17, .valueColumn = 16},
     };
     return report;
 }

@@ -44,6 +44,8 @@ const ReportDescription& reductionReport() {
                              }},
                     },
             },
+        .morePlaceholders =
+            PlaceholderRange{.sheet = QStringLiteral("F"), .firstRow = 36, .lastRow = 58, .placeholderColumn = 10, .valueColumn = 9},
         .extraSteps = &closeVerificationTypeDialog,
     };
     return report;

@@ -42,6 +42,8 @@ const ReportDescription& reserveIncreaseReport() {
                              }},
                     },
             },
+        .morePlaceholders =
+            PlaceholderRange{.sheet = QStringLiteral("6"), .firstRow = 24, .lastRow = 50, .placeholderColumn = 3, .valueColumn = 2},
         .extraSteps = &fillReserveConversionTable,
     };
     return report;
