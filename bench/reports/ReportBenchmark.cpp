@@ -5,9 +5,9 @@
 #include "OfficeFiles.h"
 #include "TestOffice.h"
 
+#include "Catalogues.h"
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
-#include "formulas/FormulaCommands.h"
 #include "office/DialogHost.h"
 #include "office/Environment.h"
 #include "office/OfficeBackend.h"
@@ -16,7 +16,6 @@
 #include "office/SpreadsheetSession.h"
 #include "office/UserMessages.h"
 #include "office/WordSession.h"
-#include "reports/ReportCommands.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +25,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -88,7 +88,7 @@ Engagement& engagement() {
     return instance;
 }
 
-void runWithEnvironment(void (*command)(office::Environment&)) {
+void runWithEnvironment(const std::function<void(office::Environment&)>& command) {
     office::SpreadsheetSession excel(TestOffice::instance().backend());
     office::WordSession word(TestOffice::instance().backend());
     SilentUser user;
@@ -101,7 +101,9 @@ void EstablishmentFormulas50(benchmark::State& state) {
     Engagement& e = engagement();
     TestOffice::instance().backend().attachSpreadsheet()->openWorkbookCopy(e.workbook);
     for (auto _ : state)
-        runWithEnvironment(&formulas::WriteEstablishmentFormulas);
+        runWithEnvironment([](office::Environment& env) {
+            quvena::testing::writeFormulas(env, types::VerificationTypeId::Establishment);
+        });
     TestOffice::instance().closeAllDocuments();
 }
 
@@ -112,7 +114,7 @@ void EstablishmentReport50InOffice(benchmark::State& state) {
         TestOffice::instance().closeAllDocuments();
         TestOffice::instance().backend().attachSpreadsheet()->openWorkbookCopy(e.workbook);
         state.ResumeTiming();
-        runWithEnvironment(&reports::RefreshEstablishmentReport);
+        runWithEnvironment([](office::Environment& env) { quvena::testing::runReport(env, "establishment"); });
     }
     TestOffice::instance().closeAllDocuments();
 }
