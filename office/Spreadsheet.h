@@ -64,10 +64,15 @@ public:
 
     // --- active objects ----------------------------------------------------------------------
     virtual QString activeSheetName() = 0;
+    // The active cell is the view's cell cursor: where a drag started, where the keyboard
+    // anchors a selection; not necessarily the top-left cell of the selection.
     virtual int activeCellRow() = 0;
     virtual int activeCellColumn() = 0;
     // Selects a range of the active sheet; its top-left cell becomes the active cell.
     virtual void selectRange(const QString& address) = 0;
+    // Selects the range between two cells of the active sheet as a mouse drag from the first to
+    // the second does: the first stays the active cell (tests; a drag from C9 up to C2).
+    virtual void dragSelection(const QString& fromCell, const QString& toCell) = 0;
 
     // --- sheets ------------------------------------------------------------------------------
     virtual QStringList sheetNames() = 0;

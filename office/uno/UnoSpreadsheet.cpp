@@ -266,20 +266,6 @@ QString UnoSpreadsheet::activeSheetName() {
     return run([&] { return sheetNameOf(activeView()->getActiveSheet()); });
 }
 
-int UnoSpreadsheet::activeCellRow() {
-    return run([&] {
-        const uno::Reference<view::XSelectionSupplier> xSelection(activeView(), uno::UNO_QUERY_THROW);
-        return int(firstSelectedRange(xSelection->getSelection()).StartRow) + 1;
-    });
-}
-
-int UnoSpreadsheet::activeCellColumn() {
-    return run([&] {
-        const uno::Reference<view::XSelectionSupplier> xSelection(activeView(), uno::UNO_QUERY_THROW);
-        return int(firstSelectedRange(xSelection->getSelection()).StartColumn) + 1;
-    });
-}
-
 void UnoSpreadsheet::selectRange(const QString& address) {
     run([&] {
         if (!parseRangeAddress(address))

@@ -50,6 +50,7 @@ public:
     int activeCellRow() override;
     int activeCellColumn() override;
     void selectRange(const QString& address) override;
+    void dragSelection(const QString& fromCell, const QString& toCell) override;
 
     QStringList sheetNames() override;
     bool hasSheet(const QString& sheet) override;
@@ -94,6 +95,8 @@ private:
     css::uno::Reference<css::frame::XModel> activeWorkbook();
     css::uno::Reference<css::frame::XModel> currentWorkbook();
     css::uno::Reference<css::sheet::XSpreadsheetView> activeView();
+    // The cell cursor of the active sheet's view, 0-based (column, row).
+    std::pair<int, int> cursorCell();
     void makeActive(const css::uno::Reference<css::frame::XModel>& xModel);
     css::uno::Reference<css::container::XNameAccess> activeSheets();
     css::uno::Reference<css::container::XNameAccess> sheetsOf(const css::uno::Reference<css::frame::XModel>& xModel);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cassert>
 
 namespace quvena::testing {
@@ -173,6 +174,19 @@ int FakeSpreadsheet::activeCellRow() {
 int FakeSpreadsheet::activeCellColumn() {
     enter(QStringLiteral("activeCellColumn"));
     return activeWorkbook().activeColumn;
+}
+
+void FakeSpreadsheet::dragSelection(const QString& fromCell, const QString& toCell) {
+    enter(QStringLiteral("dragSelection"), {}, fromCell + u':' + toCell);
+    const auto from = office::parseCellAddress(fromCell);
+    const auto to = office::parseCellAddress(toCell);
+    if (!from || !to)
+        throw OfficeError(QStringLiteral("not a cell address: %1 or %2").arg(fromCell, toCell));
+    FakeWorkbook& workbook = activeWorkbook();
+    workbook.activeRow = from->row;
+    workbook.activeColumn = from->column;
+    workbook.selectionFirstColumn = std::min(from->column, to->column);
+    workbook.selectionLastColumn = std::max(from->column, to->column);
 }
 
 void FakeSpreadsheet::selectRange(const QString& address) {

@@ -95,6 +95,7 @@ public:
     QString activeSheetName() override;
     int activeCellRow() override;
     int activeCellColumn() override;
+    void dragSelection(const QString& fromCell, const QString& toCell) override;
     void selectRange(const QString& address) override;
     QStringList sheetNames() override;
     bool hasSheet(const QString& sheet) override;
