@@ -4,7 +4,8 @@
 namespace quvena::reports {
 
 // 分期与增资: the instalment-completion-and-increase report from 增资与分期.dot, texts of sheet slzz
-// (the marker sheet), rows 21 down to 3, each holding data row k + 6.
+// (the marker sheet), rows 52 down to 3, each holding data row k + 6: all fifty shareholder rows 9 to 58
+// (the rows the formula writer fills), not only the first nineteen.
 const ReportDescription kInstalmentIncreaseReport{
     .menu = {.name = QStringLiteral("slbg"), .index = 4},
     .caption = QStringLiteral("分期与增资"),
@@ -22,7 +23,7 @@ const ReportDescription kInstalmentIncreaseReport{
     .placeholders = {.firstRow = 3, .lastRow = 27, .placeholderColumn = 3, .valueColumn = 2},
     .lists =
         BookmarkTable{
-            .lastRow = 21,
+            .lastRow = 52,
             .firstRow = 3,
             .key = {.column = 4, .threshold = 0},
             .groups =

@@ -4,7 +4,7 @@
 
 namespace quvena::reports {
 
-// 资本公积增资: the reserve-conversion increase report from 资本公积增资.dot, texts of sheet "6", rows 50
+// 资本公积增资: the reserve-conversion increase report from 资本公积增资.dot, texts of sheet "6", rows 51
 // down to 2; afterwards the figure table is filled from (主参表) Q8:T12.
 const ReportDescription kReserveIncreaseReport{
     .menu = {.name = QStringLiteral("slbg"), .index = 6},
@@ -24,7 +24,7 @@ const ReportDescription kReserveIncreaseReport{
     .placeholders = {.firstRow = 1, .lastRow = 23, .placeholderColumn = 3, .valueColumn = 2},
     .lists =
         BookmarkTable{
-            .lastRow = 50,
+            .lastRow = 51,
             .firstRow = 2,
             .key = {.column = 5, .threshold = 0},
             .groups =
