@@ -1,7 +1,6 @@
 #include "cli/CommandLineRunner.h"
 
 #include "cli/AtomicOutput.h"
-#include "cli/CommandCatalogue.h"
 #include "cli/OfficeProvider.h"
 #include "cli/PrintingMessages.h"
 #include "office/DialogHost.h"
@@ -13,7 +12,9 @@
 #include "office/SpreadsheetSession.h"
 #include "office/WordProcessor.h"
 #include "office/WordSession.h"
+#include "reports/ReportCatalogue.h"
 #include "reports/ReportDescription.h"
+#include "reports/ReportEngine.h"
 #include "types/VerificationType.h"
 
 #include "tools/ProjectFiles.h"
@@ -169,8 +170,8 @@ const QStringList kWorkbookExtensions{QStringLiteral("xls"), QStringLiteral("xls
 int runReport(Call& call, const Arguments& arguments) {
     if (arguments.positional.size() != 2)
         return call.fail(QStringLiteral("用法：quvena report 名称 工作簿 -o 输出文件"), kUsageError);
-    const ReportEntry* entry = findReport(arguments.positional[0]);
-    if (!entry)
+    const reports::ReportDescription* report = reports::findReport(arguments.positional[0]);
+    if (!report)
         return call.fail(
             QStringLiteral("没有名为“%1”的报告（quvena --help 列出全部名称）").arg(arguments.positional[0]),
             kUsageError);
@@ -182,14 +183,17 @@ int runReport(Call& call, const Arguments& arguments) {
     office::Environment* env = call.environment();
     if (!env)
         return kNothingMade;
+    // The whole call works on the copy it opens, whatever else the office has in front (the
+    // user's own workbooks, other calls of the command line on the same office).
+    const office::WorkbookBinding binding(env->excel);
     try {
         // A copy: the file itself is never changed or saved.
         env->excel.app().openWorkbookCopy(workbook.absoluteFilePath());
     } catch (const office::OfficeError& error) {
         return call.fail(QStringLiteral("无法打开工作簿 %1：%2").arg(arguments.positional[1], error.message()));
     }
-    entry->run(*env);
-    return call.storeDocument(*env, arguments, entry->description().templateFile);
+    reports::runReport(*env, *report);
+    return call.storeDocument(*env, arguments, reports::templateFile(*report));
 }
 
 int runDocumentList(Call& call, const Arguments& arguments) {
@@ -207,11 +211,12 @@ int runDocumentList(Call& call, const Arguments& arguments) {
 int runNew(Call& call, const Arguments& arguments) {
     if (arguments.positional.size() != 1)
         return call.fail(QStringLiteral("用法：quvena new 类型 -o 工作簿"), kUsageError);
-    const QString listText = findTypeListText(arguments.positional[0]);
-    if (listText.isEmpty())
+    const types::VerificationType* named = types::findByName(arguments.positional[0]);
+    if (!named)
         return call.fail(
             QStringLiteral("没有名为“%1”的验资类型（quvena --help 列出全部类型）").arg(arguments.positional[0]),
             kUsageError);
+    const QString listText = named->listText;
     if (auto refused = call.checkOutput(arguments, kWorkbookExtensions))
         return *refused;
     office::Environment* env = call.environment();
@@ -220,6 +225,7 @@ int runNew(Call& call, const Arguments& arguments) {
     const QString templatePath = env->programFile(types::kWorkbookTemplate);
     if (!QFileInfo::exists(templatePath))
         return call.fail(QStringLiteral("找不到工作簿模板：%1").arg(templatePath));
+    const office::WorkbookBinding binding(env->excel);
     try {
         env->excel.app().openWorkbook(templatePath);
     } catch (const office::OfficeError& error) {
@@ -263,15 +269,15 @@ QString usageText() {
                                   "  -h, --help          显示本说明\n"
                                   "\n"
                                   "报告名称（菜单“刷新”中的名称，或其英文别名）：\n");
-    for (const ReportEntry& entry : reportEntries())
-        text += QStringLiteral("  %1  %2\n").arg(padded(entry.caption, 26), entry.alias);
+    for (const reports::ReportDescription* report : reports::reportCatalogue())
+        text += QStringLiteral("  %1  %2\n").arg(padded(report->caption, 26), report->alias);
     text += QStringLiteral("\n验资类型（类型窗口中的名称，或其英文别名）：\n");
-    for (const TypeAlias& alias : typeAliases())
-        text += QStringLiteral("  %1  %2\n").arg(padded(alias.listText, 26), alias.alias);
+    for (const types::VerificationType& type : types::verificationTypes())
+        text += QStringLiteral("  %1  %2\n").arg(padded(type.listText, 26), type.alias);
     text += QStringLiteral("\n"
                            "说明：\n"
                            "  有正在运行的办公软件时连接它，否则为本次调用临时启动一个无界面的办公软件，结束后关闭。\n"
-        "  连接的是用户的办公软件时，工作簿副本和生成的文档与菜单命令一样留在其中，未保存。\n"
+                           "  连接的是用户的办公软件时，工作簿副本和生成的文档与菜单命令一样留在其中，未保存。\n"
                            "  工作簿以副本打开，原文件不会被修改或保存；执行的正是菜单中的同一过程。\n"
                            "  提示信息输出到标准错误；生成的文件路径输出到标准输出。\n"
                            "  输出先写入同一文件夹中的临时文件，完成后再改名，失败时不留下半成品。\n"

@@ -408,7 +408,7 @@ SLZZ_SHEET = TextSheet("slzz", "B", "C", laid_out(3, [
 # 公积转增 (sheet 6, rows 1 to 23; second block rows 24 to 48).
 P = ps.RESERVE_PARAMETERS
 M = "'%s'" % ds.RESERVE_MAIN.name
-CAPITAL, SURPLUS, STATUTORY, PROFIT = ("SUM(%s!$%s$8:$%s$56)" % (M, c, c) for c in "IJKL")
+CAPITAL, SURPLUS, STATUTORY, PROFIT = ("SUM(%s!%s)" % (M, ds.RESERVE_MAIN.rows(c)) for c in "IJKL")
 SOURCES = ('MID(%s&%s&%s,2,1000)'
            % (clause(CAPITAL, '"、资本公积"&%s' % yuan(CAPITAL)),
               clause(SURPLUS, '"、盈余公积"&%s&%s' % (yuan(SURPLUS), clause(STATUTORY, '"（其中法定盈余公积"&%s&"）"'
