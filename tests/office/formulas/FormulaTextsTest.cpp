@@ -205,7 +205,7 @@ TEST_F(FormulaTextsTest, ReductionThroughBothSpellingsOfItsSheet) {
     put(s1, "A10", QStringLiteral("乙"));
     put(s1, "B10", QStringLiteral("5"));
     put(s2, "A10", QStringLiteral("乙"));
-    run(&formulas::WriteReductionFormulas);
+    run(types::VerificationTypeId::Reduction);
     EXPECT_EQ(text("F", "A9"), QStringLiteral("甲、"));
     EXPECT_EQ(text("F", "B9"), QStringLiteral("甲出资100万元，占原注册资本的50%；"));
     // Full-width commas between the shareholders' phrases, "。" after the last.
