@@ -73,6 +73,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    int titleRoom() const;
     void buildToolBar();
     void buildMenu();
     void runCommand(CommandId command);

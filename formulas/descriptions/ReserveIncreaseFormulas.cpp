@@ -5,12 +5,13 @@
 namespace quvena::formulas {
 
 // Increase out of reserves and retained profit (资本公积): text sheet "6" (a name, never a position),
-// rows 2 to 49, reading data rows r + 6 of the two reserve-conversion sheets.
+// rows 2 to 51, reading data rows r + 6 of the two reserve-conversion sheets: their fifty shareholder rows
+// 8 to 57.
 const FormulaWriterDescription& reserveIncreaseFormulas() {
     static const FormulaWriterDescription description{
         .textSheet = QStringLiteral("6"),
         .firstRow = 2,
-        .lastRow = 49,
+        .lastRow = 51,
         .keySheet = QStringLiteral("资本、盈余、未分配利润增资 (主参表)"),
         .keyThreshold = 0,
         .dataRowOffset = 6,

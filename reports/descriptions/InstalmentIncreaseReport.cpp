@@ -6,7 +6,8 @@
 namespace quvena::reports {
 
 // 分期与增资: the instalment-completion-and-increase report from 增资与分期.dot, texts of sheet slzz
-// (the marker sheet), rows 21 down to 3, each holding data row k + 6.
+// (the marker sheet), rows 52 down to 3, each holding data row k + 6: all fifty shareholder rows 9 to 58
+// (the rows the formula writer fills), not only the first nineteen.
 const ReportDescription& instalmentIncreaseReport() {
     static const ReportDescription report{
         .templateFile = QStringLiteral("增资与分期.dot"),
@@ -26,7 +27,7 @@ const ReportDescription& instalmentIncreaseReport() {
         .lists =
             BookmarkTable{
                 .textSheet = QStringLiteral("slzz"),
-                .lastRow = 21,
+                .lastRow = 52,
                 .firstRow = 3,
                 .key = {.sheet = QStringLiteral("slzz"), .column = 4, .threshold = 0},
                 .groups =

@@ -6,7 +6,7 @@
 
 namespace quvena::reports {
 
-// 资本公积增资: the reserve-conversion increase report from 资本公积增资.dot, texts of sheet "6", rows 50
+// 资本公积增资: the reserve-conversion increase report from 资本公积增资.dot, texts of sheet "6", rows 51
 // down to 2; afterwards the figure table is filled from (主参表) Q8:T12.
 const ReportDescription& reserveIncreaseReport() {
     static const ReportDescription report{
@@ -28,7 +28,7 @@ const ReportDescription& reserveIncreaseReport() {
         .lists =
             BookmarkTable{
                 .textSheet = QStringLiteral("6"),
-                .lastRow = 50,
+                .lastRow = 51,
                 .firstRow = 2,
                 .key = {.sheet = QStringLiteral("6"), .column = 5, .threshold = 0},
                 .groups =

@@ -31,8 +31,13 @@ def lookup(sheet, value_column, first=9, last=58):
 
 
 class DataSheet:
+    """`lines`: the rows between the company line (row 3) and the headings, one text or formula
+    each. The two formula writers whose formulas read data row r + 6 test column A at text-sheet
+    row r itself, so on their sheets every row from 2 to the headings must hold a value in A, or
+    the shareholders those rows stand for would never be written."""
+
     def __init__(self, name, title, columns, first=9, last=58, parameter_column="E",
-                 note="", change=False):
+                 lines=(), change=False):
         self.name = name
         self.title = title
         self.columns = columns
@@ -41,8 +46,11 @@ class DataSheet:
         self.spacer = last + 1
         self.totals = last + 2
         self.parameter_column = parameter_column
-        self.note = note
+        self.lines = list(lines)
         self.change = change
+
+    def rows(self, column):
+        return "$%s$%d:$%s$%d" % (column, self.first, column, self.last)
 
     def total(self, letter):
         return "'%s'!$%s$%d" % (self.name, letter, self.totals)
@@ -64,7 +72,7 @@ ESTABLISHMENT = DataSheet(
         ("K", "其中：实缴注册资本", "占注册资本总额比例", "ratio", share("J{r}", "参数!$E$7")),
         ("L", "其中：货币出资", "金额", "amount", "D{r}"),
     ],
-    note="注：实际出资超过认缴注册资本的部分计入资本公积。")
+    lines=["注：实际出资超过认缴注册资本的部分计入资本公积。"])
 
 INCREASE_NEW = DataSheet(
     "新增注册资本实收情况表1", "新增注册资本实收情况明细表", parameter_column="G", change=True,
@@ -92,7 +100,7 @@ INCREASE_AFTER = DataSheet(
         ("E", "变更后", "占变更后注册资本比例", "ratio", share("D{r}", "$D$9:$D$58")),
         ("F", "变更前", "出资比例", "ratio", share("B{r}", "$B$9:$B$58")),
     ],
-    note="注：本表列示变更后的全体股东，本次新加入股东的变更前出资额为零。")
+    lines=["注：本表列示变更后的全体股东，本次新加入股东的变更前出资额为零。"])
 
 INSTALMENT_FIRST = DataSheet(
     "分期注册资本实收情况表(首次)", "注册资本实收情况明细表（首期）", parameter_column="I",
@@ -126,8 +134,7 @@ INSTALMENT_LATER = DataSheet(
         ("I", "本期变更后累计实缴", "占注册资本比例", "ratio", share("H{r}", "参数!$K$7")),
         ("J", "尚未缴纳", "金额", "amount", "D{r}-H{r}"),
         ("K", "本期变更后累计实缴", "占累计实收资本比例", "ratio", share("H{r}", "$H$8:$H$57")),
-    ],
-    note="")
+    ])
 
 REDUCTION_CHANGE = DataSheet(
     "减少注册资本实收情况表1", "减少注册资本情况明细表", parameter_column="M", change=True,
@@ -174,16 +181,22 @@ INSTALMENT_INCREASE = DataSheet(
         ("M", "变更后认缴出资", "金额", "amount", "B{r}+L{r}"),
         ("N", "变更后认缴出资", "占变更后注册资本比例", "ratio", share("M{r}", "$M$9:$M$58")),
     ],
-    note="注：本次新增的实际缴款同时列示于“新增注册资本实收情况表1”。")
+    lines=["注：本次新增的实际缴款同时列示于“新增注册资本实收情况表1”。",
+           '="原注册资本："&TEXT(参数!$Q$7,"#,##0.0000")&"万元　原实收资本："&TEXT(参数!$Q$8,"#,##0.0000")&"万元"',
+           '="本次补足前期出资："&TEXT(参数!$Q$30,"#,##0.0000")&"万元　本次新增注册资本："'
+           '&TEXT(参数!$Q$31,"#,##0.0000")&"万元　变更后注册资本："&TEXT(参数!$Q$9,"#,##0.0000")&"万元"'])
+
+# The reserve tables start one row higher than the others and hold fifty shareholders as well.
+RESERVE_LAST = 57
 
 RESERVE_MAIN = DataSheet(
-    "资本、盈余、未分配利润增资 (主参表)", "公积金及未分配利润转增资本分配表", first=8, last=56,
+    "资本、盈余、未分配利润增资 (主参表)", "公积金及未分配利润转增资本分配表", first=8, last=RESERVE_LAST,
     parameter_column="O", change=True,
     columns=[
         ("A", "股东名称", "", "name", None),
         ("B", "股东类型", "（自然人/法人）", "text", None),
         ("C", "转增前出资", "金额", "amount", None),
-        ("D", "转增前出资", "出资比例", "ratio", share("C{r}", "$C$8:$C$56")),
+        ("D", "转增前出资", "出资比例", "ratio", share("C{r}", "$C$8:$C$%d" % RESERVE_LAST)),
         ("E", "本次转增", "合计", "amount", "I{r}+J{r}+L{r}"),
         ("F", "个人所得税", "应税转增额", "amount", "IF(B{r}=\"自然人\",J{r}+L{r},0)"),
         ("G", "个人所得税", "代扣代缴税额", "amount", "ROUND(F{r}*0.2,4)"),
@@ -192,12 +205,14 @@ RESERVE_MAIN = DataSheet(
         ("J", "本次转增来源", "盈余公积", "amount", None),
         ("K", "本次转增来源", "其中：法定盈余公积", "amount", None),
         ("L", "本次转增来源", "未分配利润", "amount", None),
-        ("M", "转增后出资", "出资比例", "ratio", share("H{r}", "$H$8:$H$56")),
+        ("M", "转增后出资", "出资比例", "ratio", share("H{r}", "$H$8:$H$%d" % RESERVE_LAST)),
     ],
-    note="注：右侧“转增来源余额表”的金额以人民币元为单位。")
+    lines=["注：右侧“转增来源余额表”的金额以人民币元为单位。",
+           '="转增前注册资本："&TEXT(参数!$O$7,"#,##0.0000")&"万元　本次转增合计："&TEXT(参数!$O$30,"#,##0.0000")'
+           '&"万元　转增后注册资本："&TEXT(参数!$O$9,"#,##0.0000")&"万元"'])
 
 RESERVE_TABLE = DataSheet(
-    "资本、盈余、未分配利润增资（正表）", "注册资本、实收资本变更情况明细表（转增）", first=8, last=56,
+    "资本、盈余、未分配利润增资（正表）", "注册资本、实收资本变更情况明细表（转增）", first=8, last=RESERVE_LAST,
     parameter_column="O", change=True,
     columns=[
         ("A", "股东名称", "", "name",
@@ -211,9 +226,9 @@ RESERVE_TABLE = DataSheet(
          "'资本、盈余、未分配利润增资 (主参表)'!J{r}+'资本、盈余、未分配利润增资 (主参表)'!L{r}"),
         ("H", "本次增加", "小计", "amount", "F{r}+G{r}"),
         ("I", "变更后实收资本", "金额", "amount", "D{r}+H{r}"),
-        ("J", "变更后实收资本", "占变更后注册资本比例", "ratio", share("I{r}", "$I$8:$I$56")),
+        ("J", "变更后实收资本", "占变更后注册资本比例", "ratio", share("I{r}", "$I$8:$I$%d" % RESERVE_LAST)),
     ],
-    note="注：本表数据取自“资本、盈余、未分配利润增资 (主参表)”。")
+    lines=["注：本表数据取自“资本、盈余、未分配利润增资 (主参表)”。"])
 
 ALL = [ESTABLISHMENT, INCREASE_NEW, INCREASE_AFTER, INSTALMENT_FIRST, INSTALMENT_LATER,
        REDUCTION_CHANGE, REDUCTION_AFTER, INSTALMENT_INCREASE, RESERVE_MAIN, RESERVE_TABLE]
@@ -222,8 +237,8 @@ ALL = [ESTABLISHMENT, INCREASE_NEW, INCREASE_AFTER, INSTALMENT_FIRST, INSTALMENT
 # columns Q to T are what the report copies into its first table (P holds the row headings).
 RESERVE_FIGURES_HEADINGS = ["项目", "转增前余额（元）", "本次转增额（元）", "转增后余额（元）", "转增后余额占转增前注册资本（%）"]
 RESERVE_FIGURES_ROWS = [
-    ("资本公积", "SUM($I$8:$I$56)*10000"),
-    ("法定盈余公积", "SUM($K$8:$K$56)*10000"),
-    ("任意盈余公积", "(SUM($J$8:$J$56)-SUM($K$8:$K$56))*10000"),
-    ("未分配利润", "SUM($L$8:$L$56)*10000"),
+    ("资本公积", "SUM(%s)*10000" % RESERVE_MAIN.rows("I")),
+    ("法定盈余公积", "SUM(%s)*10000" % RESERVE_MAIN.rows("K")),
+    ("任意盈余公积", "(SUM(%s)-SUM(%s))*10000" % (RESERVE_MAIN.rows("J"), RESERVE_MAIN.rows("K"))),
+    ("未分配利润", "SUM(%s)*10000" % RESERVE_MAIN.rows("L")),
 ]

@@ -143,23 +143,3 @@ def instalment_first_names(b):
     b.fill_down(sheet, "A", "K", 9, 58)
     for letter, heading in {"A": "股东（名单用）", "D": "认缴出资额", "E": "认缴比例（%）", "F": "货币出资", "K": "本期实缴"}.items():
         b.put(sheet, "%s8" % letter, heading)
-
-
-# Row 50 of sheet 6 is read by the report but never written by the formula writer: the template
-# holds the same two formulas there (data row 56), so the 49th shareholder is reported as well.
-RESERVE_ROW_50 = {
-    "E": "=IF('资本、盈余、未分配利润增资 (主参表)'!R[7]C[-4]<>0,'资本、盈余、未分配利润增资 (主参表)'!R[6]C[-4]&\"、\","
-         "'资本、盈余、未分配利润增资 (主参表)'!R[6]C[-4])",
-    "F": "=IF('资本、盈余、未分配利润增资 (主参表)'!R[6]C[-5]<>0,\" \"&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[-5]"
-         "&\"股本总额\"&'资本、盈余、未分配利润增资（正表）'!R[6]C[3]&\"万元，其中本次增加股本\""
-         "&'资本、盈余、未分配利润增资（正表）'!R[6]C[2]&\"万元，以资本公积转增\"&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[3]"
-         "&\"万元，以盈余公积转增\"&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[4]&\"万元[其中以法定盈余公积转增\""
-         "&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[5]&\"万元]，以未分配利润转增\"&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[6]"
-         "&\"万元。\",0)",
-}
-
-
-def reserve_last_row(b):
-    sheet = b.sheet("6")
-    for letter, formula in RESERVE_ROW_50.items():
-        b.formulas.write(sheet, b.cell(sheet, "%s50" % letter), formula, r1c1=True)

@@ -311,8 +311,10 @@ class Builder:
         self.merge(sheet, "A3:%s3" % chr(ord(last_column) - 2),
                    '="被审验单位名称："&%s%s' % (p.cell(3), '&"（筹）"' if not data.change else ""))
         self.merge(sheet, "%s3:%s3" % (chr(ord(last_column) - 1), last_column), "货币单位：人民币万元", right=True)
-        if head1 > 4 and data.note:
-            self.merge(sheet, "A4:%s%d" % (last_column, head1 - 1), data.note, wrap=True, color=0x555555)
+        if len(data.lines) > head1 - 4:
+            raise ValueError("%s: more lines than rows above the headings" % data.name)
+        for offset, line in enumerate(data.lines):
+            self.merge(sheet, "A%d:%s%d" % (4 + offset, last_column, 4 + offset), line, wrap=True, color=0x555555)
         # Headings: a group row and a sub-heading row; a group spanning several columns merges.
         groups = []
         for letter, group, sub, kind, formula in data.columns:
@@ -322,7 +324,11 @@ class Builder:
                 groups.append([letter, group, letter])
         for start, group, end in groups:
             subs = [c for c in data.columns if start <= c[0] <= end]
-            if len(subs) == 1 and not subs[0][2]:
+            if len(subs) == 1 and subs[0][3] == "name":
+                # Both heading rows hold a text: column A is a key cell of the formula writers.
+                self.put(sheet, "%s%d" % (start, head1), group)
+                self.put(sheet, "%s%d" % (start, head2), subs[0][2] or "（全称）")
+            elif len(subs) == 1 and not subs[0][2]:
                 self.merge(sheet, "%s%d:%s%d" % (start, head1, start, head2), group)
             elif start == end:
                 self.put(sheet, "%s%d" % (start, head1), group)
@@ -398,7 +404,9 @@ class Builder:
         self.grid(sheet.getCellRangeByName("P7:T12"))
         self.put(sheet, "P13", "注：法定盈余公积转增后留存额不得少于转增前注册资本的25%（见T9）。")
         self.widths(sheet, {"P": 14, "Q": 16, "R": 16, "S": 16, "T": 18})
-        self.page(sheet, landscape=True, title_rows=(6, 7), area="A1:T60", one_page=True)
+        data = ds.RESERVE_MAIN
+        self.page(sheet, landscape=True, title_rows=(data.first - 2, data.first - 1),
+                  area="A1:T%d" % (data.totals + 3), one_page=True)
 
     def text_sheets(self, marker):
         for text_sheet in ts.REPORT_SHEETS:
@@ -416,6 +424,5 @@ class Builder:
         self.put(self.sheet("slzz"), "A1", marker)
         self.put(self.sheet("slzz"), "A2", "本表为项目标识表，请勿修改A1单元格。")
         papers.instalment_first_names(self)
-        papers.reserve_last_row(self)
         for name in ("slzz", "J", "ZZ", "G", "fsc", "F", "6"):
             self.sheet(name).IsVisible = False

@@ -51,6 +51,14 @@ std::vector<SampleCase> sampleCases() {
         {"Reduction", &reports::RefreshReductionReport, &reports::reductionReport, "减资示例.xls"},
         {"ReserveIncrease", &reports::RefreshReserveIncreaseReport, &reports::reserveIncreaseReport,
          "公积转增示例.xls"},
+        {"InstalmentIncrease7", &reports::RefreshInstalmentIncreaseReport, &reports::instalmentIncreaseReport,
+         "分期补足后增资示例7名股东.xls"},
+        {"InstalmentIncrease50", &reports::RefreshInstalmentIncreaseReport, &reports::instalmentIncreaseReport,
+         "分期补足后增资示例50名股东.xls"},
+        {"ReserveIncrease7", &reports::RefreshReserveIncreaseReport, &reports::reserveIncreaseReport,
+         "公积转增示例7名股东.xls"},
+        {"ReserveIncrease50", &reports::RefreshReserveIncreaseReport, &reports::reserveIncreaseReport,
+         "公积转增示例50名股东.xls"},
         {"EngagementLetter", &reports::RefreshEngagementLetter, &reports::engagementLetter, "设立示例.xls"},
     };
 }
@@ -205,6 +213,60 @@ TEST_P(SampleReport, ExactTexts) {
 INSTANTIATE_TEST_SUITE_P(ShippedTemplates, SampleReport,
                          ::testing::Values(sample("Establishment"), sample("Establishment50"), sample("Increase"),
                                            sample("Reduction"), sample("ReserveIncrease")),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The two reports whose text rows hold data row r + 6 while the formula writer tests row r:
+// every shareholder of the data sheet, read there and not from the text sheet, stands in every
+// list of the document, in row order, and every list ends on its last shareholder.
+class OffsetSampleReports : public SampleReports {
+protected:
+    struct Offset {
+        QString dataSheet;
+        int firstDataRow;
+        int nameColumn; // the text-sheet column of the name list entries
+        std::vector<int> sentenceColumns;
+    };
+    Offset offset() const {
+        if (GetParam().description == &reports::instalmentIncreaseReport)
+            return {QStringLiteral("分期补足后增加注册资本"), 9, 4, {5, 6, 7}};
+        return {QStringLiteral("资本、盈余、未分配利润增资 (主参表)"), 8, 5, {6}};
+    }
+};
+
+TEST_P(OffsetSampleReports, EveryShareholderStandsInEveryListInRowOrder) {
+    const reports::BookmarkTable& table = *GetParam().description().lists;
+    const Offset layout = offset();
+    QStringList names;
+    for (int row = layout.firstDataRow; !text(layout.dataSheet, row, 1).isEmpty(); ++row)
+        names << text(layout.dataSheet, row, 1);
+    ASSERT_GE(names.size(), 7);
+    run();
+    const QString document = word.app().documentText();
+
+    const QString nameList = names.join(u'、');
+    int nameListSteps = 0;
+    for (const reports::BookmarkStep& step : table.groups.front().steps)
+        nameListSteps += step.column == layout.nameColumn ? 1 : 0;
+    EXPECT_EQ(document.count(nameList), nameListSteps) << nameList.toStdString();
+    EXPECT_FALSE(document.contains(nameList + u'、'));
+
+    // Text row firstRow + i holds shareholder i; each sentence list names them all, in order.
+    for (int column : layout.sentenceColumns) {
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString sentence = text(table.textSheet, table.firstRow + int(i), column);
+            EXPECT_TRUE(sentence.contains(names[i])) << "column " << column << ": " << sentence.toStdString();
+            const qsizetype at = document.indexOf(sentence, from);
+            EXPECT_GE(at, from) << "column " << column << ", shareholder " << i + 1;
+            from = std::max(from, at);
+        }
+        EXPECT_FALSE(text(table.textSheet, table.firstRow + int(names.size()), column).contains(u'万'));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedTemplates, OffsetSampleReports,
+                         ::testing::Values(sample("InstalmentIncrease7"), sample("InstalmentIncrease50"),
+                                           sample("ReserveIncrease7"), sample("ReserveIncrease50")),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class SampleGuards : public SampleReports {};

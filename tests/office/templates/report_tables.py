@@ -38,7 +38,7 @@ REPORTS = {
     },
     "增资与分期.dot": {
         "command": "instalment-increase",
-        "sheet": "slzz", "placeholders": (3, 27, "C", "B"), "rows": (21, 3), "key": ("slzz", "D", 0),
+        "sheet": "slzz", "placeholders": (3, 27, "C", "B"), "rows": (52, 3), "key": ("slzz", "D", 0),
         "steps": [("gd", "D", True, False), ("gd1", "D", True, False), ("cz", "E", True, False),
                   ("cz1", "D", True, False), ("cz2", "F", True, True), ("cz3", "G", True, False)],
         "writer": "WriteInstalmentIncreaseFormulas", "sample": "分期补足后增资示例.xls",
@@ -52,7 +52,7 @@ REPORTS = {
     },
     "资本公积增资.dot": {
         "command": "reserve-increase",
-        "sheet": "6", "placeholders": (1, 23, "C", "B"), "rows": (50, 2), "key": ("6", "E", 0),
+        "sheet": "6", "placeholders": (1, 23, "C", "B"), "rows": (51, 2), "key": ("6", "E", 0),
         "steps": [("gd", "E", True, False), ("gd3", "E", True, False), ("cz1", "F", True, True)],
         "extra_bookmarks": ["index_1"],
         "writer": "WriteReserveIncreaseFormulas", "sample": "公积转增示例.xls",

@@ -219,6 +219,17 @@ class WorkbookTemplateTest(unittest.TestCase):
         self.assertIn("银行", cell_text(parameters, "P", 10))
         self.assertFalse(self.doc.Sheets.getByName("底稿归档参数").getCellRangeByName("E1").CellProtection.IsLocked)
 
+    def test_rows_the_offset_writers_key_on_hold_a_value(self):
+        # The two writers whose formulas read data row r + 6 test column A at row r itself: an
+        # empty cell among the rows above the first shareholder would drop a shareholder.
+        for name, first, key_rows in [("分期补足后增加注册资本", 9, range(3, 9)),
+                                      ("资本、盈余、未分配利润增资 (主参表)", 8, range(2, 8))]:
+            sheet = self.doc.Sheets.getByName(name)
+            for row in key_rows:
+                with self.subTest(sheet=name, row=row):
+                    self.assertTrue(key_holds(sheet.getCellRangeByName("A%d" % row), 0))
+            self.assertEqual(cell_text(sheet, "A", first), "")
+
     def test_detail_tables_print_on_one_page_without_preparer_hints(self):
         # The detail tables are attachments of the report: all rows, the totals and the signature
         # lines on one page, and nothing printed that speaks to the preparer.
@@ -378,7 +389,8 @@ class SampleEngagementTest(unittest.TestCase):
         layouts = {"设立示例.xls": ("设立", "DE"), "增资示例.xls": ("增资", "FG"), "分期首次示例.xls": ("分期(首次)", "HI"),
                    "分期非首次示例.xls": ("分期(非首次)", "JK"), "减资示例.xls": ("减资", "LM"),
                    "分期补足后增资示例.xls": ("分期补足后增资", "PQ"), "公积转增示例.xls": ("资本公积", "NO"),
-                   "设立示例50名股东.xls": ("设立", "DE")}
+                   "设立示例50名股东.xls": ("设立", "DE"), "分期补足后增资示例7名股东.xls": ("分期补足后增资", "PQ"),
+                   "公积转增示例7名股东.xls": ("资本公积", "NO")}
         for name, (type_text, shown) in layouts.items():
             with self.subTest(sample=name):
                 doc = office.load(os.path.join(EXAMPLES, name), read_only=True)

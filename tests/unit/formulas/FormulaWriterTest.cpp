@@ -78,7 +78,7 @@ std::vector<WriterCase> writerCases() {
          &formulas::WriteReserveIncreaseFormulas,
          "6",
          2,
-         49,
+         51,
          "资本、盈余、未分配利润增资 (主参表)",
          0,
          {"E", "F"}},

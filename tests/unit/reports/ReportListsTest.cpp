@@ -158,19 +158,21 @@ TEST(IncreaseReport, NestedConditionsAndTheTabOfThePaymentList) {
               "I甲I乙I丙|I甲I乙I丙|A甲A丙|A甲A丙|B甲B丙|C甲\t\nC丙\t\n|D甲D乙D丙");
 }
 
-TEST(InstalmentIncreaseReport, ReadsSlzzRowsThreeToTwentyOneOnly) {
+// All fifty text rows 3 to 52 (data rows 9 to 58) take part, and no row outside them.
+TEST(InstalmentIncreaseReport, ReadsSlzzRowsThreeToFiftyTwo) {
     CommandFixture fixture;
     fixture.sheet("分期补足后增加注册资本");
     FakeSheet& slzz = fixture.sheet("slzz");
-    for (int row = 2; row <= 22; ++row)
+    for (int row = 2; row <= 53; ++row)
         for (const char* column : {"D", "E", "F", "G"})
             slzz.putText(cellName(column, row), cellName(column, row) + ' ');
     fixture.addTemplate("增资与分期.dot", "{gd}|{cz2}|{gd1}|{cz}|{cz1}|{cz3}");
     reports::RefreshInstalmentIncreaseReport(fixture.env);
     const QString text = fixture.wordProcessor()->document.text;
     EXPECT_TRUE(text.startsWith("D3 D4 ")) << qPrintable(text);
-    EXPECT_TRUE(text.contains("D21 |F3 \nF4 \n")) << qPrintable(text);
-    EXPECT_FALSE(text.contains("D2 ") || text.contains("D22") || text.contains("F22"));
+    EXPECT_TRUE(text.contains("D21 D22 ")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("D52 |F3 \nF4 \n")) << qPrintable(text);
+    EXPECT_FALSE(text.contains("D2 ") || text.contains("D53") || text.contains("F53"));
 }
 
 TEST(ReductionReport, RepeatedBookmarksHoldTheSameTexts) {
