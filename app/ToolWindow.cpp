@@ -176,6 +176,8 @@ void ToolWindow::runCommand(CommandId command) {
     {
         BusyCursor busy;
         try {
+            // The command works on the workbook active now, to its end.
+            const office::WorkbookBinding binding(m_env.excel);
             office::endsAtFirstFailure([&] { procedure(m_env); });
         } catch (const std::exception&) {
             // No failure reaches the user from here: the command simply ends.

@@ -182,6 +182,9 @@ int runReport(Call& call, const Arguments& arguments) {
     office::Environment* env = call.environment();
     if (!env)
         return kNothingMade;
+    // The whole call works on the copy it opens, whatever else the office has in front (the
+    // user's own workbooks, other calls of the command line on the same office).
+    const office::WorkbookBinding binding(env->excel);
     try {
         // A copy: the file itself is never changed or saved.
         env->excel.app().openWorkbookCopy(workbook.absoluteFilePath());
@@ -220,6 +223,7 @@ int runNew(Call& call, const Arguments& arguments) {
     const QString templatePath = env->programFile(types::kWorkbookTemplate);
     if (!QFileInfo::exists(templatePath))
         return call.fail(QStringLiteral("找不到工作簿模板：%1").arg(templatePath));
+    const office::WorkbookBinding binding(env->excel);
     try {
         env->excel.app().openWorkbook(templatePath);
     } catch (const office::OfficeError& error) {

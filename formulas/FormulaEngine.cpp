@@ -42,7 +42,7 @@ bool rowTakesPart(office::Environment& env, const FormulaWriterDescription& writ
 } // namespace
 
 void runFormulaWriter(office::Environment& env, const FormulaWriterDescription& writer) {
-    env.excel.attach();
+    const office::WorkbookBinding binding(env.excel);
     const std::optional<std::vector<CellValue>> keyColumn = readKeyColumn(env, writer);
     // All cells of all rows that take part go to the office as one batch, in row order. A
     // refused write (protected or missing text sheet) fails just its cell; the next is written.

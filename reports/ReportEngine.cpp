@@ -107,7 +107,8 @@ void fillBookmarkLists(office::Environment& env, const BookmarkTable& table) {
 }
 
 void runReport(office::Environment& env, const ReportDescription& report) {
-    env.excel.attach();
+    // Every read of the report and the formula writer's writes go to the workbook active now.
+    const office::WorkbookBinding binding(env.excel);
     if (!report.startsWordAfterMarkerGuard)
         startWordProcessor(env);
     if (!env.excel.checkProjectWorkbook(env.settings))

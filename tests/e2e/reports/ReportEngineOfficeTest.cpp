@@ -17,10 +17,73 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace quvena::testing {
 namespace {
+
+// A word processor that, like a user clicking about, brings another workbook to the front of
+// the office when it is started and again at every step of its document: in the middle of a
+// report.
+class WorkbookActivatingWordProcessor : public office::WordProcessor {
+public:
+    WorkbookActivatingWordProcessor(std::shared_ptr<office::WordProcessor> word, std::function<void()> activate)
+        : m_word(std::move(word)), m_activate(std::move(activate)) {
+        m_activate();
+    }
+    void addDocument(const QString& path) override {
+        m_word->addDocument(path);
+        m_activate();
+    }
+    bool hasDocument() override { return m_word->hasDocument(); }
+    void setVisible(bool visible) override { m_word->setVisible(visible); }
+    bool isVisible() override { return m_word->isVisible(); }
+    void setDisplayStatusBar(bool display) override { m_word->setDisplayStatusBar(display); }
+    bool isStatusBarDisplayed() override { return m_word->isStatusBarDisplayed(); }
+    void replaceAll(const QString& text, const QString& replacement) override {
+        m_word->replaceAll(text, replacement);
+        m_activate();
+    }
+    void goToBookmark(const QString& name) override {
+        m_word->goToBookmark(name);
+        m_activate();
+    }
+    void typeText(const QString& text) override { m_word->typeText(text); }
+    void pasteExcelTable() override { m_word->pasteExcelTable(); }
+    void typeBackspace() override { m_word->typeBackspace(); }
+    void typeParagraph() override { m_word->typeParagraph(); }
+    void setFirstTableCellText(int row, int column, const QString& text) override {
+        m_word->setFirstTableCellText(row, column, text);
+    }
+    void storeActiveDocumentAs(const QString& path) override { m_word->storeActiveDocumentAs(path); }
+    QString documentText() override { return m_word->documentText(); }
+    QString firstTableCellText(int row, int column) override { return m_word->firstTableCellText(row, column); }
+    bool isDocumentModified() override { return m_word->isDocumentModified(); }
+
+private:
+    std::shared_ptr<office::WordProcessor> m_word;
+    std::function<void()> m_activate;
+};
+
+class WorkbookActivatingBackend : public office::OfficeBackend {
+public:
+    explicit WorkbookActivatingBackend(std::function<void()> activate) : m_activate(std::move(activate)) {}
+    std::shared_ptr<office::Spreadsheet> attachSpreadsheet() override {
+        return TestOffice::instance().backend().attachSpreadsheet();
+    }
+    std::shared_ptr<office::Spreadsheet> startSpreadsheet() override {
+        return TestOffice::instance().backend().startSpreadsheet();
+    }
+    std::shared_ptr<office::WordProcessor> startWordProcessor() override {
+        return std::make_shared<WorkbookActivatingWordProcessor>(TestOffice::instance().backend().startWordProcessor(),
+                                                                 m_activate);
+    }
+
+private:
+    std::function<void()> m_activate;
+};
 
 class ReportOfficeTest : public ::testing::Test {
 protected:
@@ -254,6 +317,48 @@ TEST_F(ReportOfficeTest, EngagementLetterReplacesItsFivePlaceholders) {
     run(&reports::RefreshEngagementLetter);
     ASSERT_TRUE(documentMade());
     EXPECT_EQ(paragraphs(), (QStringList{"值38与值38", "值39与值39", "值40与值40", "值41与值41", "值42与值42"}));
+}
+
+// The report reads and writes the workbook that was active when it started, while another
+// project workbook keeps coming to the front of the office, from before the marker guard to
+// the last list; the other workbook gets no formula.
+TEST_F(ReportOfficeTest, AWorkbookActivatedMidCommandChangesNothing) {
+    const QString data = QStringLiteral("设立注册资本实收情况表");
+    const auto fillEngagement = [&](const QString& company, const QStringList& names) {
+        for (int i = 0; i < int(names.size()); ++i) {
+            put(data, QStringLiteral("A%1").arg(9 + i), names[i]);
+            put(data, QStringLiteral("B%1").arg(9 + i), QStringLiteral("10"));
+        }
+        put("J", "C5", QStringLiteral("【公司名称】"));
+        put("J", "B5", company);
+    };
+    openWorkbook({data, QStringLiteral("J")});
+    fillEngagement(QStringLiteral("乙方他人有限公司"), {QStringLiteral("他人甲"), QStringLiteral("他人乙")});
+    const QString otherPath = files.path(QStringLiteral("他人项目.ods"));
+    app->storeActiveWorkbookAs(otherPath);
+    TestOffice::instance().closeAllDocuments();
+    auto clicking = TestOffice::instance().backend().attachSpreadsheet();
+    clicking->openWorkbook(otherPath);
+    openWorkbook({data, QStringLiteral("J")});
+    fillEngagement(QStringLiteral("甲方本人有限公司"),
+                   {QStringLiteral("本人甲"), QStringLiteral("本人乙"), QStringLiteral("本人丙")});
+    writeTemplate(QStringLiteral("设立.dot"), {QStringLiteral("致【公司名称】："), "股东" + marked("gd") + "出资",
+                                               QStringLiteral("{CZJE}{gd1}{CZJE1}{gd2}")});
+
+    WorkbookActivatingBackend activating([&] { clicking->openWorkbook(otherPath); });
+    office::WordSession activatingWord(activating);
+    office::Environment activatingEnv{
+        excel,    activatingWord, office::Settings{},
+        messages, dialogs,        QFileInfo(files.path(QStringLiteral("x"))).absolutePath()};
+    reports::RefreshEstablishmentReport(activatingEnv);
+
+    ASSERT_TRUE(office::valueOr([&] { return activatingWord.app().hasDocument(); }, false));
+    EXPECT_TRUE(messages.texts.isEmpty());
+    const QString text = activatingWord.app().documentText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("致甲方本人有限公司："))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("股东【gd】本人甲、本人乙、本人丙【/gd】出资"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("他人"))) << qPrintable(text);
+    EXPECT_EQ(clicking->cellFormulaR1C1(QStringLiteral("J"), QStringLiteral("D9")), QString());
 }
 
 } // namespace
