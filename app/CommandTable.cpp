@@ -129,6 +129,18 @@ CommandId menuCommand(const QString& name, int index) {
     return CommandId::None;
 }
 
+QString commandCaption(CommandId command) {
+    if (command == CommandId::None)
+        return {};
+    for (const MenuEntry& entry : entries())
+        if (entry.kind == MenuEntryKind::Item && entry.command == command)
+            return entry.caption.trimmed();
+    for (const ToolbarButton& button : buttons())
+        if (button.command == command)
+            return button.tooltip;
+    return {};
+}
+
 QString toolbarObjectName(const ToolbarButton& button, int position) {
     return button.key.isEmpty() ? QStringLiteral("button%1").arg(position) : button.key;
 }
