@@ -136,14 +136,14 @@ Command menuCommand(const QString& name, int index) {
     return Command();
 }
 
-QString commandCaption(CommandId command) {
-    if (command == CommandId::None)
+QString commandCaption(const Command& command) {
+    if (command.id == CommandId::None)
         return {};
     for (const MenuEntry& entry : entries())
         if (entry.kind == MenuEntryKind::Item && entry.command == command)
             return entry.caption.trimmed();
     for (const ToolbarButton& button : buttons())
-        if (button.command == command)
+        if (Command(button.command) == command)
             return button.tooltip;
     return {};
 }
