@@ -1,7 +1,9 @@
 #include "cli/CommandLineRunner.h"
 
 #include "cli/AtomicOutput.h"
+#include "checks/CheckEngine.h"
 #include "cli/CommandCatalogue.h"
+#include "cli/FindingsOutput.h"
 #include "cli/OfficeProvider.h"
 #include "cli/PrintingMessages.h"
 #include "office/DialogHost.h"
@@ -20,6 +22,8 @@
 #include "types/TypeLayout.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -36,6 +40,7 @@ struct Arguments {
     QStringList positional;
     QString output;
     bool force = false;
+    bool json = false;
     bool help = false;
     QString error;
 };
@@ -48,6 +53,8 @@ Arguments parseArguments(const QStringList& arguments) {
             parsed.help = true;
         } else if (argument == u"-f" || argument == u"--force") {
             parsed.force = true;
+        } else if (argument == u"--json") {
+            parsed.json = true;
         } else if (argument == u"-o" || argument == u"--output") {
             if (++i >= arguments.size()) {
                 parsed.error = QStringLiteral("%1 后面缺少输出文件").arg(argument);
@@ -149,6 +156,28 @@ public:
     }
 
     PrintingMessages& messages() { return m_messages; }
+    QTextStream& output() { return m_output; }
+    QTextStream& errors() { return m_errors; }
+
+    // Opens the workbook as an untitled copy (the file itself is never changed) and makes it
+    // the active one; nullptr after saying why when that fails.
+    office::Environment* environmentWithCopyOf(const QString& path) {
+        const QFileInfo workbook(path);
+        if (!workbook.isFile() || !workbook.isReadable()) {
+            fail(QStringLiteral("找不到工作簿或无法读取：%1").arg(path));
+            return nullptr;
+        }
+        office::Environment* env = environment();
+        if (!env)
+            return nullptr;
+        try {
+            env->excel.app().openWorkbookCopy(workbook.absoluteFilePath());
+        } catch (const office::OfficeError& error) {
+            fail(QStringLiteral("无法打开工作簿 %1：%2").arg(path, error.message()));
+            return nullptr;
+        }
+        return env;
+    }
 
 private:
     OfficeProvider& m_office;
@@ -190,6 +219,37 @@ int runReport(Call& call, const Arguments& arguments) {
     }
     entry->run(*env);
     return call.storeDocument(*env, arguments, entry->description().templateFile);
+}
+
+int runCheck(Call& call, const Arguments& arguments) {
+    if (arguments.positional.size() != 1 || !arguments.output.isEmpty())
+        return call.fail(QStringLiteral("用法：quvena check 工作簿 [--json]"), kUsageError);
+    office::Environment* env = call.environmentWithCopyOf(arguments.positional[0]);
+    if (!env)
+        return kNothingMade;
+    const checks::CheckResult result = checks::checkActiveWorkbook(*env);
+    if (!result.projectWorkbook)
+        return call.fail(kNotAProjectWorkbook + QStringLiteral("未检查。"));
+    const int status = result.hasErrors() ? kCheckFoundErrors : kDocumentMade;
+    if (arguments.json) {
+        int errors = 0;
+        for (const office::Finding& finding : result.findings)
+            errors += finding.severity == office::Severity::Error;
+        const QJsonObject report{
+            {QStringLiteral("workbook"), QFileInfo(arguments.positional[0]).absoluteFilePath()},
+            {QStringLiteral("type"), result.type ? result.type->listText : QString()},
+            {QStringLiteral("errors"), errors},
+            {QStringLiteral("reminders"), int(result.findings.size()) - errors},
+            {QStringLiteral("findings"), findingsJson(result.findings)},
+        };
+        call.output() << QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented));
+    } else if (result.findings.empty()) {
+        call.output() << QStringLiteral("未发现问题。\n");
+    } else {
+        call.output() << findingsText(result.findings);
+    }
+    call.output().flush();
+    return status;
 }
 
 int runDocumentList(Call& call, const Arguments& arguments) {
@@ -251,6 +311,8 @@ QString usageText() {
                                   "  quvena                                   启动验资助手（工具窗口）\n"
                                   "  quvena report 名称 工作簿 -o 输出文件 [--force]\n"
                                   "      用项目工作簿生成报告，存为输出文件（.docx .doc .odt .pdf）。\n"
+                                  "  quvena check 工作簿 [--json]\n"
+                                  "      按工作簿的验资类型检查数据，列出错误和提醒（--json：以 JSON 输出）。\n"
                                   "  quvena document-list -o 输出文件 [--force]\n"
                                   "      生成需提供资料清单（.docx .doc .odt .pdf）。\n"
                                   "  quvena new 类型 -o 工作簿 [--force]\n"
@@ -276,7 +338,8 @@ QString usageText() {
                            "  提示信息输出到标准错误；生成的文件路径输出到标准输出。\n"
                            "  输出先写入同一文件夹中的临时文件，完成后再改名，失败时不留下半成品。\n"
                            "\n"
-                           "退出状态：0 已生成文件；1 未生成文件（被拒绝、出错或工作簿不符合要求）；2 用法错误。\n");
+                           "退出状态：0 已生成文件（check：未发现错误）；1 未生成文件（被拒绝、出错或工作簿不符合要求）；2 用法错误；\n"
+                           "  3 已生成文件但报告不完整（有未替换的占位符或未写入的股东，见标准错误）；4 check 发现错误。\n");
     return text;
 }
 
@@ -293,6 +356,8 @@ int runCommandLine(const QStringList& arguments, OfficeProvider& office, const Q
     }
     if (parsed.command == u"report")
         return runReport(call, parsed);
+    if (parsed.command == u"check")
+        return runCheck(call, parsed);
     if (parsed.command == u"document-list")
         return runDocumentList(call, parsed);
     if (parsed.command == u"new")

@@ -10,7 +10,7 @@ const std::array<VerificationType, 7>& catalogue() {
     static const std::array<VerificationType, 7> types{{
         {VerificationTypeId::Establishment, QStringLiteral("设立"), QStringLiteral("设立"), QStringLiteral("d:e"),
          QStringLiteral("f:q"), QStringLiteral("D:D"), {QStringLiteral("设立注册资本实收情况表")}, QStringLiteral("J"),
-         QStringLiteral("设立.dot")},
+         QStringLiteral("设立.dot"), 50, true},
         {VerificationTypeId::Increase, QStringLiteral("增资"), QStringLiteral("增资"), QStringLiteral("f:g"),
          QStringLiteral("d:e,h:q"), QStringLiteral("f:f"),
          {QStringLiteral("新增注册资本实收情况表1"), QStringLiteral("新增注册资本实收情况表2")}, QStringLiteral("ZZ"),
