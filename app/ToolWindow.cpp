@@ -154,8 +154,8 @@ void ToolWindow::keepOnTop() {
         raise();
 }
 
-void ToolWindow::runCommand(CommandId command) {
-    switch (command) {
+void ToolWindow::runCommand(const Command& command) {
+    switch (command.id) {
     case CommandId::None:
         return;
     case CommandId::OpenMainMenu:
@@ -176,6 +176,8 @@ void ToolWindow::runCommand(CommandId command) {
     {
         BusyCursor busy;
         try {
+            // The command works on the workbook active now, to its end.
+            const office::WorkbookBinding binding(m_env.excel);
             office::endsAtFirstFailure([&] { procedure(m_env); });
         } catch (const std::exception&) {
             // No failure reaches the user from here: the command simply ends.

@@ -77,16 +77,33 @@ void FakeSpreadsheet::enter(const QString& operation, const QString& sheet, cons
         throw OfficeError(QStringLiteral("%1 fails on purpose").arg(operation));
 }
 
+int FakeSpreadsheet::commandWorkbookIndex() const {
+    return bound ? boundWorkbook : active;
+}
+
 FakeWorkbook& FakeSpreadsheet::activeWorkbook() {
-    if (active < 0 || active >= int(workbooks.size()))
+    const int index = commandWorkbookIndex();
+    if (index < 0 || index >= int(workbooks.size()))
         throw OfficeError(QStringLiteral("no active workbook"));
-    return workbooks[active];
+    return workbooks[index];
 }
 
 FakeWorkbook& FakeSpreadsheet::addWorkbook(FakeWorkbook workbook) {
     workbooks.push_back(std::move(workbook));
     active = int(workbooks.size()) - 1;
+    if (bound)
+        boundWorkbook = active;
     return workbooks.back();
+}
+
+void FakeSpreadsheet::bindWorkbook() {
+    bound = true;
+    boundWorkbook = active;
+}
+
+void FakeSpreadsheet::releaseWorkbook() {
+    bound = false;
+    boundWorkbook = -1;
 }
 
 FakeSheet& FakeSpreadsheet::sheetOrThrow(const QString& sheet) {
@@ -125,7 +142,10 @@ void FakeSpreadsheet::storeActiveWorkbookAs(const QString& path) {
     files[path] = activeWorkbook();
 }
 
-bool FakeSpreadsheet::hasActiveWorkbook() { return active >= 0 && active < int(workbooks.size()); }
+bool FakeSpreadsheet::hasActiveWorkbook() {
+    const int index = commandWorkbookIndex();
+    return index >= 0 && index < int(workbooks.size());
+}
 int FakeSpreadsheet::workbookCount() { return int(workbooks.size()); }
 
 void FakeSpreadsheet::setVisible(bool value) {
