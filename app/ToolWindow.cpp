@@ -154,8 +154,8 @@ void ToolWindow::keepOnTop() {
         raise();
 }
 
-void ToolWindow::runCommand(CommandId command) {
-    switch (command) {
+void ToolWindow::runCommand(const Command& command) {
+    switch (command.id) {
     case CommandId::None:
         return;
     case CommandId::OpenMainMenu:

@@ -9,9 +9,9 @@
 #include "OfficeFiles.h"
 #include "TestOffice.h"
 
+#include "Catalogues.h"
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
-#include "formulas/FormulaCommands.h"
 #include "office/DialogHost.h"
 #include "office/Environment.h"
 #include "office/OfficeBackend.h"
@@ -20,7 +20,6 @@
 #include "office/SpreadsheetSession.h"
 #include "office/UserMessages.h"
 #include "office/WordSession.h"
-#include "reports/ReportCommands.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +30,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -98,7 +98,7 @@ bool samplesBuilt() {
            QFile::exists(testing::programFolder() + QStringLiteral("/设立.dot"));
 }
 
-void runWithEnvironment(void (*command)(office::Environment&)) {
+void runWithEnvironment(const std::function<void(office::Environment&)>& command) {
     office::SpreadsheetSession excel(TestOffice::instance().backend());
     office::WordSession word(TestOffice::instance().backend());
     SilentUser user;
@@ -141,7 +141,9 @@ void EstablishmentFormulas50(benchmark::State& state) {
     Engagement& e = engagement();
     TestOffice::instance().backend().attachSpreadsheet()->openWorkbookCopy(e.workbook);
     for (auto _ : state)
-        runWithEnvironment(&formulas::WriteEstablishmentFormulas);
+        runWithEnvironment([](office::Environment& env) {
+            quvena::testing::writeFormulas(env, types::VerificationTypeId::Establishment);
+        });
     TestOffice::instance().closeAllDocuments();
 }
 
@@ -152,7 +154,7 @@ void EstablishmentReport50InOffice(benchmark::State& state) {
         TestOffice::instance().closeAllDocuments();
         TestOffice::instance().backend().attachSpreadsheet()->openWorkbookCopy(e.workbook);
         state.ResumeTiming();
-        runWithEnvironment(&reports::RefreshEstablishmentReport);
+        runWithEnvironment([](office::Environment& env) { quvena::testing::runReport(env, "establishment"); });
     }
     TestOffice::instance().closeAllDocuments();
 }
@@ -180,7 +182,7 @@ void EstablishmentReport3InOffice(benchmark::State& state) {
         TestOffice::instance().backend().attachSpreadsheet()->openWorkbookCopy(
             QStringLiteral(QUVENA_EXAMPLES_FOLDER "/设立示例.xls"));
         state.ResumeTiming();
-        runWithEnvironment(&reports::RefreshEstablishmentReport);
+        runWithEnvironment([](office::Environment& env) { quvena::testing::runReport(env, "establishment"); });
     }
     TestOffice::instance().closeAllDocuments();
 }
@@ -223,7 +225,8 @@ void IncreaseFormulas50FirstWrite(benchmark::State& state) {
         TestOffice::instance().closeAllDocuments();
         TestOffice::instance().backend().attachSpreadsheet()->openWorkbookCopy(workbook);
         state.ResumeTiming();
-        runWithEnvironment(&formulas::WriteIncreaseFormulas);
+        runWithEnvironment(
+            [](office::Environment& env) { quvena::testing::writeFormulas(env, types::VerificationTypeId::Increase); });
     }
     TestOffice::instance().closeAllDocuments();
 }
@@ -234,9 +237,11 @@ void IncreaseFormulas50Again(benchmark::State& state) {
         return state.SkipWithError("the samples are not built");
     TestOffice::instance().closeAllDocuments();
     TestOffice::instance().backend().attachSpreadsheet()->openWorkbookCopy(increaseWorkbook50());
-    runWithEnvironment(&formulas::WriteIncreaseFormulas);
+    runWithEnvironment(
+        [](office::Environment& env) { quvena::testing::writeFormulas(env, types::VerificationTypeId::Increase); });
     for (auto _ : state)
-        runWithEnvironment(&formulas::WriteIncreaseFormulas);
+        runWithEnvironment(
+            [](office::Environment& env) { quvena::testing::writeFormulas(env, types::VerificationTypeId::Increase); });
     TestOffice::instance().closeAllDocuments();
 }
 

@@ -38,7 +38,8 @@ class Builder:
     def number_format(self, code):
         if code not in self.formats:
             keeper = self.doc.NumberFormats
-            key = keeper.queryKey(code, self.locale, False)
+            # "General" is the standard format, which has a name of its own in each locale.
+            key = keeper.getStandardIndex(self.locale) if code == "General" else keeper.queryKey(code, self.locale, False)
             if key == -1:
                 key = keeper.addNew(code, self.locale)
             self.formats[code] = key
@@ -347,6 +348,11 @@ class Builder:
             rng = sheet.getCellRangeByName("%s%d:%s%d" % (letter, data.first, letter, data.last))
             fmt = {"amount": "#,##0.00;-#,##0.00;", "ratio": "0.00%;-0.00%;", "date": "YYYY-MM-DD",
                    "text": "@", "name": "@"}[kind]
+            # A formula's text shows the same in the standard format, and only there does the
+            # office keep track of its text result: an .xls stores a formula in a text-formatted
+            # cell with the result 0.
+            if formula is not None and fmt == "@":
+                fmt = "General"
             self.style(rng, fmt=fmt)
             if formula is None:
                 self.style(rng, back=INPUT_BACK, locked=False)

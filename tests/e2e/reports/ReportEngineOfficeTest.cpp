@@ -3,6 +3,7 @@
 #include "OfficeFiles.h"
 #include "TestOffice.h"
 
+#include "Catalogues.h"
 #include "office/Environment.h"
 #include "office/FailureRules.h"
 #include "office/OfficeBackend.h"
@@ -11,7 +12,6 @@
 #include "office/SpreadsheetSession.h"
 #include "office/WordProcessor.h"
 #include "office/WordSession.h"
-#include "reports/ReportCommands.h"
 
 #include "CommandFixture.h"
 
@@ -116,10 +116,10 @@ protected:
         files.writeDocument(name, paragraphs, rows, columns);
     }
     // Runs a command with a fresh environment whose program folder holds the test's templates.
-    void run(void (*command)(office::Environment&)) {
+    void run(const char* report) {
         env.emplace(office::Environment{excel, word, office::Settings{}, messages, dialogs,
                                         QFileInfo(files.path(QStringLiteral("x"))).absolutePath()});
-        command(*env);
+        runReport(*env, report);
     }
     bool documentMade() {
         return office::valueOr([&] { return word.app().hasDocument(); }, false);
@@ -173,7 +173,7 @@ TEST_F(ReportOfficeTest, EstablishmentReportInWriter) {
                   {QStringLiteral("致【公司名称】："), "股东" + marked("gd") + "出资", "认缴：" + marked("CZJE"),
                    marked("gd1"), QStringLiteral("{CZJE1}"), marked("gd2") + QStringLiteral("【空值】"),
                    QStringLiteral("【公司名称】 【报告日期】")});
-    run(&reports::RefreshEstablishmentReport);
+    run("establishment");
 
     ASSERT_TRUE(documentMade());
     EXPECT_TRUE(messages.texts.isEmpty());
@@ -220,7 +220,7 @@ TEST_F(ReportOfficeTest, IncreaseReportNestedConditionsAndTheTab) {
     put(QStringLiteral("参数"), "G11", QStringLiteral("6225"));
     writeTemplate(QStringLiteral("增资.dot"), {marked("gd"), marked("gd3"), marked("gd1"), marked("gd2"), marked("cz"),
                                                QStringLiteral("{cz1}"), marked("cz2")});
-    run(&reports::RefreshIncreaseReport);
+    run("increase");
     ASSERT_TRUE(documentMade());
     EXPECT_EQ(between("gd"), QStringLiteral("甲、乙"));
     EXPECT_EQ(between("gd3"), QStringLiteral("甲、乙"));
@@ -243,7 +243,7 @@ TEST_F(ReportOfficeTest, GuardsShowTheirMessagesAndMakeNoDocument) {
     openWorkbook({data, QStringLiteral("J")});
     writeTemplate(QStringLiteral("设立.dot"), {QStringLiteral("正文")});
     app->setColumnsHidden(QStringLiteral("参数"), QStringLiteral("D:D"), true);
-    run(&reports::RefreshEstablishmentReport);
+    run("establishment");
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("目前您刷新的是新设立验资报告")));
     EXPECT_EQ(messages.texts[0].count(QStringLiteral("\n\n")), 2);
@@ -251,7 +251,7 @@ TEST_F(ReportOfficeTest, GuardsShowTheirMessagesAndMakeNoDocument) {
 
     messages.texts.clear();
     app->setSheetVisible(data, false);
-    run(&reports::RefreshEstablishmentReport);
+    run("establishment");
     EXPECT_EQ(messages.texts,
               QStringList{QStringLiteral("目前您刷新的“设立注册资本实收情况表”处于隐藏状态，如果您确定刷新的是新设立"
                                          "的模板，请将该表显示出来在使用本功能。")});
@@ -260,7 +260,7 @@ TEST_F(ReportOfficeTest, GuardsShowTheirMessagesAndMakeNoDocument) {
 
     messages.texts.clear();
     put("slzz", "A1", QStringLiteral("别的工作簿"));
-    run(&reports::RefreshEstablishmentReport);
+    run("establishment");
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_FALSE(documentMade());
 }
@@ -279,7 +279,7 @@ TEST_F(ReportOfficeTest, ReductionRepeatsItsListsAndReserveFillsTheFigureTable) 
     writeTemplate(QStringLiteral("减资.dot"),
                   {marked("cz"), marked("cz1"), marked("cz2"), marked("cz3"), marked("cz4"), marked("cz5")});
     dialogs.show(office::DialogId::VerificationType);
-    run(&reports::RefreshReductionReport);
+    run("reduction");
     ASSERT_TRUE(documentMade());
     EXPECT_EQ(between("cz1"), QStringLiteral("减少甲出资人民币10万元,减少乙出资人民币10万元。"));
     EXPECT_EQ(between("cz1"), between("cz3"));
@@ -298,7 +298,7 @@ TEST_F(ReportOfficeTest, ReductionRepeatsItsListsAndReserveFillsTheFigureTable) 
     put(main, "A2", QStringLiteral("键"));
     writeTemplate(QStringLiteral("资本公积增资.dot"),
                   {marked("gd"), marked("gd3"), QStringLiteral("{cz1}"), QStringLiteral("表格：{index_1}")}, 6, 5);
-    run(&reports::RefreshReserveIncreaseReport);
+    run("reserve-increase");
     ASSERT_TRUE(documentMade());
     EXPECT_EQ(between("gd"), QStringLiteral("甲"));
     EXPECT_EQ(word.app().firstTableCellText(2, 2), QStringLiteral("1,234.50"));
@@ -320,7 +320,7 @@ TEST_F(ReportOfficeTest, EngagementLetterReplacesItsFivePlaceholders) {
     }
     app->setColumnsHidden(QStringLiteral("参数"), QStringLiteral("d:q"), true);
     writeTemplate(QStringLiteral("验资业务约定书.dot"), template_);
-    run(&reports::RefreshEngagementLetter);
+    run("engagement-letter");
     ASSERT_TRUE(documentMade());
     EXPECT_EQ(paragraphs(), (QStringList{"值38与值38", "值39与值39", "值40与值40", "值41与值41", "值42与值42"}));
 }
@@ -356,7 +356,7 @@ TEST_F(ReportOfficeTest, AWorkbookActivatedMidCommandChangesNothing) {
     office::Environment activatingEnv{
         excel,    activatingWord, office::Settings{},
         messages, dialogs,        QFileInfo(files.path(QStringLiteral("x"))).absolutePath()};
-    reports::RefreshEstablishmentReport(activatingEnv);
+    quvena::testing::runReport(activatingEnv, "establishment");
 
     ASSERT_TRUE(office::valueOr([&] { return activatingWord.app().hasDocument(); }, false));
     EXPECT_TRUE(messages.texts.isEmpty());
