@@ -72,9 +72,9 @@ QString parameterMessage(const ReportDescription& report) {
            QStringLiteral("\n\n") + parameterMessageNote();
 }
 
-void replacePlaceholders(office::Environment& env, const ReportDescription& report) {
-    const PlaceholderRange& range = report.placeholders;
-    const QString sheet = textSheet(report);
+namespace {
+
+void replacePlaceholderRange(office::Environment& env, const QString& sheet, const PlaceholderRange& range) {
     CellReader cells(env.excel, range.firstRow, range.lastRow);
     for (int row = range.firstRow; row <= range.lastRow; ++row) {
         // A placeholder or value that cannot be read (a missing sheet, an error value) skips
@@ -86,6 +86,12 @@ void replacePlaceholders(office::Environment& env, const ReportDescription& repo
                 env.word.app().replaceAll(placeholder, value);
         });
     }
+}
+
+} // namespace
+
+void replacePlaceholders(office::Environment& env, const ReportDescription& report) {
+    replacePlaceholderRange(env, textSheet(report), report.placeholders);
 }
 
 office::BookmarkTyping bookmarkTyping(const QString& bookmark, const QString& text, bool backspace, bool paragraph) {
@@ -151,6 +157,8 @@ void runReport(office::Environment& env, const ReportDescription& report) {
         replacePlaceholders(env, report);
         if (report.lists)
             fillBookmarkLists(env, report, *report.lists);
+        if (report.morePlaceholders)
+            replacePlaceholderRange(env, textSheet(report), *report.morePlaceholders);
         if (report.extraSteps)
             report.extraSteps(env);
     }

@@ -411,15 +411,19 @@ class Builder:
     def text_sheets(self, marker):
         for text_sheet in ts.REPORT_SHEETS:
             sheet = self.sheet(text_sheet.name)
-            for row, token, formula in text_sheet.rows:
+            for row, token, formula in text_sheet.rows + text_sheet.more:
                 self.put(sheet, "%s%d" % (text_sheet.token_column, row), token)
                 self.put(sheet, "%s%d" % (text_sheet.value_column, row), "=" + formula)
             self.widths(sheet, {text_sheet.token_column: 22, text_sheet.value_column: 60})
         j = self.sheet("J")
-        for row, token, formula in ts.LETTER_ROWS:
+        for row, token, formula in ts.LETTER_ROWS + ts.LETTER_MORE:
             self.put(j, "C%d" % row, token)
             self.put(j, "B%d" % row, "=" + formula)
-        self.put(j, "B1", "设立验资报告的文字（第5至24行）与业务约定书的文字（第38至42行）：C列为模板中的占位符，B列为替换后的文字。")
+        for name, cells in ts.HELPERS:
+            sheet = self.sheet(name)
+            for address, formula in cells:
+                self.put(sheet, address, "=" + formula)
+        self.put(j, "B1", "设立验资报告的文字（第5至36行）与业务约定书的文字（第38至42行、第44至58行）：C列为模板中的占位符，B列为替换后的文字。")
         self.put(j, "B37", "验资业务约定书")
         self.put(self.sheet("slzz"), "A1", marker)
         self.put(self.sheet("slzz"), "A2", "本表为项目标识表，请勿修改A1单元格。")
