@@ -10,6 +10,8 @@ import subprocess
 import sys
 import unittest
 
+import uno
+
 SOURCE = os.environ["QUVENA_SOURCE_DIR"]
 sys.path[:0] = [os.path.join(SOURCE, "templates", "tools"), os.path.dirname(os.path.abspath(__file__))]
 
@@ -190,6 +192,10 @@ class WorkbookTemplateTest(unittest.TestCase):
             row += 1
         for name in DATA_SHEETS + ["底稿归档参数", "银行询证函", "被审验单位基本情况"]:
             self.assertIn(name, listed)
+        # Plain text: no rich-text runs that keep their own red when the selection colours a name black.
+        formatted = uno.getConstantByName("com.sun.star.sheet.CellFlags.FORMATTED")
+        rich = parameters.getCellRangeByName("B3:B31").queryContentCells(formatted)
+        self.assertEqual(rich.getRangeAddressesAsString(), "")
         for name in TEXT_SHEETS:
             self.assertNotIn(name, listed)
 
