@@ -132,7 +132,7 @@ void runReport(office::Environment& env, const ReportDescription& report) {
         formulas::runFormulaWriter(env, *writer);
     if (report.startsWordAfterMarkerGuard)
         startWordProcessor(env);
-    skipOnFailure([&] { env.word.app().addDocument(env.programFile(templateFile(report))); });
+    skipOnFailure([&] { env.word.app().addDocument(env.templateFile(templateFile(report))); });
     skipOnFailure([&] { env.word.app().setVisible(true); });
     skipOnFailure([&] { env.word.app().setDisplayStatusBar(false); });
     replacePlaceholders(env, report);
