@@ -56,9 +56,9 @@ QString parameterMessage(const ReportDescription& report) {
            QStringLiteral("\n\n") + parameterMessageNote();
 }
 
-void replacePlaceholders(office::Environment& env, const ReportDescription& report) {
-    const PlaceholderRange& range = report.placeholders;
-    const QString sheet = textSheet(report);
+namespace {
+
+void replacePlaceholderRange(office::Environment& env, const QString& sheet, const PlaceholderRange& range) {
     CellReader cells(env.excel, range.firstRow, range.lastRow);
     for (int row = range.firstRow; row <= range.lastRow; ++row) {
         // A placeholder or value that cannot be read (a missing sheet, an error value) skips
@@ -70,6 +70,12 @@ void replacePlaceholders(office::Environment& env, const ReportDescription& repo
                 env.word.app().replaceAll(placeholder, value);
         });
     }
+}
+
+} // namespace
+
+void replacePlaceholders(office::Environment& env, const ReportDescription& report) {
+    replacePlaceholderRange(env, textSheet(report), report.placeholders);
 }
 
 void insertAtBookmark(office::Environment& env, const QString& bookmark, const QString& text, bool backspace,
@@ -138,6 +144,8 @@ void runReport(office::Environment& env, const ReportDescription& report) {
     replacePlaceholders(env, report);
     if (report.lists)
         fillBookmarkLists(env, report, *report.lists);
+    if (report.morePlaceholders)
+        replacePlaceholderRange(env, textSheet(report), *report.morePlaceholders);
     if (report.extraSteps)
         report.extraSteps(env);
     skipOnFailure([&] { env.word.app().setDisplayStatusBar(true); });

@@ -176,6 +176,24 @@ int FakeSpreadsheet::activeCellColumn() {
     return activeWorkbook().activeColumn;
 }
 
+// The fake keeps no history; the steps go to their own log, apart from the calls.
+void FakeSpreadsheet::openUndoStep(const QString& title) {
+    activeWorkbook();
+    undoSteps << QStringLiteral("open ") + title;
+}
+
+void FakeSpreadsheet::closeUndoStep() {
+    undoSteps << QStringLiteral("close");
+}
+
+QStringList FakeSpreadsheet::undoTitles() {
+    return {};
+}
+
+void FakeSpreadsheet::undo() {
+    throw OfficeError(QStringLiteral("the fake office keeps no undo history"));
+}
+
 void FakeSpreadsheet::dragSelection(const QString& fromCell, const QString& toCell) {
     enter(QStringLiteral("dragSelection"), {}, fromCell + u':' + toCell);
     const auto from = office::parseCellAddress(fromCell);

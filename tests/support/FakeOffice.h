@@ -72,6 +72,7 @@ public:
     bool screenUpdating = true;
     QMap<QString, FakeWorkbook> files; // what a path on disk holds
     QStringList calls;                 // "setCellValue J D9 =IF(...)", "protectSheet 参数", ...
+    QStringList undoSteps;             // "open 设立报告", "close"
     QStringList printed;               // sheet names, in printing order
     QStringList previewed;
     int openDialogShown = 0;
@@ -95,6 +96,10 @@ public:
     QString activeSheetName() override;
     int activeCellRow() override;
     int activeCellColumn() override;
+    void openUndoStep(const QString& title) override;
+    void closeUndoStep() override;
+    QStringList undoTitles() override;
+    void undo() override;
     void dragSelection(const QString& fromCell, const QString& toCell) override;
     void selectRange(const QString& address) override;
     QStringList sheetNames() override;
