@@ -96,13 +96,27 @@ void insertAtBookmark(office::Environment& env, const QString& bookmark, const Q
         skipOnFailure([&] { env.word.app().typeParagraph(); });
 }
 
-void fillBookmarkLists(office::Environment& env, const ReportDescription& report, const BookmarkTable& table) {
+// The text of the progress notice: the report, and the shareholder being typed when there is one.
+QString progressText(const ReportDescription& report, int shareholder = 0, int shareholders = 0) {
+    QString text = QStringLiteral("正在生成%1…").arg(report.caption);
+    if (shareholders > 0)
+        text += QStringLiteral(" 第 %1/%2 名股东").arg(shareholder).arg(shareholders);
+    return text;
+}
+
+void fillBookmarkLists(office::Environment& env, const ReportDescription& report, const BookmarkTable& table,
+                       office::ProgressNotice& progress) {
     const QString sheet = textSheet(report);
     const QString key = keySheet(report, table.key);
     CellReader cells(env.excel, table.firstRow, table.lastRow);
+    int shareholders = 0;
+    for (int row = table.lastRow; row >= table.firstRow; --row)
+        shareholders += keyHolds(cells, key, table.key, row);
+    int shareholder = 0;
     for (int row = table.lastRow; row >= table.firstRow; --row) {
         if (!keyHolds(cells, key, table.key, row))
             continue;
+        progress.update(progressText(report, ++shareholder, shareholders));
         for (const BookmarkGroup& group : table.groups) {
             if (group.condition && !keyHolds(cells, keySheet(report, *group.condition), *group.condition, row))
                 continue;
@@ -134,6 +148,7 @@ void runReport(office::Environment& env, const ReportDescription& report) {
         env.messages.inform(parameterMessage(report));
         return;
     }
+    office::ProgressNotice progress(env.messages, progressText(report));
     if (const formulas::FormulaWriterDescription* writer = formulaWriter(report))
         formulas::runFormulaWriter(env, *writer);
     if (report.startsWordAfterMarkerGuard)
@@ -143,7 +158,7 @@ void runReport(office::Environment& env, const ReportDescription& report) {
     skipOnFailure([&] { env.word.app().setDisplayStatusBar(false); });
     replacePlaceholders(env, report);
     if (report.lists)
-        fillBookmarkLists(env, report, *report.lists);
+        fillBookmarkLists(env, report, *report.lists, progress);
     if (report.morePlaceholders)
         replacePlaceholderRange(env, textSheet(report), *report.morePlaceholders);
     if (report.extraSteps)

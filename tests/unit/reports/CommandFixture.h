@@ -28,6 +28,9 @@ class RecordingMessages : public office::UserMessages {
 public:
     QStringList texts;
     QStringList titles;
+    QStringList progress; // each notice shown, "(end)" where it went
+    void showProgress(const QString& text) override { progress << text; }
+    void endProgress() override { progress << QStringLiteral("(end)"); }
     office::MessageAnswer ask(const QString& text, const QString& title, office::MessageIcon,
                               office::MessageButtons) override {
         texts << text;
