@@ -248,6 +248,9 @@ void FakeSpreadsheet::setSheetVisible(const QString& sheet, bool value) {
     enter(QStringLiteral("setSheetVisible"), sheet, value ? QStringLiteral("true") : QStringLiteral("false"));
     FakeWorkbook& workbook = activeWorkbook();
     FakeSheet& target = sheetOrThrow(sheet);
+    // A sheet that already has the state asked for stays as it is, protected structure or not.
+    if ((target.visibility == SheetVisibility::Visible) == value)
+        return;
     if (workbook.structureProtected)
         throw OfficeError(QStringLiteral("the workbook structure is protected"));
     if (!value) {
@@ -302,7 +305,8 @@ void FakeSpreadsheet::setCellValue(const QString& sheet, const QString& address,
     FakeCell& cell = target.cells[{at.row, at.column}];
     if (target.isProtected && cell.locked)
         throw OfficeError(QStringLiteral("the cell is locked on a protected sheet"));
-    if (text.startsWith(u'=')) {
+    // A lone "=" is no formula: it stands in the cell as text, as the office types it.
+    if (text.startsWith(u'=') && text.size() > 1) {
         cell.formula = text;
         return;
     }

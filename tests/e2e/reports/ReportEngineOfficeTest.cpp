@@ -137,7 +137,7 @@ protected:
     std::shared_ptr<office::Spreadsheet> app;
     office::SpreadsheetSession excel{TestOffice::instance().backend()};
     office::WordSession word{TestOffice::instance().backend()};
-    RecordingMessages messages;
+    ScriptedMessages messages;
     RecordingDialogs dialogs;
     std::optional<office::Environment> env;
 };
