@@ -54,15 +54,15 @@ TEST(EstablishmentReport, ListsReadInRowOrderWithParagraphsWhereMarked) {
     EXPECT_EQ(fixture.wordProcessor()->document.markedText().section(u'|', 0, 0), "{gd}甲公司、乙公司、丙某");
 }
 
-// The notice names the report, counts the shareholders as their texts go in, and goes at the end.
+// The notice names the report, then the shareholders its lists are typed for, and goes at the end.
 TEST(EstablishmentReport, TheProgressNoticeCountsTheShareholders) {
     EstablishmentFixture fixture;
     fixture.addShareholder(9, "甲");
     fixture.addShareholder(10, "乙");
     fixture.sheet("J").putNumber("D11", 0); // no shareholder in this row
     fixture.run("{gd}");
-    EXPECT_EQ(fixture.messages.progress, QStringList({"正在生成设立报告…", "正在生成设立报告… 第 1/2 名股东",
-                                                      "正在生成设立报告… 第 2/2 名股东", "(end)"}));
+    EXPECT_EQ(fixture.messages.progress,
+              QStringList({"正在生成设立报告…", "正在生成设立报告… 共 2 名股东", "(end)"}));
 }
 
 TEST(EstablishmentReport, TheSecondPlaceholderBlockIsReplacedAfterTheListsWithinItsRows) {
@@ -106,6 +106,28 @@ TEST(EstablishmentReport, AnErrorValueTypesNothingAndAMissingBookmarkTypesWhereT
     fixture.sheet("J").put("E9", CellValue::fromError("#VALUE!"));
     // No bookmark gd1: its text lands right after the previous step's text.
     EXPECT_EQ(fixture.run("{gd}|{CZJE}|{CZJE1}|{gd2}"), "甲|甲|F9\n|甲");
+}
+
+// The document is locked from before the first placeholder to after the last list entry, and
+// unlocked again at the end, also when every filling step fails.
+TEST(EstablishmentReport, TheDocumentIsLockedWhileItIsFilled) {
+    for (const bool failing : {false, true}) {
+        EstablishmentFixture fixture;
+        fixture.addShareholder(9, "甲");
+        fixture.sheet("J").putText("C5", "【公司名称】");
+        fixture.sheet("J").putText("B5", "某某有限公司");
+        QStringList filled;
+        fixture.backend.wordFailWhen = [&](const QString& operation) {
+            if (operation == u"replaceAll" || operation == u"goToBookmark" || operation == u"typeText")
+                filled << operation + (fixture.wordProcessor()->screenUpdating ? " 未锁定" : " 锁定");
+            return failing && operation != u"addDocument";
+        };
+        fixture.run("{gd}|{CZJE}|{gd1}|{CZJE1}|{gd2}|【公司名称】");
+        EXPECT_FALSE(filled.isEmpty());
+        for (const QString& step : filled)
+            EXPECT_TRUE(step.endsWith(" 锁定")) << step.toStdString() << (failing ? " (failing)" : "");
+        EXPECT_TRUE(fixture.wordProcessor()->screenUpdating);
+    }
 }
 
 TEST(ReportPlaceholders, RowsAscendingLaterRowsReplaceAgainEmptyValuesRemoveErrorsSkip) {
