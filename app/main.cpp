@@ -3,18 +3,14 @@
 #include "app/StartupTypeDialog.h"
 #include "app/ToolWindow.h"
 #include "app/WidgetDialogHost.h"
-#include "cli/CommandLine.h"
-#include "office/Environment.h"
+#include "cli/uno/CommandLine.h"
+#include "ports/Environment.h"
 #include "office/OfficeBackend.h"
 #include "office/Settings.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordSession.h"
 
-#ifdef QUVENA_HAVE_UNO
 #include "office/uno/UnoOffice.h"
-#else
-#include "app/NoOfficeBackend.h"
-#endif
 
 #include <QApplication>
 #include <QSessionManager>
@@ -26,11 +22,7 @@
 namespace {
 
 std::unique_ptr<quvena::office::OfficeBackend> makeOfficeBackend() {
-#ifdef QUVENA_HAVE_UNO
     return quvena::office::makeUnoOfficeBackend(quvena::office::userOfficeOptions());
-#else
-    return std::make_unique<quvena::app::NoOfficeBackend>();
-#endif
 }
 
 int runToolWindow(int argc, char** argv) {

@@ -3,7 +3,7 @@
 #include "cli/CommandCall.h"
 #include "cli/CommandLineParser.h"
 #include "cli/CommandLineRunner.h"
-#include "office/FailureRules.h"
+#include "ports/FailureRules.h"
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
