@@ -6,13 +6,16 @@
 #include "cli/uno/CommandLine.h"
 #include "ports/Environment.h"
 #include "office/OfficeBackend.h"
+#include "office/ProgramFolders.h"
 #include "office/Settings.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordSession.h"
+#include "types/VerificationType.h"
 
 #include "office/uno/UnoOffice.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QSessionManager>
 #include <QStringList>
 #include <QTimer>
@@ -36,8 +39,21 @@ int runToolWindow(int argc, char** argv) {
     office::WordSession word(*backend);
     app::MessageBoxes messages;
     app::WidgetDialogHost dialogs;
-    office::Environment env{excel, word, settings, messages, dialogs, QCoreApplication::applicationDirPath()};
+    office::Environment env{excel,
+                            word,
+                            settings,
+                            messages,
+                            dialogs,
+                            office::shippedDataFolder(QCoreApplication::applicationDirPath(), types::kWorkbookTemplate),
+                            office::firmTemplateFolders()};
     dialogs.setEnvironment(&env);
+    // Without its workbook template (a program file copied alone) the program says where it
+    // looked and ends, instead of opening its windows over no workbook.
+    if (!QFileInfo::exists(env.templateFile(types::kWorkbookTemplate))) {
+        messages.ask(env.missingTemplateText(types::kWorkbookTemplate) + QStringLiteral("。\n请重新安装Quvena验资系统。"),
+                     QStringLiteral("Quvena验资系统"), office::MessageIcon::Exclamation, office::MessageButtons::Ok);
+        return 1;
+    }
 
     std::unique_ptr<app::ToolWindow> toolWindow;
     auto* startup = new app::StartupTypeDialog(env);
