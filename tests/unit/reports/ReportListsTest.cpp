@@ -54,6 +54,17 @@ TEST(EstablishmentReport, ListsReadInRowOrderWithParagraphsWhereMarked) {
     EXPECT_EQ(fixture.wordProcessor()->document.markedText().section(u'|', 0, 0), "{gd}甲公司、乙公司、丙某");
 }
 
+// The notice names the report, then the shareholders its lists are typed for, and goes at the end.
+TEST(EstablishmentReport, TheProgressNoticeCountsTheShareholders) {
+    EstablishmentFixture fixture;
+    fixture.addShareholder(9, "甲");
+    fixture.addShareholder(10, "乙");
+    fixture.sheet("J").putNumber("D11", 0); // no shareholder in this row
+    fixture.run("{gd}");
+    EXPECT_EQ(fixture.messages.progress,
+              QStringList({"正在生成设立报告…", "正在生成设立报告… 共 2 名股东", "(end)"}));
+}
+
 TEST(EstablishmentReport, TheSecondPlaceholderBlockIsReplacedAfterTheListsWithinItsRows) {
     EstablishmentFixture fixture;
     fixture.addShareholder(9, "甲");
