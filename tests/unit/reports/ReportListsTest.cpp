@@ -77,7 +77,8 @@ TEST(EstablishmentReport, TheSecondPlaceholderBlockIsReplacedAfterTheListsWithin
     j.putText("B36", "中国·上海");
     j.putText("C37", "【不读】");
     j.putText("B37", "读了");
-    EXPECT_EQ(fixture.run("{gd}|{CZJE}|{gd1}|{CZJE1}|{gd2}|【城市】|【不读】"), "甲|认缴（无）|甲|F9\n|甲|中国·上海|【不读】");
+    EXPECT_EQ(fixture.run("{gd}|{CZJE}|{gd1}|{CZJE1}|{gd2}|【城市】|【不读】"),
+              "甲|认缴（无）|甲|F9\n|甲|中国·上海|【不读】");
 }
 
 TEST(EstablishmentReport, OneShareholderAndAGapRow) {
