@@ -1,7 +1,6 @@
 #include "office/uno/UnoSpreadsheet.h"
 
 #include "office/Address.h"
-#include "office/FailureRules.h"
 #include "office/uno/UnoCells.h"
 #include "office/uno/UnoColorPalette.h"
 #include "office/uno/UnoConnection.h"
@@ -41,6 +40,16 @@ using namespace css;
 
 namespace quvena::office::lo {
 namespace {
+
+// Whether one write of a batch went in; a refused write fails only itself.
+template <class Write> bool writeSucceeds(Write&& write) {
+    try {
+        write();
+        return true;
+    } catch (const OfficeError&) {
+        return false;
+    }
+}
 
 bool isSheetVisible(const uno::Reference<sheet::XSpreadsheet>& xSheet) {
     bool visible = true;
@@ -461,7 +470,7 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
     done.reserve(writes.size());
     for (const CellWrite& write : writes) {
         const size_t index = done.size();
-        done.push_back(skipOnFailure([&] {
+        done.push_back(writeSucceeds([&] {
             const auto cell = parseCellAddress(write.address);
             if (!cell)
                 throw OfficeError(QStringLiteral("not a cell address: %1").arg(write.address));
@@ -492,7 +501,7 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
     // sheet whose query fails counts its formulas as failed writes.
     for (const auto& [name, written] : formulasWritten) {
         std::vector<table::CellRangeAddress> errors;
-        const bool checked = skipOnFailure([&] {
+        const bool checked = writeSucceeds([&] {
             run([&] {
                 const uno::Reference<sheet::XCellRangesQuery> xQuery(sheets.at(name).xSheet, uno::UNO_QUERY_THROW);
                 const auto ranges = xQuery->queryFormulaCells(sheet::FormulaResult::ERROR)->getRangeAddresses();
