@@ -20,8 +20,12 @@ public:
     office::OfficeBackend& backend() override {
         if (m_backend)
             return *m_backend;
-        // The user's office first: the call then works in it, like the menu would.
-        auto user = office::makeUnoOfficeBackend(office::userOfficeOptions());
+        // The user's office first: the call then works in it, like the menu would, except that
+        // the copies it opens and the documents it makes are never shown there: they go to
+        // files, not in front of the user.
+        office::UnoOfficeOptions userOptions = office::userOfficeOptions();
+        userOptions.documentsStayHidden = true;
+        auto user = office::makeUnoOfficeBackend(userOptions);
         try {
             user->attachSpreadsheet();
             m_backend = std::move(user);
@@ -39,6 +43,7 @@ public:
         options.profileUrl = office::seedOfficeProfile(m_profile->path());
         options.headless = true;
         options.ownStartedOffice = true;
+        options.documentsStayHidden = true;
         auto own = office::makeUnoOfficeBackend(options);
         m_owned = own.get();
         m_backend = std::move(own);

@@ -113,6 +113,7 @@ uno::Reference<frame::XComponentLoader> hiddenFrame(UnoConnection& connection) {
 
 uno::Reference<frame::XModel> loadDocument(UnoConnection& connection, const QString& path, bool asTemplate,
                                            bool hidden) {
+    hidden = hidden || connection.options().documentsStayHidden;
     if (!QFileInfo(path).isFile())
         throw OfficeError(QStringLiteral("no file %1").arg(path));
     // A headless office shows nothing anyway; there "Hidden" is the light way.

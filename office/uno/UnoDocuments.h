@@ -17,7 +17,8 @@ class UnoConnection;
 enum class DocumentKind { Spreadsheet, Text };
 
 // Loads a document with macros never executed. asTemplate gives a new untitled document based
-// on the file; hidden loads it without showing a window. Throws OfficeError when the file is
+// on the file; hidden (or a connection whose documents stay hidden) loads it without showing a
+// window. Throws OfficeError when the file is
 // missing or the office cannot load it.
 css::uno::Reference<css::frame::XModel> loadDocument(UnoConnection& connection, const QString& path, bool asTemplate,
                                                      bool hidden);

@@ -1,6 +1,7 @@
 #include "office/uno/UnoOffice.h"
 
 #include "office/uno/UnoConnection.h"
+#include "office/uno/UnoDocuments.h"
 #include "office/uno/UnoGuard.h"
 #include "office/uno/UnoSpreadsheet.h"
 #include "office/uno/UnoWordProcessor.h"
@@ -65,6 +66,18 @@ public:
                 }
             }
             m_connection->lastWorkbook.clear();
+        });
+    }
+
+    int shownDocumentCount() override {
+        return lo::guarded(*m_connection, [&] {
+            int shown = 0;
+            const auto xEnumeration = m_connection->desktop()->getComponents()->createEnumeration();
+            while (xEnumeration->hasMoreElements()) {
+                const css::uno::Reference<frame::XModel> xModel(xEnumeration->nextElement(), css::uno::UNO_QUERY);
+                shown += xModel.is() && lo::isDocumentVisible(xModel);
+            }
+            return shown;
         });
     }
 

@@ -26,6 +26,10 @@ struct UnoOfficeOptions {
     // How long a busy office that holds the pipe may take to accept a connection before it
     // counts as not answering.
     int callTimeoutMs = 30000;
+    // Every document this backend opens stays hidden, also in an office the user sees, and
+    // showing the word processor shows none of them: a batch front end stores its documents
+    // to files and never shows them.
+    bool documentsStayHidden = false;
 };
 
 // Writes a throwaway office profile into folder, seeded so that an office starts on it in a
@@ -47,6 +51,8 @@ public:
     virtual void killStartedOffice() = 0;
     // Closes every document of the connected office without saving. Throws OfficeError.
     virtual void closeAllDocuments() = 0;
+    // How many documents of the connected office show a window (tests). Throws OfficeError.
+    virtual int shownDocumentCount() = 0;
 };
 
 std::unique_ptr<UnoOfficeBackend> makeUnoOfficeBackend(const UnoOfficeOptions& options);

@@ -133,7 +133,9 @@ bool UnoWordProcessor::hasDocument() {
 void UnoWordProcessor::setVisible(bool visible) {
     run([&] {
         m_showWhenUnlocked = false;
-        if (visible && m_xLocked.is() && m_xLocked == m_xDocument) {
+        if (m_connection->options().documentsStayHidden) {
+            // Visible in name only: the documents of this connection are never shown.
+        } else if (visible && m_xLocked.is() && m_xLocked == m_xDocument) {
             document();
             m_showWhenUnlocked = true;
         } else if (isOpen(m_xDocument)) {

@@ -8,10 +8,13 @@
 #include "office/WordProcessor.h"
 #include "office/uno/UnoOffice.h"
 
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -32,6 +35,7 @@ protected:
         options.pipeName = QStringLiteral("quvena_visible_test_%1").arg(getpid());
         options.profileUrl = seedOfficeProfile(profile.path());
         options.ownStartedOffice = true; // invisible, not headless
+        pipeName = options.pipeName;
         backend = office::makeUnoOfficeBackend(options);
         app = backend->startSpreadsheet();
         app->openWorkbookCopy(
@@ -39,10 +43,25 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        if (backend)
+        // A visible office asks about modified documents before it ends; they are thrown away.
+        if (backend) {
+            try {
+                backend->closeAllDocuments();
+            } catch (const office::OfficeError&) {
+            }
             backend->terminateStartedOffice();
+        }
     }
 
+    // A backend on the same office, as another program attaches to it.
+    std::unique_ptr<office::UnoOfficeBackend> attachingBackend(bool documentsStayHidden) {
+        office::UnoOfficeOptions options;
+        options.pipeName = pipeName;
+        options.documentsStayHidden = documentsStayHidden;
+        return office::makeUnoOfficeBackend(options);
+    }
+
+    QString pipeName;
     QTemporaryDir profile;
     OfficeFiles files;
     std::unique_ptr<office::UnoOfficeBackend> backend;
@@ -68,6 +87,53 @@ TEST_F(VisibleOfficeTest, AnOfficeWeStartShowsNothingUntilAsked) {
     EXPECT_FALSE(word->isStatusBarDisplayed());
     word->setDisplayStatusBar(true);
     EXPECT_TRUE(word->isStatusBarDisplayed());
+}
+
+// In an office the user sees, a backend whose documents stay hidden opens its workbook copy and
+// its document without showing either, also when its word processor is made visible; an
+// ordinary backend on the same office shows its document.
+TEST_F(VisibleOfficeTest, DocumentsThatStayHiddenAreNeverShownInAVisibleOffice) {
+    app->setVisible(true);
+    ASSERT_EQ(backend->shownDocumentCount(), 1);
+    for (const bool stayHidden : {true, false}) {
+        SCOPED_TRACE(stayHidden ? "documents stay hidden" : "ordinary");
+        const int shownBefore = backend->shownDocumentCount();
+        auto other = attachingBackend(stayHidden);
+        auto spreadsheet = other->attachSpreadsheet();
+        ASSERT_TRUE(spreadsheet->isVisible());
+        spreadsheet->openWorkbookCopy(files.writeWorkbook(QStringLiteral("副本.fods"), {QStringLiteral("参数")}));
+        EXPECT_EQ(backend->shownDocumentCount(), shownBefore + (stayHidden ? 0 : 1));
+        auto word = other->startWordProcessor();
+        word->addDocument(files.writeDocument(QStringLiteral("报告模板.fodt"), {QStringLiteral("文字{gd}")}));
+        word->setScreenUpdating(false);
+        word->setVisible(true);
+        word->setScreenUpdating(true);
+        EXPECT_EQ(backend->shownDocumentCount(), shownBefore + (stayHidden ? 0 : 2));
+    }
+}
+
+// quvena report attached to an office the user sees: neither the workbook copy nor the report
+// shows at any moment of the call.
+TEST_F(VisibleOfficeTest, TheCommandLineShowsNothingInTheUsersOffice) {
+    app->setVisible(true);
+    const int shownBefore = backend->shownDocumentCount();
+    QTemporaryDir output;
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUVENA_OFFICE_PIPE"), pipeName);
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(QUVENA_CLI_EXECUTABLE),
+              {QStringLiteral("report"), QStringLiteral("设立报告"),
+               QStringLiteral(QUVENA_EXAMPLES_FOLDER "/设立示例.xls"), QStringLiteral("-o"),
+               output.filePath(QStringLiteral("设立报告.odt"))});
+    ASSERT_TRUE(cli.waitForStarted());
+    int mostShown = shownBefore;
+    while (!cli.waitForFinished(20))
+        mostShown = std::max(mostShown, backend->shownDocumentCount());
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(output.filePath(QStringLiteral("设立报告.odt"))));
+    mostShown = std::max(mostShown, backend->shownDocumentCount());
+    EXPECT_EQ(mostShown, shownBefore);
 }
 
 TEST_F(VisibleOfficeTest, ThePrintPreviewReturnsWhenItIsClosed) {
