@@ -6,12 +6,15 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace quvena::app {
 
@@ -46,16 +49,32 @@ StartupTypeDialog::StartupTypeDialog(office::Environment& env, QWidget* parent)
     connect(m_controls.confirm, &QPushButton::clicked, this, &StartupTypeDialog::confirm);
 }
 
+// The dialog is on the screen, painted, before the load step: reaching or starting the office
+// and loading the workbook template take far longer than the dialog, and the user sees the
+// program answer at once. Input waits until the load step is done (it runs on this thread).
 void StartupTypeDialog::start() {
-    {
-        BusyCursor busy;
-        types::OpenStartupProject(m_env);
-    }
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     show();
     raise();
     activateWindow();
+    paintNow();
+    BusyCursor busy;
+    types::OpenStartupProject(m_env);
+}
+
+// Waits, briefly, until the window system shows the window, then paints it and hands the
+// picture over. A window system that never reports it shown leaves the painting to the event
+// loop, as for any window.
+void StartupTypeDialog::paintNow() {
+    QElapsedTimer waited;
+    waited.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < kExposeWaitMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    if (!windowHandle() || !windowHandle()->isExposed())
+        return;
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void StartupTypeDialog::confirm() {

@@ -3,15 +3,16 @@
 
 #include "GuiHarness.h"
 #include "TypeCases.h"
+#include "types/VerificationType.h"
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,17 @@ using namespace quvena::testing;
 using office::DialogId;
 
 namespace {
+
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 QStringList groupTitles(QWidget* dialog) {
     QStringList titles;
@@ -199,6 +211,33 @@ TEST(Form8, HasItsControlsAndTexts) {
     EXPECT_EQ(form8.findChild<QLabel*>("Label1")->text(), u"类型：");
     EXPECT_EQ(form8.findChild<QLabel*>("Label2")->text(), u"请在该下拉框内选择验资类型，然后单击“确定”。");
     EXPECT_FALSE(form8.findChild<QLabel*>("Picture1")->pixmap().isNull());
+}
+
+// The user sees the dialog before the office is asked for anything: it is shown and painted
+// when the workbook template starts to load (and when the office is reached), and the
+// template has loaded when start() returns.
+TEST(Form8, IsPaintedBeforeTheWorkbookTemplateLoads) {
+    GuiHarness harness;
+    FakeSpreadsheet& office = harness.runningOfficeWithProject();
+    app::StartupTypeDialog form8(harness.env);
+    PaintCounter counter;
+    form8.installEventFilter(&counter);
+    int paintsAtLoad = -1;
+    bool visibleAtLoad = false;
+    office.failWhen = [&](const QString& operation, const QString&) {
+        if (operation == u"openWorkbook") {
+            paintsAtLoad = counter.paints;
+            visibleAtLoad = form8.isVisible();
+        }
+        return false;
+    };
+    form8.start();
+    EXPECT_TRUE(visibleAtLoad);
+    EXPECT_GE(paintsAtLoad, 1);
+    EXPECT_EQ(office.workbookCount(), 2);
+    EXPECT_TRUE(
+        office.calls.contains(QStringLiteral("openWorkbook ") + harness.env.templateFile(types::kWorkbookTemplate)));
+    EXPECT_FALSE(office.visible);
 }
 
 TEST(Form8, ClosedThroughItsFrameItShowsTheOfficeAgainAndEndsTheProgram) {
