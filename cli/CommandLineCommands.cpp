@@ -63,7 +63,10 @@ int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
     }
     // The data check of the menu runs before a verification report here as well; nobody is
     // there to answer its question, so its findings are printed and the report goes on.
-    const checks::CheckResult check = report->type ? checks::checkActiveWorkbook(*env) : checks::CheckResult{};
+    // A workbook laid out for another type is the report's guards' to refuse.
+    checks::CheckResult check = report->type ? checks::checkActiveWorkbook(*env) : checks::CheckResult{};
+    if (!check.type || check.type->id != report->type)
+        check.findings.clear();
     printFindings(call, QStringLiteral("quvena: 检查数据："), check.findings);
     const bool json = arguments.isSet(QStringLiteral("json"));
     call.setPrintsPath(!json);

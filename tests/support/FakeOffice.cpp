@@ -571,6 +571,10 @@ void FakeWordProcessor::insert(const QString& text) {
     cursor += int(text.size());
 }
 
+void FakeWordProcessor::setScreenUpdating(bool enabled) {
+    screenUpdating = enabled;
+}
+
 void FakeWordProcessor::typeText(const QString& text) {
     enter(QStringLiteral("typeText"), text);
     requireDocument();
@@ -651,6 +655,7 @@ std::shared_ptr<office::WordProcessor> FakeOfficeBackend::startWordProcessor() {
     if (!canStart)
         throw OfficeError(QStringLiteral("the office cannot be started"));
     auto instance = std::make_shared<FakeWordProcessor>(&documentTemplates);
+    instance->failWhen = wordFailWhen;
     wordInstances.push_back(instance);
     return instance;
 }

@@ -154,6 +154,7 @@ public:
 
     bool visible = false;
     bool statusBar = true;
+    bool screenUpdating = true; // not in calls: it changes nothing in the document
     bool documentAdded = false;
     FakeDocument document;
     int cursor = 0;
@@ -169,6 +170,7 @@ public:
     bool isStatusBarDisplayed() override { return statusBar; }
     void replaceAll(const QString& text, const QString& replacement) override;
     void goToBookmark(const QString& name) override;
+    void setScreenUpdating(bool enabled) override;
     void typeText(const QString& text) override;
     void pasteExcelTable() override;
     void typeBackspace() override;
@@ -194,6 +196,7 @@ public:
     QMap<QString, FakeWorkbook> workbookFiles;  // copied into every spreadsheet started or attached
     QMap<QString, FakeDocument> documentTemplates;
     std::vector<std::shared_ptr<FakeWordProcessor>> wordInstances;
+    std::function<bool(const QString& operation)> wordFailWhen; // given to every word processor started
 
     std::shared_ptr<office::Spreadsheet> attachSpreadsheet() override;
     std::shared_ptr<office::Spreadsheet> startSpreadsheet() override;
