@@ -162,7 +162,7 @@ ReportOutcome runReport(office::Environment& env, const ReportDescription& repor
         formulas::runFormulaWriter(env, *writer);
     if (report.startsWordAfterMarkerGuard)
         startWordProcessor(env);
-    skipOnFailure([&] { env.word.app().addDocument(env.programFile(templateFile(report))); });
+    skipOnFailure([&] { env.word.app().addDocument(env.templateFile(templateFile(report))); });
     std::vector<UnreadPlaceholder> unread;
     {
         // The document's windows are locked while it is filled, and it shows once it is whole.
