@@ -176,6 +176,7 @@ public:
     void typeBackspace() override;
     void typeParagraph() override;
     void setFirstTableCellText(int row, int column, const QString& text) override;
+    void replaceBetweenBookmarks(const QString& from, const QString& to, const QString& text) override;
     void storeActiveDocumentAs(const QString& path) override;
     QString documentText() override;
     QString firstTableCellText(int row, int column) override;
