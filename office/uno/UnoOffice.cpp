@@ -68,6 +68,16 @@ public:
         });
     }
 
+    int documentCount() override {
+        return lo::guarded(*m_connection, [&] {
+            int count = 0;
+            const auto xEnumeration = m_connection->desktop()->getComponents()->createEnumeration();
+            for (; xEnumeration->hasMoreElements(); xEnumeration->nextElement())
+                ++count;
+            return count;
+        });
+    }
+
 private:
     std::shared_ptr<lo::UnoConnection> m_connection;
 };

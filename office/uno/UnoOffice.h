@@ -47,6 +47,8 @@ public:
     virtual void killStartedOffice() = 0;
     // Closes every document of the connected office without saving. Throws OfficeError.
     virtual void closeAllDocuments() = 0;
+    // How many documents the connected office holds, of any kind. Throws OfficeError.
+    virtual int documentCount() = 0;
 };
 
 std::unique_ptr<UnoOfficeBackend> makeUnoOfficeBackend(const UnoOfficeOptions& options);
