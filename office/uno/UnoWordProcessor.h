@@ -47,6 +47,7 @@ public:
     void replaceBetweenBookmarks(const QString& from, const QString& to, const QString& text) override;
 
     void storeActiveDocumentAs(const QString& path) override;
+    void closeDocument() override;
     QString documentText() override;
     QString firstTableCellText(int row, int column) override;
     bool isDocumentModified() override;
