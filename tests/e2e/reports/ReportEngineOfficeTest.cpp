@@ -38,6 +38,7 @@ public:
         m_activate();
     }
     bool hasDocument() override { return m_word->hasDocument(); }
+    void closeDocument() override { m_word->closeDocument(); }
     void setVisible(bool visible) override { m_word->setVisible(visible); }
     bool isVisible() override { return m_word->isVisible(); }
     void setDisplayStatusBar(bool display) override { m_word->setDisplayStatusBar(display); }
@@ -58,6 +59,10 @@ public:
     void typeAtBookmarks(const std::vector<office::BookmarkTyping>& steps) override {
         m_activate();
         m_word->typeAtBookmarks(steps);
+        m_activate();
+    }
+    void replaceBetweenBookmarks(const QString& from, const QString& to, const QString& text) override {
+        m_word->replaceBetweenBookmarks(from, to, text);
         m_activate();
     }
     void setFirstTableCellText(int row, int column, const QString& text) override {

@@ -16,14 +16,33 @@ SOURCE = os.environ["QUVENA_SOURCE_DIR"]
 sys.path[:0] = [os.path.join(SOURCE, "templates", "tools"), os.path.dirname(os.path.abspath(__file__))]
 
 from office import HeadlessOffice, ExcelFormulas  # noqa: E402
-from formula_texts import WRITERS  # noqa: E402
-from report_tables import REPORTS  # noqa: E402
 
 PROGRAM = os.environ["QUVENA_PROGRAM_FOLDER"]
 EXAMPLES = os.environ["QUVENA_EXAMPLES_FOLDER"]
 SETTINGS = json.loads(subprocess.run([os.environ["QUVENA_SETTINGS_TOOL"]], check=True,
                                      capture_output=True).stdout.decode("utf-8"))
 PASSWORD = SETTINGS["password"]
+
+
+def tuples(row):
+    return tuple(row) if isinstance(row, list) else row
+
+
+# The formula writers and the report tables, as the program itself fills the templates from them
+# (keyed by the type's alias and by the template file).
+WRITERS = {alias: dict(writer, cells=[tuple(cell) for cell in writer["cells"]])
+           for alias, writer in SETTINGS["formula_writers"].items()}
+REPORTS = {template: {key: ([tuple(step) for step in value] if key == "steps" else tuples(value))
+                      for key, value in report.items()}
+           for template, report in SETTINGS["reports"].items()}
+# What only the tests know of each report: the sample engagement it is made from, and the
+# bookmarks its builder's own extra steps use.
+for template, sample in {"设立.dot": "设立示例.xls", "增资.dot": "增资示例.xls", "分期.dot": "分期首次示例.xls",
+                         "分期非首次.dot": "分期非首次示例.xls", "增资与分期.dot": "分期补足后增资示例.xls",
+                         "减资.dot": "减资示例.xls", "资本公积增资.dot": "公积转增示例.xls",
+                         "验资业务约定书.dot": "设立示例.xls"}.items():
+    REPORTS[template]["sample"] = sample
+REPORTS["资本公积增资.dot"]["extra_bookmarks"] = ["index_1"]
 WORKBOOK = os.path.join(PROGRAM, "Quvena验资.xlt")
 TEXT_SHEETS = ["slzz", "J", "ZZ", "G", "fsc", "F", "6"]
 DATA_SHEETS = ["设立注册资本实收情况表", "新增注册资本实收情况表1", "新增注册资本实收情况表2",
@@ -455,6 +474,8 @@ def capital_numerals(amount):
 
 
 AMOUNT_WITH_NUMERALS = re.compile(r"人民币([\d,]+\.\d{2})元（大写：人民币([^）]+)）")
+# ASCII punctuation touching a Chinese character: a Chinese sentence takes the full-width forms.
+ASCII_IN_CHINESE = re.compile(r"[\u4e00-\u9fff][,:;\[\]()]|[,:;\[\]()][\u4e00-\u9fff]")
 # What the sample reports must say, and must not, beyond the checks every report gets.
 SAMPLE_WORDING = {
     "设立.dot": (["文号：沪名称申报"], []),
@@ -464,8 +485,8 @@ SAMPLE_WORDING = {
                ["支付凭证", "退还出资合计"]),
     "增资与分期.dot": (["周建国以货币补足前期未缴出资人民币1,920,000.00元", "合计人民币5,200,000.00元",
                    "其中以货币出资人民币5,200,000.00元"], []),
-    "资本公积增资.dot": (["2020年6月30日出具了", "报备号/防伪编号：", "地址：上海市", "由贵公司代扣代缴"],
-                   ["[", "]", "代扣情况见"]),
+    "资本公积增资.dot": (["2020年6月30日出具了", "报备号/防伪编号：", "地址：上海市", "由贵公司代扣代缴",
+                    "其中本次增加出资额"], ["[", "]", "代扣情况见", "股本"]),
     "验资业务约定书.dot": (["一式3份", "地址：上海市浦东新区张衡路", "地址：上海市浦东新区世纪大道", "执行事务合伙人（签字）"],
                      ["____份", "涉及减资的"]),
 }
@@ -674,6 +695,7 @@ class SampleEngagementTest(unittest.TestCase):
         self.assertTrue(pairs)
         for figure, numerals in pairs:
             self.assertEqual(numerals, capital_numerals(float(figure.replace(",", ""))), figure)
+        self.assertEqual(ASCII_IN_CHINESE.findall(text), [])
         # One voice, no software wording, no instructions printed where the seals go.
         for word in ("本所", "本系统", "软件", "签名并盖章"):
             self.assertNotIn(word, text)
@@ -687,7 +709,7 @@ class SampleEngagementTest(unittest.TestCase):
         workbook = office.load(os.path.join(EXAMPLES, "设立示例50名股东.xls"), read_only=True)
         doc = office.load(os.path.join(PROGRAM, "设立.dot"), as_template=True)
         try:
-            self.assertEqual(write_formulas(workbook, "WriteEstablishmentFormulas"), 50)
+            self.assertEqual(write_formulas(workbook, "establishment"), 50)
             j = workbook.Sheets.getByName("J")
             self.assertTrue(cell_text(j, "D", 9).endswith("、"))
             self.assertFalse(cell_text(j, "D", 58).endswith("、"))
