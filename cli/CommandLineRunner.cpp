@@ -7,6 +7,7 @@
 #include "office/DialogHost.h"
 #include "office/Environment.h"
 #include "office/FailureRules.h"
+#include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
 #include "office/Settings.h"
 #include "office/Spreadsheet.h"
@@ -30,6 +31,18 @@ namespace quvena::cli {
 namespace {
 
 const QString kNotAProjectWorkbook = QStringLiteral("非标准验资项目表格！请打开或者新建标准验资项目表。");
+
+QString officeLossText(office::OfficeLoss loss) {
+    switch (loss) {
+    case office::OfficeLoss::Ended:
+        return QStringLiteral("办公软件在命令执行中结束了（被关闭或意外退出），");
+    case office::OfficeLoss::NoAnswer:
+        return QStringLiteral("办公软件没有响应，命令已停止，");
+    case office::OfficeLoss::None:
+        break;
+    }
+    return {};
+}
 
 struct Arguments {
     QString command;
@@ -138,6 +151,10 @@ public:
     // After a document command: stores the document it made, or says why there is none.
     int storeDocument(office::Environment& env, const Arguments& arguments, const QString& templateFile) {
         const bool made = office::valueOr([&] { return !env.word.isEmpty() && env.word.app().hasDocument(); }, false);
+        // An office that ended or stopped answering is the reason, whatever the steps saw after.
+        const QString lost = officeLossText(env.excel.backend().takeOfficeLoss());
+        if (!made && !lost.isEmpty())
+            return fail(lost + QStringLiteral("未生成文档。"));
         if (!made) {
             if (m_messages.count() == 0 && !env.excel.checkProjectWorkbook(env.settings))
                 return fail(kNotAProjectWorkbook + QStringLiteral("未生成文档。"));
@@ -231,6 +248,9 @@ int runNew(Call& call, const Arguments& arguments) {
         type &&
         office::valueOr(
             [&] { return !env->excel.app().columnsHidden(types::sheets::parameters, type->parameterColumn); }, false);
+    const QString lost = officeLossText(env->excel.backend().takeOfficeLoss());
+    if (!laidOut && !lost.isEmpty())
+        return call.fail(lost + QStringLiteral("未生成工作簿。"));
     if (!laidOut)
         return call.fail(QStringLiteral("无法按“%1”类型布置新工作簿").arg(listText));
     return call.storeOutput(arguments, [&](const QString& path) { env->excel.app().storeActiveWorkbookAs(path); });
@@ -271,7 +291,7 @@ QString usageText() {
     text += QStringLiteral("\n"
                            "说明：\n"
                            "  有正在运行的办公软件时连接它，否则为本次调用临时启动一个无界面的办公软件，结束后关闭。\n"
-        "  连接的是用户的办公软件时，工作簿副本和生成的文档与菜单命令一样留在其中，未保存。\n"
+                           "  连接的是用户的办公软件时，工作簿副本和生成的文档与菜单命令一样留在其中，未保存。\n"
                            "  工作簿以副本打开，原文件不会被修改或保存；执行的正是菜单中的同一过程。\n"
                            "  提示信息输出到标准错误；生成的文件路径输出到标准输出。\n"
                            "  输出先写入同一文件夹中的临时文件，完成后再改名，失败时不留下半成品。\n"

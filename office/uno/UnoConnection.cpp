@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <com/sun/star/awt/XWindow2.hpp>
@@ -16,8 +17,10 @@
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XFrames.hpp>
+#include <com/sun/star/lang/XEventListener.hpp>
 #include <com/sun/star/uno/Exception.hpp>
 #include <cppuhelper/bootstrap.hxx>
+#include <cppuhelper/implbase1.hxx>
 #include <rtl/bootstrap.hxx>
 
 #include <csignal>
@@ -103,9 +106,24 @@ std::vector<char*> argv(std::vector<QByteArray>& arguments) {
     _exit(127);
 }
 
+// Notes that the bridge has ended; called on the bridge's own thread.
+class BridgeEndListener : public cppu::WeakImplHelper1<lang::XEventListener> {
+public:
+    explicit BridgeEndListener(std::shared_ptr<std::atomic<bool>> gone) : m_gone(std::move(gone)) {}
+    void SAL_CALL disposing(const lang::EventObject&) override { *m_gone = true; }
+
+private:
+    std::shared_ptr<std::atomic<bool>> m_gone;
+};
+
+QString seconds(int milliseconds) {
+    return QString::number(milliseconds / 1000.0);
+}
+
 } // namespace
 
-UnoConnection::UnoConnection(const UnoOfficeOptions& options) : m_options(options) {}
+UnoConnection::UnoConnection(const UnoOfficeOptions& options)
+    : m_options(options), m_watch(options.callTimeoutMs), m_bridgeGone(std::make_shared<std::atomic<bool>>(false)) {}
 
 UnoConnection::~UnoConnection() {
     if (m_options.ownStartedOffice)
@@ -131,13 +149,17 @@ UnoConnection::Reach UnoConnection::tryConnect(QString* reason) {
         break;
     }
     const uno::Reference<uno::XComponentContext> xLocal = localContext();
-    const uno::Reference<connection::XConnection> xPipe(
+    const rtl::Reference<UnoPipeConnection> pipe(
         new UnoPipeConnection(socket.fd, QStringLiteral("pipe:%1").arg(m_options.pipeName)));
+    m_watch.watch(pipe);
     uno::Reference<lang::XComponent> xBridge;
     try {
-        const uno::Reference<bridge::XBridge> xNewBridge =
-            bridge::BridgeFactory::create(xLocal)->createBridge("", "urp", xPipe, nullptr);
+        const uno::Reference<bridge::XBridge> xNewBridge = bridge::BridgeFactory::create(xLocal)->createBridge(
+            "", "urp", uno::Reference<connection::XConnection>(pipe.get()), nullptr);
         xBridge.set(xNewBridge, uno::UNO_QUERY);
+        m_bridgeGone = std::make_shared<std::atomic<bool>>(false);
+        if (xBridge.is())
+            xBridge->addEventListener(new BridgeEndListener(m_bridgeGone));
         uno::Reference<uno::XComponentContext> xContext(xNewBridge->getInstance("StarOffice.ComponentContext"),
                                                         uno::UNO_QUERY_THROW);
         m_xDesktop = frame::Desktop::create(xContext);
@@ -150,11 +172,12 @@ UnoConnection::Reach UnoConnection::tryConnect(QString* reason) {
     }
     m_xContext.clear();
     m_xDesktop.clear();
+    m_watch.watch(nullptr);
     try {
         if (xBridge.is())
             xBridge->dispose();
         else
-            xPipe->close();
+            pipe->close();
     } catch (const uno::Exception&) {
     }
     return Reach::Busy;
@@ -163,6 +186,7 @@ UnoConnection::Reach UnoConnection::tryConnect(QString* reason) {
 // Ends the bridge of the current connection, if any, so that its threads and its socket go now
 // rather than when the last reference to a remote object is released.
 void UnoConnection::dropConnection() {
+    m_watch.watch(nullptr);
     m_xContext.clear();
     m_xDesktop.clear();
     m_connectedPid = 0;
@@ -189,14 +213,12 @@ bool UnoConnection::connectWhenAnswering() {
         case Reach::NothingListening:
             return false;
         case Reach::Untrusted:
-            throw OfficeError(QStringLiteral("the pipe %1 is not this user's own, not connecting: %2")
-                                  .arg(m_options.pipeName, reason));
+            throw untrustedPipe(reason);
         case Reach::Busy:
             break;
         }
-        if (clock.elapsed() >= m_options.callTimeoutMs)
-            throw OfficeError(
-                QStringLiteral("the office on pipe %1 does not answer (%2)").arg(m_options.pipeName, reason));
+        if (m_watch.tripped() || clock.elapsed() >= m_watch.bound())
+            throw lost(OfficeLoss::NoAnswer, reason);
         QThread::msleep(pauseMs);
         pauseMs = std::min(pauseMs * 2, 500);
     }
@@ -212,6 +234,35 @@ bool UnoConnection::isAlive() {
     } catch (const uno::Exception&) {
         markGone();
         return false;
+    }
+}
+
+OfficeError UnoConnection::untrustedPipe(const QString& reason) const {
+    return OfficeError(
+        QStringLiteral("办公软件的管道 %1 不是当前用户自己的，拒绝连接（%2）").arg(m_options.pipeName, reason));
+}
+
+OfficeError UnoConnection::lost(OfficeLoss loss, const QString& detail) {
+    markGone();
+    m_loss = loss;
+    QString text = loss == OfficeLoss::NoAnswer
+                       ? QStringLiteral("办公软件没有响应（%1 秒内没有答复）").arg(seconds(m_watch.bound()))
+                       : QStringLiteral("办公软件已结束");
+    if (!detail.isEmpty())
+        text += QStringLiteral("：") + detail;
+    return OfficeError(text, loss);
+}
+
+void UnoConnection::reconnectIfGone() {
+    if (m_xContext.is() && !*m_bridgeGone)
+        return;
+    markGone();
+    try {
+        m_options.restartWhenGone ? connectOrStart() : connectToRunning();
+    } catch (const OfficeError& error) {
+        if (error.loss() != OfficeLoss::None)
+            throw;
+        throw lost(OfficeLoss::Ended, error.message());
     }
 }
 
@@ -263,6 +314,9 @@ void UnoConnection::startOffice() {
     // be in use by the user's office, and its documents are not ours to discard.
     if (m_options.ownStartedOffice && m_options.profileUrl.isEmpty())
         throw OfficeError(QStringLiteral("an office of our own needs a profile of its own"));
+    // A fresh office answers its first call only once it has set itself up.
+    const int callBound = m_watch.setBound(std::max(m_options.callTimeoutMs, kStartTimeoutMs));
+    const auto restoreBound = qScopeGuard([&] { m_watch.setBound(callBound); });
     bool restarted = false;
     for (;;) {
         m_options.ownStartedOffice ? startOwnedOffice() : startDetachedOffice();
@@ -282,8 +336,7 @@ void UnoConnection::startOffice() {
             }
             if (reach == Reach::Untrusted) {
                 killStartedOffice();
-                throw OfficeError(QStringLiteral("the pipe %1 is not this user's own, not connecting: %2")
-                                      .arg(m_options.pipeName, reason));
+                throw untrustedPipe(reason);
             }
             int exitCode = 0;
             if (m_options.ownStartedOffice && ownedOfficeHasExited(&exitCode)) {

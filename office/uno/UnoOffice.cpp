@@ -1,5 +1,7 @@
 #include "office/uno/UnoOffice.h"
 
+#include "office/Settings.h"
+
 #include "office/uno/UnoConnection.h"
 #include "office/uno/UnoGuard.h"
 #include "office/uno/UnoSpreadsheet.h"
@@ -27,17 +29,17 @@ public:
     explicit Backend(const UnoOfficeOptions& options) : m_connection(std::make_shared<lo::UnoConnection>(options)) {}
 
     std::shared_ptr<Spreadsheet> attachSpreadsheet() override {
-        lo::guarded(*m_connection, [&] { m_connection->connectToRunning(); });
+        lo::guardedCall(*m_connection, [&] { m_connection->connectToRunning(); });
         return std::make_shared<lo::UnoSpreadsheet>(m_connection);
     }
 
     std::shared_ptr<Spreadsheet> startSpreadsheet() override {
-        lo::guarded(*m_connection, [&] { m_connection->connectOrStart(); });
+        lo::guardedCall(*m_connection, [&] { m_connection->connectOrStart(); });
         return std::make_shared<lo::UnoSpreadsheet>(m_connection);
     }
 
     std::shared_ptr<WordProcessor> startWordProcessor() override {
-        lo::guarded(*m_connection, [&] { m_connection->connectOrStart(); });
+        lo::guardedCall(*m_connection, [&] { m_connection->connectOrStart(); });
         return std::make_shared<lo::UnoWordProcessor>(m_connection);
     }
 
@@ -45,8 +47,10 @@ public:
     void terminateStartedOffice() override { m_connection->terminateStartedOffice(); }
     void killStartedOffice() override { m_connection->killStartedOffice(); }
 
+    OfficeLoss takeOfficeLoss() override { return m_connection->takeLoss(); }
+
     void closeAllDocuments() override {
-        lo::guarded(*m_connection, [&] {
+        lo::guardedCall(*m_connection, [&] {
             if (!m_connection->isAlive())
                 return;
             std::vector<css::uno::Reference<lang::XComponent>> documents;
@@ -80,6 +84,8 @@ UnoOfficeOptions userOfficeOptions() {
     // the user has open.
     const QString pipe = qEnvironmentVariable("QUVENA_OFFICE_PIPE");
     options.pipeName = pipe.isEmpty() ? QStringLiteral("quvena_office_%1").arg(getuid()) : pipe;
+    options.callTimeoutMs = Settings::load().officeCallTimeoutSeconds * 1000;
+    options.restartWhenGone = true;
     return options;
 }
 

@@ -23,9 +23,12 @@ struct UnoOfficeOptions {
     // dies with the process and is ended by terminateStartedOffice() (tests, batch work). An
     // office of the desktop program is left running for the user.
     bool ownStartedOffice = false;
-    // How long a busy office that holds the pipe may take to accept a connection before it
-    // counts as not answering.
+    // How long the office may take to answer a call (or a busy office that holds the pipe to
+    // take a connection) before it counts as not answering; the operation then fails.
     int callTimeoutMs = 30000;
+    // When the office has ended, the next operation starts one (the desktop program); without
+    // it, the next operation only reattaches to an office on the pipe and fails without one.
+    bool restartWhenGone = false;
 };
 
 // Writes a throwaway office profile into folder, seeded so that an office starts on it in a

@@ -13,10 +13,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,7 +134,7 @@ TEST_F(ConnectionTest, APipeThatIsHeldButDoesNotAnswerStartsNoOffice) {
             backend->startSpreadsheet();
             ADD_FAILURE() << "a pipe that does not answer was taken for an office";
         } catch (const OfficeError& error) {
-            EXPECT_TRUE(error.message().contains(QStringLiteral("does not answer"))) << error.message().toStdString();
+            EXPECT_EQ(error.loss(), office::OfficeLoss::NoAnswer) << error.message().toStdString();
         }
         EXPECT_LT(clock.elapsed(), 15000);
         EXPECT_EQ(backend->startedOfficeProcessId(), 0);
@@ -191,6 +193,93 @@ TEST_F(ConnectionTest, APipeSocketOfOursThatOthersCouldReachIsNarrowedBeforeUse)
     struct stat status {};
     ASSERT_EQ(::lstat(path.constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700u);
+}
+
+// A stopped office holds every call: each one ends once the bound has passed, saying so, and the
+// same objects work again once the office goes on.
+TEST_F(ConnectionTest, AStoppedOfficeEndsEachCallAtTheBoundAndServesAgainOnceItGoesOn) {
+    // The work before the stop goes through the test office's own backend: on a loaded machine
+    // a load may take longer than the short bound.
+    TestOffice::instance().backend().attachSpreadsheet()->openWorkbookCopy(
+        files.writeWorkbook(QStringLiteral("项目.fods"), {QStringLiteral("参数")}));
+    const pid_t office = pid_t(TestOffice::instance().processId());
+    ASSERT_GT(office, 0);
+    office::UnoOfficeOptions options;
+    options.pipeName = TestOffice::instance().pipeName();
+    options.callTimeoutMs = 2500;
+    const auto backend = office::makeUnoOfficeBackend(options);
+    const auto app = backend->attachSpreadsheet();
+
+    ASSERT_EQ(::kill(office, SIGSTOP), 0);
+    auto goOn = qScopeGuard([&] { ::kill(office, SIGCONT); }); // whatever fails below
+    for (int call = 0; call < 2; ++call) {
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            app->setCellValue(QStringLiteral("参数"), QStringLiteral("A1"), QStringLiteral("停"));
+            ADD_FAILURE() << "a call to a stopped office returned";
+        } catch (const OfficeError& error) {
+            EXPECT_EQ(error.loss(), office::OfficeLoss::NoAnswer) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QStringLiteral("办公软件没有响应"))) << error.message().toStdString();
+        }
+        EXPECT_LT(clock.elapsed(), 8000);
+        EXPECT_EQ(backend->takeOfficeLoss(), office::OfficeLoss::NoAnswer);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(backend->attachSpreadsheet(), OfficeError);
+    EXPECT_LT(clock.elapsed(), 8000);
+    EXPECT_EQ(backend->takeOfficeLoss(), office::OfficeLoss::NoAnswer);
+
+    ::kill(office, SIGCONT);
+    EXPECT_EQ(app->workbookCount(), 1);
+    app->setCellValue(QStringLiteral("参数"), QStringLiteral("A1"), QStringLiteral("继续"));
+    EXPECT_EQ(app->cellValue(QStringLiteral("参数"), QStringLiteral("A1")).text, QStringLiteral("继续"));
+    EXPECT_EQ(backend->takeOfficeLoss(), office::OfficeLoss::None);
+}
+
+// The desktop program's way after the office was quit or died: the session keeps no dead
+// reference, and the next operation starts an office (there is none to reattach to).
+TEST_F(ConnectionTest, AfterTheOfficeEndedTheNextOperationStartsOne) {
+    office::UnoOfficeOptions options;
+    options.pipeName = QStringLiteral("quvena_test_restart_%1").arg(getpid());
+    options.profileUrl = office::seedOfficeProfile(files.path(QStringLiteral("配置")));
+    options.headless = true;
+    options.ownStartedOffice = true;
+    options.restartWhenGone = true;
+    const auto backend = office::makeUnoOfficeBackend(options);
+    auto end = qScopeGuard([&] { backend->terminateStartedOffice(); });
+    office::SpreadsheetSession session(*backend);
+    session.app().openWorkbookCopy(files.writeWorkbook(QStringLiteral("项目.fods"), {QStringLiteral("参数")}));
+    const long first = backend->startedOfficeProcessId();
+
+    backend->killStartedOffice();
+    EXPECT_FALSE(session.attach());
+    session.app().openWorkbookCopy(files.writeWorkbook(QStringLiteral("新项目.fods"), {QStringLiteral("参数")}));
+    EXPECT_EQ(session.app().workbookCount(), 1);
+    EXPECT_NE(backend->startedOfficeProcessId(), 0);
+    EXPECT_NE(backend->startedOfficeProcessId(), first);
+    EXPECT_EQ(backend->takeOfficeLoss(), office::OfficeLoss::None);
+}
+
+// Without that (the command line, tests), an office that died mid-command fails the rest of the
+// command as "ended", and nothing starts behind the caller's back.
+TEST_F(ConnectionTest, AnOfficeThatDiedMidCommandFailsTheRestAsEnded) {
+    office::OfficeBackend& backend = TestOffice::instance().backend();
+    const auto app = backend.attachSpreadsheet();
+    app->openWorkbookCopy(files.writeWorkbook(QStringLiteral("项目.fods"), {QStringLiteral("参数")}));
+    backend.takeOfficeLoss();
+    TestOffice::instance().kill();
+    for (int call = 0; call < 2; ++call) {
+        try {
+            app->cellValue(QStringLiteral("参数"), QStringLiteral("A1"));
+            ADD_FAILURE() << "a call to an office that died returned";
+        } catch (const OfficeError& error) {
+            EXPECT_EQ(error.loss(), office::OfficeLoss::Ended) << error.message().toStdString();
+        }
+    }
+    EXPECT_EQ(backend.takeOfficeLoss(), office::OfficeLoss::Ended);
+    EXPECT_EQ(TestOffice::instance().processId(), 0);
 }
 
 } // namespace

@@ -158,6 +158,29 @@ TEST_F(CommandLineFixture, GuardMessagesGoToStandardErrorAndNothingIsWritten) {
     EXPECT_EQ(filesInFolder(), QStringList{"项目.xls"});
 }
 
+// The office ends (or stops answering) after the copy was opened: the steps after fail, and the
+// call says that the office went, not that the workbook is no project workbook.
+TEST_F(CommandLineFixture, AnOfficeLostMidCommandIsTheReasonGiven) {
+    struct Case {
+        office::OfficeLoss loss;
+        const char* reason;
+    };
+    for (const Case& lost : {Case{office::OfficeLoss::Ended, "办公软件在命令执行中结束了"},
+                             Case{office::OfficeLoss::NoAnswer, "办公软件没有响应"}}) {
+        spreadsheet->failWhen = [&](const QString& operation, const QString&) {
+            if (operation == u"openWorkbookCopy")
+                return false;
+            backend.loss = lost.loss;
+            return true;
+        };
+        const QString target = folder.filePath("报告.docx");
+        EXPECT_EQ(run({"report", "设立报告", workbookPath, "-o", target}), cli::kNothingMade);
+        EXPECT_TRUE(errors.contains(lost.reason)) << qPrintable(errors);
+        EXPECT_FALSE(errors.contains("非标准验资项目表格")) << qPrintable(errors);
+        EXPECT_FALSE(QFile::exists(target));
+    }
+}
+
 TEST_F(CommandLineFixture, AForeignOrUnreadableWorkbookGivesAClearErrorAndNoOutput) {
     spreadsheet->files[workbookPath].sheet("slzz").putText("A1", "别的");
     const QString target = folder.filePath("报告.docx");
