@@ -65,6 +65,9 @@ std::optional<int> CommandCall::checkOutput(const ParsedCommandLine& arguments) 
         return fail(QStringLiteral("输出文件已存在：%1（使用 --force 覆盖）").arg(path));
     if (output.exists() && output.isDir())
         return fail(QStringLiteral("输出路径是一个文件夹：%1").arg(path));
+    QString refusal;
+    if (!AtomicOutput::checkTarget(path, arguments.isSet(kForce), &refusal))
+        return fail(refusal);
     return std::nullopt;
 }
 

@@ -28,6 +28,7 @@ public:
         // One call, one office: an office that ends during the call is not started again.
         office::UnoOfficeOptions userOptions = office::userOfficeOptions();
         userOptions.restartWhenGone = false;
+        userOptions.pipeNameFile.clear(); // a taken pipe means no office of the user's for this call
         auto user = office::makeUnoOfficeBackend(userOptions);
         try {
             user->attachSpreadsheet();

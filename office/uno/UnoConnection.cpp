@@ -2,6 +2,7 @@
 
 #include "office/OfficeError.h"
 #include "office/uno/UnoPipeConnection.h"
+#include "office/uno/UnoPipeName.h"
 #include "office/uno/UnoPipeSocket.h"
 #include "office/uno/UnoStrings.h"
 
@@ -204,6 +205,7 @@ bool UnoConnection::connectWhenAnswering() {
     QElapsedTimer clock;
     clock.start();
     int pauseMs = 20;
+    bool freshNameTaken = false;
     for (;;) {
         QString reason;
         switch (tryConnect(&reason)) {
@@ -213,6 +215,15 @@ bool UnoConnection::connectWhenAnswering() {
         case Reach::NothingListening:
             return false;
         case Reach::Untrusted:
+            // A pipe name of our own, remembered, takes the place of one that another account holds.
+            if (!freshNameTaken && !m_options.pipeNameFile.isEmpty()) {
+                const QString fresh = rememberNewPipeName(m_options.pipeNameFile);
+                if (!fresh.isEmpty()) {
+                    freshNameTaken = true;
+                    m_options.pipeName = fresh;
+                    continue;
+                }
+            }
             throw untrustedPipe(reason);
         case Reach::Busy:
             break;
@@ -400,8 +411,14 @@ bool UnoConnection::ownedOfficeHasExited(int* exitCode) {
     if (result == 0)
         return false;
     *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    m_child = 0;
+    forgetEndedChild();
     return true;
+}
+
+// An office that was killed leaves its pipe's socket file behind; nothing listens on it now.
+void UnoConnection::forgetEndedChild() {
+    m_child = 0;
+    removeStalePipeSocket(m_options.pipeName);
 }
 
 void UnoConnection::reapStartedOffice(int timeoutMs) {
@@ -413,7 +430,7 @@ void UnoConnection::reapStartedOffice(int timeoutMs) {
             kill(m_child, SIGKILL);
             while (waitpid(m_child, nullptr, 0) < 0 && errno == EINTR) {
             }
-            m_child = 0;
+            forgetEndedChild();
             return;
         }
         QThread::msleep(10);

@@ -111,6 +111,7 @@ private:
     void startDetachedOffice();
     bool ownedOfficeHasExited(int* exitCode);
     void reapStartedOffice(int timeoutMs);
+    void forgetEndedChild();
 
     UnoOfficeOptions m_options;
     UnoCallWatch m_watch;

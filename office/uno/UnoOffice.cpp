@@ -1,6 +1,7 @@
 #include "office/uno/UnoOffice.h"
 
 #include "office/Settings.h"
+#include "office/uno/UnoPipeName.h"
 
 #include "office/uno/UnoConnection.h"
 #include "office/uno/UnoGuard.h"
@@ -83,7 +84,13 @@ UnoOfficeOptions userOfficeOptions() {
     // QUVENA_OFFICE_PIPE names another pipe: tests use it so that they never reach an office
     // the user has open.
     const QString pipe = qEnvironmentVariable("QUVENA_OFFICE_PIPE");
-    options.pipeName = pipe.isEmpty() ? QStringLiteral("quvena_office_%1").arg(getuid()) : pipe;
+    if (pipe.isEmpty()) {
+        options.pipeNameFile = lo::officePipeNameFile();
+        options.pipeName =
+            lo::rememberedPipeName(options.pipeNameFile, QStringLiteral("quvena_office_%1").arg(getuid()));
+    } else {
+        options.pipeName = pipe;
+    }
     options.callTimeoutMs = Settings::load().officeCallTimeoutSeconds * 1000;
     options.restartWhenGone = true;
     return options;

@@ -12,6 +12,9 @@ namespace quvena::office {
 struct UnoOfficeOptions {
     // The local pipe the office listens on ("uno:pipe,name=..."). Never a TCP acceptor.
     QString pipeName;
+    // When set, a pipe that is not this user's own is replaced by a fresh name, remembered in
+    // this file (the desktop program's; see officePipeNameFile()).
+    QString pipeNameFile;
     // file:// URL of the user profile an office that we start uses; empty for the user's own.
     QString profileUrl;
     // Start the office with --headless instead of --invisible (tests, batch work).
@@ -35,8 +38,9 @@ struct UnoOfficeOptions {
 // fraction of a second, and returns its file:// URL for UnoOfficeOptions::profileUrl.
 QString seedOfficeProfile(const QString& folder);
 
-// The options of the desktop program: the pipe name fixed per user (or the one the environment
-// variable QUVENA_OFFICE_PIPE names), the user's own profile.
+// The options of the desktop program: the pipe name fixed per user, or the one it remembered
+// after that one was found taken (or the one the environment variable QUVENA_OFFICE_PIPE names),
+// the user's own profile, the call bound of the settings.
 UnoOfficeOptions userOfficeOptions();
 
 // The real office over UNO, with the extra controls that tests and batch work need.

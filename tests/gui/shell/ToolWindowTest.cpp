@@ -381,10 +381,10 @@ void officeEndedCommand(office::Environment& env) {
     static_cast<FakeOfficeBackend&>(env.excel.backend()).loss = office::OfficeLoss::Ended;
     throw office::OfficeError(QStringLiteral("办公软件已结束"), office::OfficeLoss::Ended);
 }
-app::CommandProcedure officeLosingBinding(app::CommandId command) {
-    if (command == app::CommandId::NewProject)
+app::CommandProcedure officeLosingBinding(const app::Command& command) {
+    if (command.id == app::CommandId::NewProject)
         return &officeLostCommand;
-    if (command == app::CommandId::ShowDocumentList)
+    if (command.id == app::CommandId::ShowDocumentList)
         return &officeEndedCommand;
     return app::commandProcedure(command);
 }
