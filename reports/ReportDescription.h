@@ -90,6 +90,10 @@ struct ReportDescription {
     QString parameterMessageSecond{};
     PlaceholderRange placeholders{};
     std::optional<BookmarkTable> lists{};
+    // A second block of placeholder pairs, replaced after the lists: the wording of the report
+    // that the first block has no rows left for (clauses that the workbook composes or leaves
+    // out by their amounts, the signature block, the letter's parties).
+    std::optional<PlaceholderRange> morePlaceholders{};
     // Steps of the builder's own after the lists, before the status bar comes back.
     void (*extraSteps)(office::Environment&) = nullptr;
     // The engagement letter starts its word processor only once the marker guard has passed.

@@ -4,6 +4,7 @@
 #include "office/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
+#include "office/UndoStep.h"
 #include "types/TypeLayout.h"
 #include "types/VerificationType.h"
 
@@ -13,7 +14,7 @@ using office::skipOnFailure;
 
 void OpenStartupProject(office::Environment& env) {
     env.excel.attach();
-    skipOnFailure([&] { env.excel.app().openWorkbook(env.programFile(kWorkbookTemplate)); });
+    skipOnFailure([&] { env.excel.app().openWorkbook(env.templateFile(kWorkbookTemplate)); });
     skipOnFailure([&] { env.excel.app().setVisible(false); });
 }
 
@@ -21,6 +22,7 @@ void ConfirmStartupType(office::Environment& env, const QString& comboText,
                         const std::function<void()>& openMainWindow) {
     {
         const office::WorkbookBinding binding(env.excel);
+        const office::UndoStep undoStep(env.excel, kTypeUndoTitle);
         LayOutWorkbookForType(env, comboText);
     }
     if (openMainWindow)

@@ -42,6 +42,7 @@ public:
     bool isVisible() override { return m_word->isVisible(); }
     void setDisplayStatusBar(bool display) override { m_word->setDisplayStatusBar(display); }
     bool isStatusBarDisplayed() override { return m_word->isStatusBarDisplayed(); }
+    void setScreenUpdating(bool enabled) override { m_word->setScreenUpdating(enabled); }
     void replaceAll(const QString& text, const QString& replacement) override {
         m_word->replaceAll(text, replacement);
         m_activate();
@@ -54,6 +55,11 @@ public:
     void pasteExcelTable() override { m_word->pasteExcelTable(); }
     void typeBackspace() override { m_word->typeBackspace(); }
     void typeParagraph() override { m_word->typeParagraph(); }
+    void typeAtBookmarks(const std::vector<office::BookmarkTyping>& steps) override {
+        m_activate();
+        m_word->typeAtBookmarks(steps);
+        m_activate();
+    }
     void setFirstTableCellText(int row, int column, const QString& text) override {
         m_word->setFirstTableCellText(row, column, text);
     }
@@ -137,7 +143,7 @@ protected:
     std::shared_ptr<office::Spreadsheet> app;
     office::SpreadsheetSession excel{TestOffice::instance().backend()};
     office::WordSession word{TestOffice::instance().backend()};
-    RecordingMessages messages;
+    ScriptedMessages messages;
     RecordingDialogs dialogs;
     std::optional<office::Environment> env;
 };
@@ -275,9 +281,9 @@ TEST_F(ReportOfficeTest, ReductionRepeatsItsListsAndReserveFillsTheFigureTable) 
     dialogs.show(office::DialogId::VerificationType);
     run("reduction");
     ASSERT_TRUE(documentMade());
-    EXPECT_EQ(between("cz1"), QStringLiteral("减少甲出资人民币10万元,减少乙出资人民币10万元。"));
+    EXPECT_EQ(between("cz1"), QStringLiteral("减少甲出资人民币10万元，减少乙出资人民币10万元。"));
     EXPECT_EQ(between("cz1"), between("cz3"));
-    EXPECT_EQ(between("cz2"), QStringLiteral("减少甲应出资人民币10万元,减少乙应出资人民币10万元。"));
+    EXPECT_EQ(between("cz2"), QStringLiteral("减少甲应出资人民币10万元，减少乙应出资人民币10万元。"));
     EXPECT_EQ(between("cz2"), between("cz4"));
     EXPECT_FALSE(dialogs.isOpen(office::DialogId::VerificationType));
 

@@ -16,6 +16,7 @@
 #include "reports/FigureFormat.h"
 #include "reports/ReportDescription.h"
 #include "reports/ReportEngine.h"
+#include "tools/ProjectFiles.h"
 
 #include "CommandFixture.h"
 
@@ -100,7 +101,7 @@ protected:
     std::shared_ptr<office::Spreadsheet> app;
     office::SpreadsheetSession excel{TestOffice::instance().backend()};
     office::WordSession word{TestOffice::instance().backend()};
-    RecordingMessages messages;
+    ScriptedMessages messages;
     RecordingDialogs dialogs;
     std::optional<office::Environment> env;
 };
@@ -261,6 +262,23 @@ TEST_P(OffsetSampleReports, EveryShareholderStandsInEveryListInRowOrder) {
 INSTANTIATE_TEST_SUITE_P(ShippedTemplates, OffsetSampleReports,
                          ::testing::Values(sample("InstalmentIncrease7"), sample("InstalmentIncrease50"),
                                            sample("ReserveIncrease7"), sample("ReserveIncrease50")),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SampleDocumentList : public SampleReports {};
+
+TEST_P(SampleDocumentList, NamesTheClientAndTheFirmOfTheActiveProject) {
+    env.emplace(office::Environment{excel, word, office::Settings{}, messages, dialogs, programFolder()});
+    tools::ShowDocumentList(*env);
+    const QString document = word.app().documentText();
+    const QString client = text(QStringLiteral("J"), 38, 2);
+    const QString firm = text(QStringLiteral("J"), 41, 2);
+    ASSERT_FALSE(client.isEmpty());
+    EXPECT_TRUE(document.contains(QStringLiteral("致：") + client)) << document.left(200).toStdString();
+    EXPECT_TRUE(document.contains(QStringLiteral("会计师事务所：") + firm));
+    EXPECT_FALSE(document.contains(u'【'));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedTemplates, SampleDocumentList, ::testing::Values(sample("Reduction")),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class SampleGuards : public SampleReports {};

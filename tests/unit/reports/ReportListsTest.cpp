@@ -54,6 +54,21 @@ TEST(EstablishmentReport, ListsReadInRowOrderWithParagraphsWhereMarked) {
     EXPECT_EQ(fixture.wordProcessor()->document.markedText().section(u'|', 0, 0), "{gd}甲公司、乙公司、丙某");
 }
 
+TEST(EstablishmentReport, TheSecondPlaceholderBlockIsReplacedAfterTheListsWithinItsRows) {
+    EstablishmentFixture fixture;
+    fixture.addShareholder(9, "甲");
+    FakeSheet& j = fixture.sheet("J");
+    // A list text holding a placeholder of the second block shows that the block comes after the lists.
+    j.putText("E9", "认缴【条款】");
+    j.putText("C25", "【条款】");
+    j.putText("B25", "（无）");
+    j.putText("C36", "【城市】");
+    j.putText("B36", "中国·上海");
+    j.putText("C37", "【不读】");
+    j.putText("B37", "读了");
+    EXPECT_EQ(fixture.run("{gd}|{CZJE}|{gd1}|{CZJE1}|{gd2}|【城市】|【不读】"), "甲|认缴（无）|甲|F9\n|甲|中国·上海|【不读】");
+}
+
 TEST(EstablishmentReport, OneShareholderAndAGapRow) {
     EstablishmentFixture fixture;
     fixture.addShareholder(9, "甲");
@@ -80,6 +95,28 @@ TEST(EstablishmentReport, AnErrorValueTypesNothingAndAMissingBookmarkTypesWhereT
     fixture.sheet("J").put("E9", CellValue::fromError("#VALUE!"));
     // No bookmark gd1: its text lands right after the previous step's text.
     EXPECT_EQ(fixture.run("{gd}|{CZJE}|{CZJE1}|{gd2}"), "甲|甲|F9\n|甲");
+}
+
+// The document is locked from before the first placeholder to after the last list entry, and
+// unlocked again at the end, also when every filling step fails.
+TEST(EstablishmentReport, TheDocumentIsLockedWhileItIsFilled) {
+    for (const bool failing : {false, true}) {
+        EstablishmentFixture fixture;
+        fixture.addShareholder(9, "甲");
+        fixture.sheet("J").putText("C5", "【公司名称】");
+        fixture.sheet("J").putText("B5", "某某有限公司");
+        QStringList filled;
+        fixture.backend.wordFailWhen = [&](const QString& operation) {
+            if (operation == u"replaceAll" || operation == u"goToBookmark" || operation == u"typeText")
+                filled << operation + (fixture.wordProcessor()->screenUpdating ? " 未锁定" : " 锁定");
+            return failing && operation != u"addDocument";
+        };
+        fixture.run("{gd}|{CZJE}|{gd1}|{CZJE1}|{gd2}|【公司名称】");
+        EXPECT_FALSE(filled.isEmpty());
+        for (const QString& step : filled)
+            EXPECT_TRUE(step.endsWith(" 锁定")) << step.toStdString() << (failing ? " (failing)" : "");
+        EXPECT_TRUE(fixture.wordProcessor()->screenUpdating);
+    }
 }
 
 TEST(ReportPlaceholders, RowsAscendingLaterRowsReplaceAgainEmptyValuesRemoveErrorsSkip) {
