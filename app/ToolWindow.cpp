@@ -9,13 +9,16 @@
 #include "office/OfficeBackend.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
+#include "office/WordProcessor.h"
 #include "office/UndoStep.h"
 #include "office/UserMessages.h"
 #include "office/WordSession.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -45,6 +48,7 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Tool | Qt::WindowStaysOnTopHint | Q
 
 const QString kExitQuestion = QStringLiteral("是否退出Quvena验资系统？");
 const QString kExitTitle = QStringLiteral("退出");
+const QString kNoHelpViewer = QStringLiteral("本机没有可以显示帮助的程序。帮助文件：\n");
 const QString kOfficeDoesNotAnswer =
     QStringLiteral("办公软件没有响应，命令已停止。请查看办公软件是否在等待输入，它恢复响应后再执行一次命令即可。");
 const QString kOfficeEnded = QStringLiteral("办公软件已结束，命令没有完成。再次执行命令时将重新连接或启动办公软件。");
@@ -78,9 +82,11 @@ ToolWindow::ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, QWid
 
 ToolWindow::ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, Binding binding, QWidget* parent)
     : QWidget(parent, kWindowFlags), m_env(env), m_dialogs(dialogs), m_binding(binding),
-      m_openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+      m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Quvena验资系统 Ver 2.0"));
+    // The user works in the office's window: the tooltips show on hover all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     buildToolBar();
     buildMenu();
 
@@ -202,6 +208,11 @@ void ToolWindow::runCommand(const Command& command) {
     const CommandProcedure procedure = m_binding(command);
     if (!procedure)
         return;
+    // The command keeps the event loop busy until it ends: the popup menu closes and the window
+    // repaints now, not after the command.
+    m_menu->hide();
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     {
         BusyCursor busy;
         try {
@@ -227,8 +238,24 @@ void ToolWindow::openHelp() {
     const QString path = helpPath();
     if (!QFileInfo(path).isFile())
         return;
-    if (m_openUrl)
-        m_openUrl(QUrl::fromLocalFile(path));
+    if (m_openUrl && m_openUrl(QUrl::fromLocalFile(path)))
+        return;
+    if (showHelpInOffice(path))
+        return;
+    m_env.messages.ask(kNoHelpViewer + QDir::toNativeSeparators(path), QStringLiteral("提示"),
+                       office::MessageIcon::Information, office::MessageButtons::Ok);
+}
+
+// LibreOffice shows an HTML page as a new document of its own; the reports' word-processor
+// reference stays as it is.
+bool ToolWindow::showHelpInOffice(const QString& path) {
+    return office::skipOnFailure([&] {
+        const std::shared_ptr<office::WordProcessor> viewer = m_env.excel.backend().startWordProcessor();
+        if (!viewer)
+            throw office::OfficeError(QStringLiteral("no word processor"));
+        viewer->addDocument(path);
+        viewer->setVisible(true);
+    });
 }
 
 void ToolWindow::exitProgram() {
