@@ -19,12 +19,18 @@ UnoCallWatch::~UnoCallWatch() {
 void UnoCallWatch::watch(const rtl::Reference<UnoPipeConnection>& pipe) {
     std::lock_guard lock(m_mutex);
     m_pipe = pipe;
+    if (m_pipe.is())
+        m_pipe->forgetUnanswered();
 }
 
 void UnoCallWatch::begin() {
     std::lock_guard lock(m_mutex);
-    if (m_depth++ == 0)
+    if (m_depth++ == 0) {
         m_tripped = false;
+        // Only what this operation sends is owed an answer within the bound.
+        if (m_pipe.is())
+            m_pipe->forgetUnanswered();
+    }
     if (!m_thread.joinable())
         m_thread = std::thread([this] { run(); });
 }

@@ -174,31 +174,20 @@ UnoConnection::Reach UnoConnection::tryConnect(QString* reason) {
     m_xContext.clear();
     m_xDesktop.clear();
     m_watch.watch(nullptr);
-    try {
-        if (xBridge.is())
-            xBridge->dispose();
-        else
-            pipe->close();
-    } catch (const uno::Exception&) {
-    }
+    pipe->close(); // this fresh bridge ends with its pipe
     return Reach::Busy;
 }
 
-// Ends the bridge of the current connection, if any, so that its threads and its socket go now
-// rather than when the last reference to a remote object is released.
+// Lets go of the current connection. The bridge is not disposed here: remote objects are shared
+// by every bridge of this process to the same office (a second connection gets the first one's
+// objects), so disposing it could take objects from under another connection. It ends by itself
+// once nothing uses it, or with its pipe.
 void UnoConnection::dropConnection() {
     m_watch.watch(nullptr);
     m_xContext.clear();
     m_xDesktop.clear();
     m_connectedPid = 0;
-    const uno::Reference<lang::XComponent> xBridge = m_xBridge;
     m_xBridge.clear();
-    if (xBridge.is()) {
-        try {
-            xBridge->dispose();
-        } catch (const uno::Exception&) {
-        }
-    }
 }
 
 bool UnoConnection::connectWhenAnswering() {

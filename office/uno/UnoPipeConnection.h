@@ -30,6 +30,9 @@ public:
 
     // Since when bytes sent have had nothing back; Clock::time_point{} when nothing is owed.
     Clock::time_point unansweredSince() const;
+    // Forgets what was sent before now: a message that wants no answer (a release) sent while
+    // the program was idle is owed nothing.
+    void forgetUnanswered() { m_unansweredSince = 0; }
     // Breaks the stream: reads and writes fail, the bridge ends, and waiting calls throw.
     void abort();
 
