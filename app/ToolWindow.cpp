@@ -3,15 +3,17 @@
 #include "app/BusyCursor.h"
 #include "app/CommandBinding.h"
 #include "app/ToolbarIcons.h"
+#include "app/WindowPlace.h"
 #include "app/WidgetDialogHost.h"
-#include "office/Environment.h"
-#include "office/FailureRules.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
+#include "office/Spreadsheet.h"
 #include "office/OfficeBackend.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordProcessor.h"
 #include "office/UndoStep.h"
-#include "office/UserMessages.h"
+#include "ports/UserMessages.h"
 #include "office/WordSession.h"
 
 #include <QAction>
@@ -24,6 +26,8 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
 #include <QToolBar>
@@ -96,7 +100,11 @@ ToolWindow::ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, Bind
     layout->addWidget(m_toolBar);
     layout->addStretch(1);
     setFixedSize(kClientSize.expandedTo(QSize(std::max(m_toolBar->sizeHint().width(), titleRoom()), 0)));
-    move(kWindowPlace);
+    placeOnScreen(savedToolWindowPlace(kWindowPlace));
+    // A place the user moves the window to is kept, once the dragging has stopped.
+    m_savePlace.setSingleShot(true);
+    m_savePlace.setInterval(500);
+    connect(&m_savePlace, &QTimer::timeout, this, [this] { saveToolWindowPlace(pos()); });
 
     // The load step: attach to a running office; without one the window opens all the same.
     m_env.excel.attach();
@@ -109,6 +117,19 @@ int ToolWindow::titleRoom() const {
     QFont titleFont = font();
     titleFont.setBold(true);
     return QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarDecorations;
+}
+
+void ToolWindow::placeOnScreen(const QPoint& place) {
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    move(keptOnScreen(QRect(place, frameGeometry().size()), screens));
+}
+
+void ToolWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isVisible())
+        m_savePlace.start();
 }
 
 void ToolWindow::buildToolBar() {
@@ -270,6 +291,10 @@ bool ToolWindow::confirmExit() {
 
 void ToolWindow::finishExit() {
     m_exitConfirmed = true;
+    if (m_savePlace.isActive()) {
+        m_savePlace.stop();
+        saveToolWindowPlace(pos());
+    }
     m_menu->hide();
     if (m_dialogs)
         m_dialogs->closeAll();

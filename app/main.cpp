@@ -1,10 +1,11 @@
 #include "app/ApplicationSetup.h"
 #include "app/MessageBoxes.h"
+#include "app/SingleInstance.h"
 #include "app/StartupTypeDialog.h"
 #include "app/ToolWindow.h"
 #include "app/WidgetDialogHost.h"
-#include "cli/CommandLine.h"
-#include "office/Environment.h"
+#include "cli/uno/CommandLine.h"
+#include "ports/Environment.h"
 #include "office/OfficeBackend.h"
 #include "office/ProgramFolders.h"
 #include "office/Settings.h"
@@ -12,13 +13,10 @@
 #include "office/WordSession.h"
 #include "types/VerificationType.h"
 
-#ifdef QUVENA_HAVE_UNO
 #include "office/uno/UnoOffice.h"
-#else
-#include "app/NoOfficeBackend.h"
-#endif
 
 #include <QApplication>
+#include <QPointer>
 #include <QFileInfo>
 #include <QSessionManager>
 #include <QStringList>
@@ -29,17 +27,17 @@
 namespace {
 
 std::unique_ptr<quvena::office::OfficeBackend> makeOfficeBackend() {
-#ifdef QUVENA_HAVE_UNO
     return quvena::office::makeUnoOfficeBackend(quvena::office::userOfficeOptions());
-#else
-    return std::make_unique<quvena::app::NoOfficeBackend>();
-#endif
 }
 
 int runToolWindow(int argc, char** argv) {
     using namespace quvena;
     QApplication application(argc, argv);
     app::setUpApplication();
+    // A second start on the same display brings the running program to the front instead.
+    app::SingleInstance instance;
+    if (!instance.claim())
+        return 0;
 
     const office::Settings settings = office::Settings::load();
     const std::unique_ptr<office::OfficeBackend> backend = makeOfficeBackend();
@@ -83,6 +81,15 @@ int runToolWindow(int argc, char** argv) {
             toolWindow->handleSessionEnd(manager);
     });
 #endif
+    const QPointer<QWidget> startupWindow = startup;
+    QObject::connect(&instance, &app::SingleInstance::activationRequested, &application, [&] {
+        QWidget* front = toolWindow ? static_cast<QWidget*>(toolWindow.get()) : startupWindow.data();
+        if (!front || !front->isVisible())
+            return;
+        front->showNormal();
+        front->raise();
+        front->activateWindow();
+    });
     startup->start();
 
     const int status = application.exec();

@@ -5,7 +5,7 @@
 #include "cli/CommandLineParser.h"
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
-#include "office/FailureRules.h"
+#include "ports/FailureRules.h"
 #include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
 #include "office/Settings.h"
@@ -101,8 +101,10 @@ int CommandCall::storeOutput(const ParsedCommandLine& arguments, const std::func
     QString reason;
     if (!output.commit(&reason))
         return fail(QStringLiteral("无法保存 %1：%2").arg(path, reason));
-    m_output << QFileInfo(path).absoluteFilePath() << '\n';
-    m_output.flush();
+    if (m_printsPath) {
+        m_output << QFileInfo(path).absoluteFilePath() << '\n';
+        m_output.flush();
+    }
     return kDocumentMade;
 }
 
@@ -120,7 +122,13 @@ int CommandCall::storeDocument(office::Environment& env, const ParsedCommandLine
             return fail(env.missingTemplateText(templateFile) + QStringLiteral("；未生成文档。"));
         return fail(QStringLiteral("未生成文档。"));
     }
-    return storeOutput(arguments, [&](const QString& path) { env.word.app().storeActiveDocumentAs(path); });
+    const int status =
+        storeOutput(arguments, [&](const QString& path) { env.word.app().storeActiveDocumentAs(path); });
+    // Stored, the document leaves the office it was made in: the user's office keeps only the
+    // user's own windows. One that could not be stored stays open there, to be saved by hand.
+    if (status == kDocumentMade)
+        office::skipOnFailure([&] { env.word.app().closeDocument(); });
+    return status;
 }
 
 } // namespace quvena::cli
