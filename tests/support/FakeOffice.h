@@ -178,6 +178,7 @@ public:
     void typeBackspace() override;
     void typeParagraph() override;
     void setFirstTableCellText(int row, int column, const QString& text) override;
+    void replaceBetweenBookmarks(const QString& from, const QString& to, const QString& text) override;
     void storeActiveDocumentAs(const QString& path) override;
     void closeDocument() override;
     QString documentText() override;
