@@ -189,9 +189,11 @@ int runNew(CommandCall& call, const ParsedCommandLine& arguments) {
         office::valueOr(
             [&] { return !env->excel.app().columnsHidden(types::sheets::parameters, type->parameterColumn); }, false);
     // The new workbook lives in the file stored, not in the office: it is closed either way.
+    const QString lost = CommandCall::lostOfficeReason(*env);
     const int status =
-        laidOut ? call.storeOutput(arguments, [&](const QString& path) { env->excel.app().storeActiveWorkbookAs(path); })
-                : call.fail(QStringLiteral("无法按“%1”类型布置新工作簿").arg(listText));
+        laidOut    ? call.storeOutput(arguments, [&](const QString& path) { env->excel.app().storeActiveWorkbookAs(path); })
+        : !lost.isEmpty() ? call.fail(lost + QStringLiteral("未生成工作簿。"))
+                   : call.fail(QStringLiteral("无法按“%1”类型布置新工作簿").arg(listText));
     office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
     return status;
 }

@@ -2,6 +2,7 @@
 
 #include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
+#include "office/Settings.h"
 
 #include "office/uno/UnoOffice.h"
 
@@ -23,8 +24,11 @@ public:
         // The user's office first: the call then works in it, like the menu would, except that
         // the copies it opens and the documents it makes are never shown there: they go to
         // files, not in front of the user.
+        // One call, one office: an office that ends during the call is not started again.
         office::UnoOfficeOptions userOptions = office::userOfficeOptions();
         userOptions.documentsStayHidden = true;
+        userOptions.restartWhenGone = false;
+        userOptions.pipeNameFile.clear(); // a taken pipe means no office of the user's for this call
         auto user = office::makeUnoOfficeBackend(userOptions);
         try {
             user->attachSpreadsheet();
@@ -44,6 +48,7 @@ public:
         options.headless = true;
         options.ownStartedOffice = true;
         options.documentsStayHidden = true;
+        options.callTimeoutMs = office::Settings::load().officeCallTimeoutSeconds * 1000;
         auto own = office::makeUnoOfficeBackend(options);
         m_owned = own.get();
         m_backend = std::move(own);
