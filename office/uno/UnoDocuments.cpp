@@ -118,11 +118,14 @@ uno::Reference<frame::XComponentLoader> hiddenFrame(UnoConnection& connection) {
 
 uno::Reference<frame::XModel> loadDocument(UnoConnection& connection, const QString& path, bool asTemplate,
                                            bool hidden) {
-    hidden = hidden || connection.options().documentsStayHidden;
+    const bool neverShown = connection.options().documentsStayHidden;
+    hidden = hidden || neverShown;
     if (!QFileInfo(path).isFile())
         throw OfficeError(QStringLiteral("no file %1").arg(path));
-    // A headless office shows nothing anyway; there "Hidden" is the light way.
-    const bool ownHiddenFrame = hidden && !connection.isHeadless();
+    // A headless office shows nothing anyway, and a document that is never shown needs no menus
+    // later: there "Hidden" is the light way, and the only one that shows no window at any
+    // moment (the window of our own frame shows while the document loads into it).
+    const bool ownHiddenFrame = hidden && !connection.isHeadless() && !neverShown;
     const uno::Sequence<beans::PropertyValue> arguments = properties({
         property("MacroExecutionMode", uno::Any(document::MacroExecMode::NEVER_EXECUTE)),
         property("UpdateDocMode", uno::Any(document::UpdateDocMode::NO_UPDATE)),

@@ -14,6 +14,7 @@
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/frame/theUICommandDescription.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/util/CloseVetoException.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
@@ -83,7 +84,11 @@ public:
             const auto xEnumeration = m_connection->desktop()->getComponents()->createEnumeration();
             while (xEnumeration->hasMoreElements()) {
                 const css::uno::Reference<frame::XModel> xModel(xEnumeration->nextElement(), css::uno::UNO_QUERY);
-                shown += xModel.is() && lo::isDocumentVisible(xModel);
+                try {
+                    shown += xModel.is() && lo::isDocumentVisible(xModel);
+                } catch (const lang::DisposedException&) {
+                    // closed meanwhile: shows nothing
+                }
             }
             return shown;
         });
