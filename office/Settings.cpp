@@ -25,6 +25,8 @@ Settings Settings::load() {
         file.value(QStringLiteral("office/ProtectionPassword"), settings.protectionPassword).toString();
     settings.projectMarkerText =
         file.value(QStringLiteral("office/ProjectMarkerText"), settings.projectMarkerText).toString();
+    settings.checkBeforeReport = file.value(QStringLiteral("check/BeforeReport"), settings.checkBeforeReport).toBool();
+    settings.omissionNotice = file.value(QStringLiteral("report/OmissionNotice"), settings.omissionNotice).toBool();
     return settings;
 }
 

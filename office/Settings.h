@@ -14,6 +14,11 @@ struct Settings {
     QString protectionPassword = defaultProtectionPassword();
     // The text the workbook template carries in cell A1 of the sheet slzz.
     QString projectMarkerText = defaultProjectMarkerText();
+    // [check] BeforeReport: the data check runs before every report of the tool window and asks
+    // whether to go on when it finds a 错误.
+    bool checkBeforeReport = true;
+    // [report] OmissionNotice: the tool window lists what a report it made lacks.
+    bool omissionNotice = true;
 
     static QString defaultProtectionPassword();
     static QString defaultProjectMarkerText();
