@@ -27,6 +27,8 @@
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/util/CloseVetoException.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
 
 #include <map>
 
@@ -97,7 +99,10 @@ uno::Reference<frame::XComponentLoader> hiddenFrame(UnoConnection& connection) {
     descriptor.Type = awt::WindowClass_TOP;
     descriptor.WindowServiceName = "window";
     descriptor.ParentIndex = -1;
-    descriptor.Bounds = awt::Rectangle(0, 0, 1200, 800);
+    // The window fills the desktop's work area (the rows the user must fill are not below the
+    // fold); 1200x800 where the office cannot tell the work area.
+    const awt::Rectangle workArea = xToolkit->getWorkArea();
+    descriptor.Bounds = workArea.Width > 0 && workArea.Height > 0 ? workArea : awt::Rectangle(0, 0, 1200, 800);
     descriptor.WindowAttributes = awt::WindowAttribute::BORDER | awt::WindowAttribute::MOVEABLE |
                                   awt::WindowAttribute::SIZEABLE | awt::WindowAttribute::CLOSEABLE;
     const uno::Reference<awt::XWindow> xWindow(xToolkit->createWindow(descriptor), uno::UNO_QUERY_THROW);
@@ -175,6 +180,15 @@ bool isSpreadsheetDocument(const uno::Reference<uno::XInterface>& xDocument) {
 bool isTextDocument(const uno::Reference<uno::XInterface>& xDocument) {
     const uno::Reference<lang::XServiceInfo> xInfo(xDocument, uno::UNO_QUERY);
     return xInfo.is() && xInfo->supportsService("com.sun.star.text.TextDocument");
+}
+
+void closeModel(const uno::Reference<frame::XModel>& xModel) {
+    const uno::Reference<util::XCloseable> xCloseable(xModel, uno::UNO_QUERY_THROW);
+    try {
+        xCloseable->close(true);
+    } catch (const util::CloseVetoException&) {
+        xModel->dispose();
+    }
 }
 
 bool isOpen(const uno::Reference<frame::XModel>& xModel) {

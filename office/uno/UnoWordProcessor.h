@@ -46,6 +46,7 @@ public:
     void setFirstTableCellText(int row, int column, const QString& text) override;
 
     void storeActiveDocumentAs(const QString& path) override;
+    void closeDocument() override;
     QString documentText() override;
     QString firstTableCellText(int row, int column) override;
     bool isDocumentModified() override;

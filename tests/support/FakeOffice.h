@@ -86,6 +86,7 @@ public:
     void openWorkbookCopy(const QString& path) override;
     void showOpenDialog() override;
     void storeActiveWorkbookAs(const QString& path) override;
+    void closeActiveWorkbook() override;
     bool hasActiveWorkbook() override;
     int workbookCount() override;
     void bindWorkbook() override;
@@ -177,6 +178,7 @@ public:
     void typeParagraph() override;
     void setFirstTableCellText(int row, int column, const QString& text) override;
     void storeActiveDocumentAs(const QString& path) override;
+    void closeDocument() override;
     QString documentText() override;
     QString firstTableCellText(int row, int column) override;
     bool isDocumentModified() override { return documentAdded; }
