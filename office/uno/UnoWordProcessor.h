@@ -44,6 +44,7 @@ public:
     void typeParagraph() override;
     void typeAtBookmarks(const std::vector<BookmarkTyping>& steps) override;
     void setFirstTableCellText(int row, int column, const QString& text) override;
+    void replaceBetweenBookmarks(const QString& from, const QString& to, const QString& text) override;
 
     void storeActiveDocumentAs(const QString& path) override;
     void closeDocument() override;
