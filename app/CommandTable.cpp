@@ -84,6 +84,7 @@ const std::vector<MenuEntry>& entries() {
             item(project, 2, QStringLiteral("资料清单"), xiangm, C::ShowDocumentList),
             separator(project, 3, xiangm),
             item(project, 4, QStringLiteral("选择验资表"), xiangm, C::ShowSheetSelection),
+            item(project, 5, QStringLiteral("检查数据"), xiangm, C::CheckData),
             separator(QStringLiteral("f1"), 1),
             hiddenMenu,
             submenu(cssx, QStringLiteral("刷新")),

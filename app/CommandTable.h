@@ -35,6 +35,7 @@ enum class CommandId {
     ProtectWorkbookWizard,
     ShowPrintList,
     WriteFormulas, // the formula writer the menu item names
+    CheckData,     // 检查数据: the data check of the active workbook
 };
 
 // A command id, with the report row or formula writer that RunReport and WriteFormulas run.

@@ -1,6 +1,7 @@
 #include "app/WidgetDialogHost.h"
 
 #include "app/AboutDialog.h"
+#include "app/FindingsDialog.h"
 #include "app/VerificationTypeDialog.h"
 #include "app/tools/ToolDialogs.h"
 
@@ -22,6 +23,7 @@ WidgetDialogHost::WidgetDialogHost() {
 }
 
 WidgetDialogHost::~WidgetDialogHost() {
+    delete m_findings.data();
     for (auto& [id, dialog] : m_open)
         delete dialog.data();
 }
@@ -68,6 +70,29 @@ void WidgetDialogHost::show(DialogId dialog) {
     created->activateWindow();
 }
 
+void WidgetDialogHost::showFindings(const QString& title, const office::Findings& findings) {
+    if (!m_env)
+        return;
+    auto* dialog = qobject_cast<FindingsDialog*>(m_findings.data());
+    if (!dialog) {
+        dialog = new FindingsDialog(*m_env, FindingsDialog::Kind::Notice);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        m_findings = dialog;
+    }
+    dialog->setFindings(title, findings);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+bool WidgetDialogHost::confirmReport(const office::Findings& findings) {
+    if (!m_env)
+        return false;
+    FindingsDialog question(*m_env, FindingsDialog::Kind::Question);
+    question.setFindings(QStringLiteral("检查数据"), findings);
+    return question.exec() == QDialog::Accepted;
+}
+
 void WidgetDialogHost::close(DialogId dialog) {
     const auto found = m_open.find(dialog);
     if (found == m_open.end())
@@ -86,6 +111,9 @@ void WidgetDialogHost::closeAll() {
     const auto open = m_open;
     for (const auto& [id, dialog] : open)
         close(id);
+    if (m_findings)
+        m_findings->deleteLater();
+    m_findings.clear();
 }
 
 } // namespace quvena::app

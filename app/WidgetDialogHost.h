@@ -32,6 +32,11 @@ public:
     void setFactory(office::DialogId dialog, Factory factory);
 
     void show(office::DialogId dialog) override;
+    // The findings window FindingsDialog: one at a time, modeless; a new list replaces the shown one.
+    void showFindings(const QString& title, const office::Findings& findings) override;
+    // The findings as a modal question before a report: 继续生成 (true) or 取消.
+    bool confirmReport(const office::Findings& findings) override;
+    QWidget* findingsWindow() const { return m_findings.data(); }
     void close(office::DialogId dialog) override;
     bool isOpen(office::DialogId dialog) const override;
 
@@ -44,6 +49,7 @@ private:
     office::Environment* m_env = nullptr;
     std::map<office::DialogId, Factory> m_factories;
     std::map<office::DialogId, QPointer<QWidget>> m_open;
+    QPointer<QWidget> m_findings;
 };
 
 } // namespace quvena::app

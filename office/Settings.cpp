@@ -30,6 +30,8 @@ Settings Settings::load() {
     const int timeout = file.value(QStringLiteral("office/CallTimeout")).toInt(&valid);
     if (valid && timeout > 0)
         settings.officeCallTimeoutSeconds = timeout;
+    settings.checkBeforeReport = file.value(QStringLiteral("check/BeforeReport"), settings.checkBeforeReport).toBool();
+    settings.omissionNotice = file.value(QStringLiteral("report/OmissionNotice"), settings.omissionNotice).toBool();
     return settings;
 }
 

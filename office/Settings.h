@@ -19,6 +19,11 @@ struct Settings {
     // answer" (a stopped or hung office would otherwise hold the program for ever).
     int officeCallTimeoutSeconds = kDefaultOfficeCallTimeoutSeconds;
     static constexpr int kDefaultOfficeCallTimeoutSeconds = 30;
+    // [check] BeforeReport: the data check runs before every report of the tool window and asks
+    // whether to go on when it finds a 错误.
+    bool checkBeforeReport = true;
+    // [report] OmissionNotice: the tool window lists what a report it made lacks.
+    bool omissionNotice = true;
 
     static QString defaultProtectionPassword();
     static QString defaultProjectMarkerText();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "office/Finding.h"
+
+#include <QString>
+
 namespace quvena::office {
 
 // The modeless, single-instance dialogs that commands open.
@@ -20,6 +24,20 @@ public:
     virtual void show(DialogId dialog) = 0;
     virtual void close(DialogId dialog) = 0;
     virtual bool isOpen(DialogId dialog) const = 0;
+
+    // The findings of a data check, or what a report lacks, in a window of its own that stays
+    // open beside the workbook (a new list replaces the one shown). Returns at once. A front end
+    // without windows shows nothing.
+    virtual void showFindings(const QString& title, const Findings& findings) {
+        (void)title;
+        (void)findings;
+    }
+    // Before a report: lists the findings and asks 继续生成 / 取消; true makes the report anyway.
+    // Nobody answers a front end without windows: it gets the cautious answer.
+    virtual bool confirmReport(const Findings& findings) {
+        (void)findings;
+        return false;
+    }
 };
 
 // For front ends without windows (the command line, batch runs): no dialog is ever open, so

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -309,7 +310,21 @@ TEST(ShellOffice, TheFourthReportItemRunsTheReductionReport) {
     harness.dialogs.show(DialogId::VerificationType);
     choose(harness.dialogs.instance(DialogId::VerificationType), QStringLiteral("减资"));
     app::ToolWindow window(harness.env, &harness.dialogs);
+    // The new workbook holds no data: the check before the report finds 错误 and asks; the
+    // report is made anyway on 继续生成.
+    bool asked = false;
+    std::function<void()> answer = [&] {
+        QWidget* question = QApplication::activeModalWidget();
+        if (!question || question->objectName() != QStringLiteral("FindingsQuestion")) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        asked = true;
+        question->findChild<QPushButton*>(QStringLiteral("Continue"))->click();
+    };
+    QTimer::singleShot(0, answer);
     window.popupMenu()->findChild<QAction*>("slbg(3)")->trigger();
+    EXPECT_TRUE(asked);
     for (const ShownMessage& message : harness.messages.shown)
         ADD_FAILURE() << message.text.toStdString();
     ASSERT_FALSE(harness.word.isEmpty());
