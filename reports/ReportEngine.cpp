@@ -9,6 +9,7 @@
 #include "office/WordProcessor.h"
 #include "office/WordSession.h"
 #include "reports/CellReader.h"
+#include "reports/DetailTableStep.h"
 #include "reports/ReportDescription.h"
 
 namespace quvena::reports {
@@ -130,6 +131,8 @@ void runReport(office::Environment& env, const ReportDescription& report) {
     replacePlaceholders(env, report.placeholders);
     if (report.lists)
         fillBookmarkLists(env, *report.lists);
+    if (report.detailTable)
+        fillDetailTable(env, *report.detailTable);
     if (report.extraSteps)
         report.extraSteps(env);
     skipOnFailure([&] { env.word.app().setDisplayStatusBar(true); });

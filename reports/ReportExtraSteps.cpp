@@ -10,6 +10,8 @@
 
 namespace quvena::reports {
 
+const QString kReserveFigureTable = QStringLiteral("zzb");
+
 void closeVerificationTypeDialog(office::Environment& env) {
     env.dialogs.close(office::DialogId::VerificationType);
 }
@@ -17,13 +19,14 @@ void closeVerificationTypeDialog(office::Environment& env) {
 void fillReserveConversionTable(office::Environment& env) {
     static const QString figures = QStringLiteral("资本、盈余、未分配利润增资 (主参表)");
     office::skipOnFailure([&] { env.word.app().goToBookmark(QStringLiteral("index_1")); });
-    // Table row n takes sheet row n + 6, table column c sheet column c + 15 (Q to T).
+    // Table row n takes sheet row n + 6, table column c sheet column c + 15 (Q to T). The table is
+    // the one that holds the bookmark zzb: attachment 1's detail table comes first in the document.
     CellReader cells(env.excel, 8, 12);
     for (int column = 2; column <= 5; ++column) {
         for (int row = 2; row <= 6; ++row) {
             office::skipOnFailure([&] {
                 const QString text = formatFigure(cells.read(figures, row + 6, column + 15));
-                env.word.app().setFirstTableCellText(row, column, text);
+                env.word.app().setTableTexts(kReserveFigureTable, row, column, {{text}});
             });
         }
     }

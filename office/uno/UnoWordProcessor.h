@@ -37,6 +37,9 @@ public:
     void typeBackspace() override;
     void typeParagraph() override;
     void setFirstTableCellText(int row, int column, const QString& text) override;
+    void insertTableRows(const QString& bookmark, int row, int count) override;
+    void setTableTexts(const QString& bookmark, int row, int column, const std::vector<QStringList>& texts) override;
+    std::vector<QStringList> tableTexts(const QString& bookmark) override;
 
     void storeActiveDocumentAs(const QString& path) override;
     QString documentText() override;
@@ -54,6 +57,7 @@ private:
     bool isCursorCollapsed();
     css::uno::Reference<css::text::XTextContent> findBookmark(const QString& name);
     css::uno::Reference<css::uno::XInterface> firstTableCell(int row, int column);
+    css::uno::Reference<css::uno::XInterface> tableAtBookmark(const QString& bookmark);
     void insertText(const QString& text);
 
     std::shared_ptr<UnoConnection> m_connection;

@@ -41,6 +41,7 @@ const ReportDescription& establishmentReport() {
                              }},
                     },
             },
+        .detailTable = attachmentDetailTable(QStringLiteral("J"), 11),
     };
     return report;
 }

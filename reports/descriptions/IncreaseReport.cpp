@@ -58,6 +58,7 @@ const ReportDescription& increaseReport() {
                              }},
                     },
             },
+        .detailTable = attachmentDetailTable(QStringLiteral("ZZ"), 15),
     };
     return report;
 }

@@ -45,6 +45,7 @@ const ReportDescription& instalmentFirstReport() {
                              }},
                     },
             },
+        .detailTable = attachmentDetailTable(QStringLiteral("G"), 11),
     };
     return report;
 }

@@ -44,6 +44,7 @@ const ReportDescription& instalmentIncreaseReport() {
                              }},
                     },
             },
+        .detailTable = attachmentDetailTable(QStringLiteral("slzz"), 13),
     };
     return report;
 }

@@ -43,6 +43,7 @@ const ReportDescription& instalmentLaterReport() {
                              }},
                     },
             },
+        .detailTable = attachmentDetailTable(QStringLiteral("fsc"), 10),
     };
     return report;
 }

@@ -44,6 +44,7 @@ const ReportDescription& reductionReport() {
                              }},
                     },
             },
+        .detailTable = attachmentDetailTable(QStringLiteral("F"), 11),
         .extraSteps = &closeVerificationTypeDialog,
     };
     return report;

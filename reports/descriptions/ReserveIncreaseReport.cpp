@@ -42,6 +42,7 @@ const ReportDescription& reserveIncreaseReport() {
                              }},
                     },
             },
+        .detailTable = attachmentDetailTable(QStringLiteral("6"), 13),
         .extraSteps = &fillReserveConversionTable,
     };
     return report;

@@ -16,9 +16,10 @@ public:
     // A spreadsheet with these empty sheets, the first one active; cell B2 of each is unlocked.
     QString writeWorkbook(const QString& fileName, const QStringList& sheetNames) const;
     // A text document from body paragraphs, where "{name}" marks a point bookmark, followed by
-    // a table of the given size whose cells read "r<row>c<column>".
+    // a table of the given size whose cells read "r<row>c<column>"; a table bookmark stands in
+    // front of the text of its first cell.
     QString writeDocument(const QString& fileName, const QStringList& paragraphs, int tableRows = 0,
-                          int tableColumns = 0) const;
+                          int tableColumns = 0, const QString& tableBookmark = {}) const;
 
 private:
     QTemporaryDir m_folder;
