@@ -1,8 +1,8 @@
 #include "app/CommandBinding.h"
 
 #include "app/ShellCommands.h"
-#include "formulas/FormulaCommands.h"
-#include "reports/ReportCommands.h"
+#include "formulas/FormulaEngine.h"
+#include "reports/ReportEngine.h"
 #include "tools/ProjectFiles.h"
 #include "tools/WorkbookTools.h"
 #include "types/VerificationTypeCommands.h"
@@ -12,9 +12,17 @@
 
 namespace quvena::app {
 
-CommandProcedure commandProcedure(CommandId command) {
+CommandProcedure commandProcedure(const Command& command) {
     using C = CommandId;
-    static const std::array<std::pair<CommandId, CommandProcedure>, 20> binding{{
+    if (command.id == C::RunReport && command.report) {
+        const reports::ReportDescription* report = command.report;
+        return [report](office::Environment& env) { reports::runReport(env, *report); };
+    }
+    if (command.id == C::WriteFormulas && command.formulaWriter) {
+        const formulas::FormulaWriterDescription* writer = command.formulaWriter;
+        return [writer](office::Environment& env) { formulas::runFormulaWriter(env, *writer); };
+    }
+    static const std::array<std::pair<CommandId, void (*)(office::Environment&)>, 11> binding{{
         {C::NewProject, &tools::NewProject},
         {C::OpenProjectFile, &tools::OpenProjectFile},
         {C::ShowDocumentList, &tools::ShowDocumentList},
@@ -23,23 +31,14 @@ CommandProcedure commandProcedure(CommandId command) {
         {C::ShowColumnWidth, &tools::ShowColumnWidth},
         {C::QuickJump, &tools::QuickJump},
         {C::ShowAbout, &ShowAbout},
-        {C::RefreshEstablishmentReport, &reports::RefreshEstablishmentReport},
-        {C::RefreshIncreaseReport, &reports::RefreshIncreaseReport},
-        {C::RefreshInstalmentFirstReport, &reports::RefreshInstalmentFirstReport},
-        {C::RefreshReductionReport, &reports::RefreshReductionReport},
-        {C::RefreshInstalmentIncreaseReport, &reports::RefreshInstalmentIncreaseReport},
-        {C::RefreshInstalmentLaterReport, &reports::RefreshInstalmentLaterReport},
-        {C::RefreshReserveIncreaseReport, &reports::RefreshReserveIncreaseReport},
-        {C::RefreshEngagementLetter, &reports::RefreshEngagementLetter},
         {C::ProtectSheetWizard, &tools::ProtectSheetWizard},
         {C::ProtectWorkbookWizard, &tools::ProtectWorkbookWizard},
         {C::ShowPrintList, &tools::ShowPrintList},
-        {C::WriteReserveIncreaseFormulas, &formulas::WriteReserveIncreaseFormulas},
     }};
     for (const auto& [id, procedure] : binding)
-        if (id == command)
+        if (id == command.id)
             return procedure;
-    return nullptr;
+    return {};
 }
 
 } // namespace quvena::app

@@ -1,6 +1,11 @@
 #include "app/CommandTable.h"
 
+#include "formulas/FormulaCatalogue.h"
+#include "reports/ReportCatalogue.h"
+#include "reports/ReportDescription.h"
+
 #include <array>
+#include <vector>
 
 namespace quvena::app {
 namespace {
@@ -32,29 +37,47 @@ const std::array<ToolbarButton, 15>& buttons() {
 MenuEntry submenu(const QString& name, const QString& caption) {
     return {K::Submenu, name, -1, caption, QString(), C::None};
 }
-MenuEntry item(const QString& name, int index, const QString& caption, const QString& parent, CommandId command) {
+MenuEntry item(const QString& name, int index, const QString& caption, const QString& parent, Command command) {
     return {K::Item, name, index, caption, parent, command};
 }
 MenuEntry separator(const QString& name, int index, const QString& parent = QString()) {
     return {K::Separator, name, index, QString(), parent, C::None};
 }
 
-const std::array<MenuEntry, 31>& entries() {
-    static const std::array<MenuEntry, 31> table = [] {
+Command reportCommand(const reports::ReportDescription& report) {
+    Command command(C::RunReport);
+    command.report = &report;
+    return command;
+}
+
+// The "刷新" items: one per report row, in the catalogue's order; a separator (yu) stands where
+// the menu control array changes (between slbg and the engagement letter's yds).
+void appendReportItems(std::vector<MenuEntry>& table, const QString& parent) {
+    QString previousMenu;
+    for (const reports::ReportDescription* report : reports::reportCatalogue()) {
+        if (!previousMenu.isEmpty() && report->menu.name != previousMenu)
+            table.push_back(separator(QStringLiteral("yu"), -1, parent));
+        table.push_back(item(report->menu.name, report->menu.index, report->caption, parent, reportCommand(*report)));
+        previousMenu = report->menu.name;
+    }
+}
+
+const std::vector<MenuEntry>& entries() {
+    static const std::vector<MenuEntry> table = [] {
         const QString top;
         const QString xiangm = QStringLiteral("xiangm");
         const QString cssx = QStringLiteral("cssx");
         const QString cxbh = QStringLiteral("cxbh");
         const QString project = QStringLiteral("新建项目");
-        const QString slbg = QStringLiteral("slbg");
         const QString gzb = QStringLiteral("gzb");
         MenuEntry hiddenMenu = item(QStringLiteral("gncd"), 1, QStringLiteral("菜单"), top, C::None);
         hiddenMenu.hidden = true;
-        MenuEntry formulas =
-            item(QStringLiteral("gs"), 1, QStringLiteral("gongshi"), top, C::WriteReserveIncreaseFormulas);
+        Command reserveFormulas(C::WriteFormulas);
+        reserveFormulas.formulaWriter = &formulas::formulaWriter(types::VerificationTypeId::ReserveIncrease);
+        MenuEntry formulas = item(QStringLiteral("gs"), 1, QStringLiteral("gongshi"), top, reserveFormulas);
         formulas.hidden = true;
         formulas.disabled = true;
-        return std::array<MenuEntry, 31>{
+        std::vector<MenuEntry> entries{
             submenu(xiangm, QStringLiteral("项目")),
             item(project, 0, QStringLiteral("新建项目"), xiangm, C::NewProject),
             item(project, 1, QStringLiteral("打开文件"), xiangm, C::OpenProjectFile),
@@ -64,29 +87,25 @@ const std::array<MenuEntry, 31>& entries() {
             separator(QStringLiteral("f1"), 1),
             hiddenMenu,
             submenu(cssx, QStringLiteral("刷新")),
-            item(slbg, 0, QStringLiteral("设立报告"), cssx, C::RefreshEstablishmentReport),
-            item(slbg, 1, QStringLiteral("增资报告"), cssx, C::RefreshIncreaseReport),
-            item(slbg, 2, QStringLiteral("分期报告"), cssx, C::RefreshInstalmentFirstReport),
-            item(slbg, 3, QStringLiteral("减资报告"), cssx, C::RefreshReductionReport),
-            item(slbg, 4, QStringLiteral("分期与增资"), cssx, C::RefreshInstalmentIncreaseReport),
-            item(slbg, 5, QStringLiteral("分期非首次"), cssx, C::RefreshInstalmentLaterReport),
-            item(slbg, 6, QStringLiteral("资本公积增资"), cssx, C::RefreshReserveIncreaseReport),
-            separator(QStringLiteral("yu"), -1, cssx),
-            item(QStringLiteral("yds"), 1, QStringLiteral("业务约定书"), cssx, C::RefreshEngagementLetter),
-            separator(QStringLiteral("fgt3"), -1),
-            submenu(cxbh, QStringLiteral("撤销保护")),
-            item(gzb, 1, QStringLiteral("工作表"), cxbh, C::ProtectSheetWizard),
-            item(gzb, 2, QStringLiteral("工作簿"), cxbh, C::ProtectWorkbookWizard),
-            separator(QStringLiteral("fgt4"), -1),
-            item(QStringLiteral("dy"), 1, QStringLiteral("打印"), top, C::ShowPrintList),
-            separator(QStringLiteral("fgt6"), 15),
-            item(QStringLiteral("help"), 0, QStringLiteral("帮助            "), top, C::Help),
-            separator(QStringLiteral("fgt61"), 16),
-            item(QStringLiteral("gy"), 13, QStringLiteral("关于......"), top, C::ShowAbout),
-            separator(QStringLiteral("fgt7"), 17),
-            item(QStringLiteral("dc"), 14, QStringLiteral("退出"), top, C::ExitProgram),
-            formulas,
         };
+        appendReportItems(entries, cssx);
+        entries.insert(entries.end(),
+                       {
+                           separator(QStringLiteral("fgt3"), -1),
+                           submenu(cxbh, QStringLiteral("撤销保护")),
+                           item(gzb, 1, QStringLiteral("工作表"), cxbh, C::ProtectSheetWizard),
+                           item(gzb, 2, QStringLiteral("工作簿"), cxbh, C::ProtectWorkbookWizard),
+                           separator(QStringLiteral("fgt4"), -1),
+                           item(QStringLiteral("dy"), 1, QStringLiteral("打印"), top, C::ShowPrintList),
+                           separator(QStringLiteral("fgt6"), 15),
+                           item(QStringLiteral("help"), 0, QStringLiteral("帮助            "), top, C::Help),
+                           separator(QStringLiteral("fgt61"), 16),
+                           item(QStringLiteral("gy"), 13, QStringLiteral("关于......"), top, C::ShowAbout),
+                           separator(QStringLiteral("fgt7"), 17),
+                           item(QStringLiteral("dc"), 14, QStringLiteral("退出"), top, C::ExitProgram),
+                           formulas,
+                       });
+        return entries;
     }();
     return table;
 }
@@ -100,33 +119,21 @@ std::span<const MenuEntry> menuEntries() {
     return entries();
 }
 
-std::span<const QString> toolbarDispatchOrder() {
-    static const std::array<QString, 8> order{
-        QStringLiteral("xj"),   QStringLiteral("dk"),      QStringLiteral("yzlx"), QStringLiteral("zjys"),
-        QStringLiteral("sdlk"), QStringLiteral("bangzhu"), QStringLiteral("kstz"), QStringLiteral("zhuyaogongneng"),
-    };
-    return order;
-}
-
 CommandId toolbarCommand(const QString& key) {
-    for (const QString& dispatchKey : toolbarDispatchOrder()) {
-        if (key.compare(dispatchKey, Qt::CaseSensitive) != 0)
-            continue;
-        for (const ToolbarButton& button : buttons())
-            if (button.key == dispatchKey)
-                return button.command;
-    }
+    for (const ToolbarButton& button : buttons())
+        if (button.command != CommandId::None && key.compare(button.key, Qt::CaseSensitive) == 0)
+            return button.command;
     return CommandId::None;
 }
 
-CommandId menuCommand(const QString& name, int index) {
+Command menuCommand(const QString& name, int index) {
     for (const MenuEntry& entry : entries()) {
         if (entry.kind != MenuEntryKind::Item || entry.name != name)
             continue;
         if (entry.index == index || name == u"help")
             return entry.command;
     }
-    return CommandId::None;
+    return Command();
 }
 
 QString toolbarObjectName(const ToolbarButton& button, int position) {

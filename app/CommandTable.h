@@ -7,6 +7,13 @@
 // The tool window's toolbar and popup menu as one table: every button and menu item with its
 // stable name, its text and the command it runs. The window builds itself from this table and
 // dispatches through it; tests and the binding refer to the same names and command ids.
+namespace quvena::reports {
+struct ReportDescription;
+}
+namespace quvena::formulas {
+struct FormulaWriterDescription;
+}
+
 namespace quvena::app {
 
 // What a button or menu item runs. The ids are stable; CommandBinding maps them to procedures.
@@ -23,18 +30,22 @@ enum class CommandId {
     Help,         // the window's own: opens the help manual
     ShowAbout,
     ExitProgram, // the window's own: the confirmed exit
-    RefreshEstablishmentReport,
-    RefreshIncreaseReport,
-    RefreshInstalmentFirstReport,
-    RefreshReductionReport,
-    RefreshInstalmentIncreaseReport,
-    RefreshInstalmentLaterReport,
-    RefreshReserveIncreaseReport,
-    RefreshEngagementLetter,
+    RunReport,   // the report of the menu item's report row
     ProtectSheetWizard,
     ProtectWorkbookWizard,
     ShowPrintList,
-    WriteReserveIncreaseFormulas,
+    WriteFormulas, // the formula writer the menu item names
+};
+
+// A command id, with the report row or formula writer that RunReport and WriteFormulas run.
+struct Command {
+    CommandId id = CommandId::None;
+    const reports::ReportDescription* report = nullptr;
+    const formulas::FormulaWriterDescription* formulaWriter = nullptr;
+
+    Command() = default;
+    Command(CommandId command) : id(command) {}
+    bool operator==(const Command&) const = default;
 };
 
 struct ToolbarButton {
@@ -53,25 +64,23 @@ struct MenuEntry {
     int index = -1; // control-array index, -1 for a control that is no array element
     QString caption;
     QString parent; // name of the submenu it belongs to, empty for the top level of AADD
-    CommandId command = CommandId::None;
+    Command command{};
     bool hidden = false;
     bool disabled = false;
 };
 
 // The toolbar tbToolBar: fifteen buttons in this order.
 std::span<const ToolbarButton> toolbarButtons();
-// The popup menu AADD, in order; a submenu's entries follow it.
+// The popup menu AADD, in order; a submenu's entries follow it. The "刷新" items are the report
+// rows of the report catalogue.
 std::span<const MenuEntry> menuEntries();
 
-// The keys a toolbar click compares with, exactly and in this order; any other key runs nothing.
-std::span<const QString> toolbarDispatchOrder();
-
-// The command a toolbar key runs: the first key of the dispatch order that equals the key
-// exactly (case-sensitive) names the command; None for every other key.
+// The command a toolbar key runs: that of the button whose key equals the key exactly
+// (case-sensitive); None for every other key.
 CommandId toolbarCommand(const QString& key);
 // The command of a menu item, looked up by name and array index; None when there is none.
 // "help" runs its command whatever the index.
-CommandId menuCommand(const QString& name, int index);
+Command menuCommand(const QString& name, int index);
 
 // The stable object name of a toolbar button ("xj"; "button11" for the unnamed one) and of a
 // menu entry ("slbg(3)", "cssx").

@@ -1,5 +1,7 @@
 #include "app/MessageBoxes.h"
 
+#include "app/NativeWindowTitle.h"
+
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,6 +34,8 @@ MessageAnswer MessageBoxes::ask(const QString& text, const QString& title, Messa
     QMessageBox box(boxIcon(icon), title, text);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setTextFormat(Qt::PlainText);
+    if (title.isEmpty())
+        showEmptyNativeTitle(&box);
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;
     QPushButton* yes = nullptr;

@@ -16,6 +16,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSessionManager>
@@ -23,6 +24,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace quvena::app {
@@ -33,6 +35,12 @@ namespace {
 constexpr QPoint kWindowPlace{6390 / 15, 1185 / 15};
 constexpr QSize kClientSize{2985 / 15, 450 / 15};
 
+// A small tool window that floats above the office. It has no maximize button: its size is
+// fixed, and the title needs the room in the window manager's title bar.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowCloseButtonHint;
+
 const QString kExitQuestion = QStringLiteral("是否退出Quvena验资系统？");
 const QString kExitTitle = QStringLiteral("退出");
 
@@ -42,7 +50,7 @@ ToolWindow::ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, QWid
     : ToolWindow(env, dialogs, &commandProcedure, parent) {}
 
 ToolWindow::ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, Binding binding, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_env(env), m_dialogs(dialogs), m_binding(binding),
+    : QWidget(parent, kWindowFlags), m_env(env), m_dialogs(dialogs), m_binding(binding),
       m_openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Quvena验资系统 Ver 2.0"));
@@ -54,11 +62,20 @@ ToolWindow::ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, Bind
     layout->setSpacing(0);
     layout->addWidget(m_toolBar);
     layout->addStretch(1);
-    setFixedSize(kClientSize.expandedTo(QSize(m_toolBar->sizeHint().width(), 0)));
+    setFixedSize(kClientSize.expandedTo(QSize(std::max(m_toolBar->sizeHint().width(), titleRoom()), 0)));
     move(kWindowPlace);
 
     // The load step: attach to a running office; without one the window opens all the same.
     m_env.excel.attach();
+}
+
+// The width at which the window manager's title bar shows the whole caption beside its icon and
+// buttons (title bars draw in a bold font about the size of the program's).
+int ToolWindow::titleRoom() const {
+    constexpr int kTitleBarDecorations = 110;
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarDecorations;
 }
 
 void ToolWindow::buildToolBar() {
@@ -137,8 +154,8 @@ void ToolWindow::keepOnTop() {
         raise();
 }
 
-void ToolWindow::runCommand(CommandId command) {
-    switch (command) {
+void ToolWindow::runCommand(const Command& command) {
+    switch (command.id) {
     case CommandId::None:
         return;
     case CommandId::OpenMainMenu:
@@ -159,6 +176,8 @@ void ToolWindow::runCommand(CommandId command) {
     {
         BusyCursor busy;
         try {
+            // The command works on the workbook active now, to its end.
+            const office::WorkbookBinding binding(m_env.excel);
             office::endsAtFirstFailure([&] { procedure(m_env); });
         } catch (const std::exception&) {
             // No failure reaches the user from here: the command simply ends.

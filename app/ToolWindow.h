@@ -29,7 +29,7 @@ class ToolWindow : public QWidget {
     Q_OBJECT
 public:
     // Where a command id finds its procedure: the program's binding, or a test's.
-    using Binding = CommandProcedure (*)(CommandId);
+    using Binding = CommandProcedure (*)(const Command&);
 
     // dialogs (may be null) are closed when the program ends.
     ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, QWidget* parent = nullptr);
@@ -73,9 +73,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    int titleRoom() const;
     void buildToolBar();
     void buildMenu();
-    void runCommand(CommandId command);
+    void runCommand(const Command& command);
     bool confirmExit();
     void finishExit();
 

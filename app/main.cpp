@@ -1,3 +1,4 @@
+#include "app/ApplicationSetup.h"
 #include "app/MessageBoxes.h"
 #include "app/StartupTypeDialog.h"
 #include "app/ToolWindow.h"
@@ -35,12 +36,7 @@ std::unique_ptr<quvena::office::OfficeBackend> makeOfficeBackend() {
 int runToolWindow(int argc, char** argv) {
     using namespace quvena;
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quvena"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quvena验资系统"));
-    // The program ends when the user confirms the exit or leaves the start-up dialog; not
-    // merely because its last window closed (the start-up dialog closes before the tool
-    // window opens).
-    QApplication::setQuitOnLastWindowClosed(false);
+    app::setUpApplication();
 
     const office::Settings settings = office::Settings::load();
     const std::unique_ptr<office::OfficeBackend> backend = makeOfficeBackend();

@@ -20,7 +20,7 @@ using office::CellValue;
 std::optional<std::vector<CellValue>> readKeyColumn(office::Environment& env, const FormulaWriterDescription& writer) {
     try {
         std::vector<CellValue> values =
-            env.excel.app().columnValues(writer.keySheet, 1, writer.firstRow, writer.lastRow);
+            env.excel.app().columnValues(keySheet(writer), 1, writer.firstRow, writer.lastRow);
         if (int(values.size()) == writer.lastRow - writer.firstRow + 1)
             return values;
     } catch (const office::OfficeError&) {
@@ -34,7 +34,7 @@ bool rowTakesPart(office::Environment& env, const FormulaWriterDescription& writ
         return office::exceedsThreshold((*keyColumn)[row - writer.firstRow], writer.keyThreshold);
     // A key cell that cannot be read lets the row take part.
     return office::holdsUnlessFails([&] {
-        const CellValue key = env.excel.app().cellValue(writer.keySheet, QStringLiteral("a%1").arg(row));
+        const CellValue key = env.excel.app().cellValue(keySheet(writer), QStringLiteral("a%1").arg(row));
         return office::exceedsThreshold(key, writer.keyThreshold);
     });
 }
@@ -42,16 +42,18 @@ bool rowTakesPart(office::Environment& env, const FormulaWriterDescription& writ
 } // namespace
 
 void runFormulaWriter(office::Environment& env, const FormulaWriterDescription& writer) {
-    env.excel.attach();
+    const office::WorkbookBinding binding(env.excel);
     const std::optional<std::vector<CellValue>> keyColumn = readKeyColumn(env, writer);
     // All cells of all rows that take part go to the office as one batch, in row order. A
     // refused write (protected or missing text sheet) fails just its cell; the next is written.
+    const QString sheet = textSheet(writer);
     std::vector<office::CellWrite> writes;
     for (int row = writer.firstRow; row <= writer.lastRow; ++row) {
         if (!rowTakesPart(env, writer, keyColumn, row))
             continue;
         for (const FormulaCell& cell : writer.cells)
-            writes.push_back({cell.sheet, cell.column + QString::number(row), cell.formula});
+            writes.push_back({cell.sheetSpelling.isEmpty() ? sheet : cell.sheetSpelling,
+                              cell.column + QString::number(row), cell.formula});
     }
     if (!writes.empty())
         office::skipOnFailure([&] { env.excel.app().setCellValues(writes); });

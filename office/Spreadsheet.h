@@ -22,6 +22,7 @@ struct CellWrite {
 // One running spreadsheet application, as the commands see it. Every operation works on the
 // application's active workbook and throws OfficeError when it fails: no active workbook, a
 // missing sheet, a wrong password, a write that the protection forbids, an office that has gone.
+// While a command runs, the active workbook is the command's own (bindWorkbook).
 //
 // Sheet names are matched without regard to letter case; "6" is a name, never a position.
 // Addresses are A1 addresses in any letter case ("a1", "D:E"); a column address may join
@@ -45,6 +46,17 @@ public:
     // How many workbooks the application has open (tests and start-up).
     virtual int workbookCount() = 0;
 
+    // --- the command's workbook --------------------------------------------------------------
+    // From bindWorkbook() to releaseWorkbook() "the active workbook" is one document: the one
+    // active at bindWorkbook() (none when no workbook is open), or the one a later open made
+    // active. Whatever the office shows in front meanwhile (the user may click another window,
+    // another program may drive the same office), every read and write goes to that document,
+    // and fails once it has been closed. Without a binding each operation takes the workbook
+    // active then. bindWorkbook() throws OfficeError when the office fails; the binding then
+    // holds no workbook.
+    virtual void bindWorkbook() = 0;
+    virtual void releaseWorkbook() = 0;
+
     // --- application -------------------------------------------------------------------------
     virtual void setVisible(bool visible) = 0;
     virtual bool isVisible() = 0;
@@ -52,10 +64,15 @@ public:
 
     // --- active objects ----------------------------------------------------------------------
     virtual QString activeSheetName() = 0;
+    // The active cell is the view's cell cursor: where a drag started, where the keyboard
+    // anchors a selection; not necessarily the top-left cell of the selection.
     virtual int activeCellRow() = 0;
     virtual int activeCellColumn() = 0;
     // Selects a range of the active sheet; its top-left cell becomes the active cell.
     virtual void selectRange(const QString& address) = 0;
+    // Selects the range between two cells of the active sheet as a mouse drag from the first to
+    // the second does: the first stays the active cell (tests; a drag from C9 up to C2).
+    virtual void dragSelection(const QString& fromCell, const QString& toCell) = 0;
 
     // --- sheets ------------------------------------------------------------------------------
     virtual QStringList sheetNames() = 0;

@@ -15,7 +15,9 @@ public:
     explicit SpreadsheetSession(OfficeBackend& backend);
 
     // AttachExcel: connects to the running application. Success replaces the reference,
-    // failure leaves it as it was. Returns whether an application was found.
+    // failure leaves it as it was. Returns whether an application was found. While a command
+    // runs (WorkbookBinding) the reference it attached at its start is kept: every step of the
+    // command stays on the command's workbook.
     bool attach();
     // The application; starts a new one when the reference is empty. Throws OfficeError when
     // none can be started.
@@ -34,8 +36,31 @@ public:
     void protectActiveSheet(const Settings& settings);
 
 private:
+    friend class WorkbookBinding;
+    void beginCommand();
+    void endCommand();
+    bool replaceByRunning();
+    void bindApp();
+
     OfficeBackend& m_backend;
     std::shared_ptr<Spreadsheet> m_app;
+    int m_commandDepth = 0;
+};
+
+// One command's hold on its workbook, for the command's whole run: at its start the session
+// attaches to the running application, and from then on every operation of the session goes to
+// the workbook active at the start (or the one the command opens), whatever the office shows in
+// front meanwhile. A binding inside another one (a formula writer inside a report) is part of
+// the outer command.
+class WorkbookBinding {
+public:
+    explicit WorkbookBinding(SpreadsheetSession& session);
+    ~WorkbookBinding();
+    WorkbookBinding(const WorkbookBinding&) = delete;
+    WorkbookBinding& operator=(const WorkbookBinding&) = delete;
+
+private:
+    SpreadsheetSession& m_session;
 };
 
 } // namespace quvena::office

@@ -14,20 +14,20 @@
 namespace quvena::reports {
 namespace {
 
-QStringList blockRow(CellReader& cells, const DetailTable& table, int row) {
+QStringList blockRow(CellReader& cells, const QString& sheet, const DetailTable& table, int row) {
     QStringList texts;
     for (int column = 1; column <= table.columns; ++column)
-        texts << office::valueOr([&] { return office::toText(cells.read(table.textSheet, row, column)); }, QString());
+        texts << office::valueOr([&] { return office::toText(cells.read(sheet, row, column)); }, QString());
     return texts;
 }
 
 } // namespace
 
-void fillDetailTable(office::Environment& env, const DetailTable& table) {
+void fillDetailTable(office::Environment& env, const QString& textSheet, const DetailTable& table) {
     CellReader cells(env.excel, table.firstRow, table.totalsRow);
     std::vector<QStringList> shareholders;
     for (int row = table.firstRow; row <= table.lastRow; ++row) {
-        QStringList texts = blockRow(cells, table, row);
+        QStringList texts = blockRow(cells, textSheet, table, row);
         if (!texts.front().isEmpty() && texts.front() != QStringLiteral("0"))
             shareholders.push_back(std::move(texts));
     }
@@ -42,7 +42,7 @@ void fillDetailTable(office::Environment& env, const DetailTable& table) {
         office::skipOnFailure([&] { env.word.app().setTableTexts(table.bookmark, firstBodyRow, 1, shareholders); });
     const int totalsRow = firstBodyRow + std::max(int(shareholders.size()), 1);
     office::skipOnFailure(
-        [&] { env.word.app().setTableTexts(table.bookmark, totalsRow, 1, {blockRow(cells, table, table.totalsRow)}); });
+        [&] { env.word.app().setTableTexts(table.bookmark, totalsRow, 1, {blockRow(cells, textSheet, table, table.totalsRow)}); });
 }
 
 } // namespace quvena::reports

@@ -1,5 +1,6 @@
 #include "reports/ReportEngine.h"
 
+#include "formulas/FormulaEngine.h"
 #include "office/CellValue.h"
 #include "office/Environment.h"
 #include "office/FailureRules.h"
@@ -34,9 +35,9 @@ bool parameterColumnHidden(office::Environment& env, const QString& column) {
     return holdsUnlessFails([&] { return env.excel.app().columnsHidden(kParameterSheet, column); });
 }
 
-bool keyHolds(CellReader& cells, const KeyCondition& key, int row) {
+bool keyHolds(CellReader& cells, const QString& sheet, const KeyCondition& key, int row) {
     return holdsUnlessFails(
-        [&] { return office::exceedsThreshold(cells.read(key.sheet, row, key.column), key.threshold); });
+        [&] { return office::exceedsThreshold(cells.read(sheet, row, key.column), key.threshold); });
 }
 
 void startWordProcessor(office::Environment& env) {
@@ -56,14 +57,16 @@ QString parameterMessage(const ReportDescription& report) {
            QStringLiteral("\n\n") + parameterMessageNote();
 }
 
-void replacePlaceholders(office::Environment& env, const PlaceholderRange& range) {
+void replacePlaceholders(office::Environment& env, const ReportDescription& report) {
+    const PlaceholderRange& range = report.placeholders;
+    const QString sheet = textSheet(report);
     CellReader cells(env.excel, range.firstRow, range.lastRow);
     for (int row = range.firstRow; row <= range.lastRow; ++row) {
         // A placeholder or value that cannot be read (a missing sheet, an error value) skips
         // its row; so does an empty placeholder cell, which has nothing to find.
         skipOnFailure([&] {
-            const QString placeholder = office::toText(cells.read(range.sheet, row, range.placeholderColumn));
-            const QString value = office::toText(cells.read(range.sheet, row, range.valueColumn));
+            const QString placeholder = office::toText(cells.read(sheet, row, range.placeholderColumn));
+            const QString value = office::toText(cells.read(sheet, row, range.valueColumn));
             if (!placeholder.isEmpty())
                 env.word.app().replaceAll(placeholder, value);
         });
@@ -88,19 +91,21 @@ void insertAtBookmark(office::Environment& env, const QString& bookmark, const Q
         skipOnFailure([&] { env.word.app().typeParagraph(); });
 }
 
-void fillBookmarkLists(office::Environment& env, const BookmarkTable& table) {
+void fillBookmarkLists(office::Environment& env, const ReportDescription& report, const BookmarkTable& table) {
+    const QString sheet = textSheet(report);
+    const QString key = keySheet(report, table.key);
     CellReader cells(env.excel, table.firstRow, table.lastRow);
     for (int row = table.lastRow; row >= table.firstRow; --row) {
-        if (!keyHolds(cells, table.key, row))
+        if (!keyHolds(cells, key, table.key, row))
             continue;
         for (const BookmarkGroup& group : table.groups) {
-            if (group.condition && !keyHolds(cells, *group.condition, row))
+            if (group.condition && !keyHolds(cells, keySheet(report, *group.condition), *group.condition, row))
                 continue;
             for (const BookmarkStep& step : group.steps) {
                 // A text that cannot be read (an error value, a missing text sheet) types
                 // nothing: the TAB alone goes in and the backspace takes it out again.
-                const QString text = office::valueOr(
-                    [&] { return office::toText(cells.read(table.textSheet, row, step.column)); }, QString());
+                const QString text =
+                    office::valueOr([&] { return office::toText(cells.read(sheet, row, step.column)); }, QString());
                 insertAtBookmark(env, step.bookmark, text, step.backspace, step.paragraph);
             }
         }
@@ -108,31 +113,34 @@ void fillBookmarkLists(office::Environment& env, const BookmarkTable& table) {
 }
 
 void runReport(office::Environment& env, const ReportDescription& report) {
-    env.excel.attach();
+    // Every read of the report and the formula writer's writes go to the workbook active now.
+    const office::WorkbookBinding binding(env.excel);
     if (!report.startsWordAfterMarkerGuard)
         startWordProcessor(env);
     if (!env.excel.checkProjectWorkbook(env.settings))
         return;
-    if (!report.dataSheets.isEmpty() && anyDataSheetHidden(env, report.dataSheets)) {
+    const QStringList guarded = guardedSheets(report);
+    if (!guarded.isEmpty() && anyDataSheetHidden(env, guarded)) {
         env.messages.inform(report.hiddenSheetMessage);
         return;
     }
-    if (!report.parameterColumn.isEmpty() && parameterColumnHidden(env, report.parameterColumn)) {
+    const QString column = parameterColumn(report);
+    if (!column.isEmpty() && parameterColumnHidden(env, column)) {
         env.messages.inform(parameterMessage(report));
         return;
     }
-    if (report.formulaWriter)
-        report.formulaWriter(env);
+    if (const formulas::FormulaWriterDescription* writer = formulaWriter(report))
+        formulas::runFormulaWriter(env, *writer);
     if (report.startsWordAfterMarkerGuard)
         startWordProcessor(env);
-    skipOnFailure([&] { env.word.app().addDocument(env.programFile(report.templateFile)); });
+    skipOnFailure([&] { env.word.app().addDocument(env.programFile(templateFile(report))); });
     skipOnFailure([&] { env.word.app().setVisible(true); });
     skipOnFailure([&] { env.word.app().setDisplayStatusBar(false); });
-    replacePlaceholders(env, report.placeholders);
+    replacePlaceholders(env, report);
     if (report.lists)
-        fillBookmarkLists(env, *report.lists);
+        fillBookmarkLists(env, report, *report.lists);
     if (report.detailTable)
-        fillDetailTable(env, *report.detailTable);
+        fillDetailTable(env, textSheet(report), *report.detailTable);
     if (report.extraSteps)
         report.extraSteps(env);
     skipOnFailure([&] { env.word.app().setDisplayStatusBar(true); });

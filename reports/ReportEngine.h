@@ -9,7 +9,6 @@ struct Environment;
 namespace quvena::reports {
 
 struct BookmarkTable;
-struct PlaceholderRange;
 struct ReportDescription;
 
 // The shared third text of every hidden-parameter message.
@@ -23,9 +22,9 @@ QString parameterMessage(const ReportDescription& report);
 void runReport(office::Environment& env, const ReportDescription& report);
 
 // Replace-all of each row's placeholder by its value, rows ascending.
-void replacePlaceholders(office::Environment& env, const PlaceholderRange& range);
+void replacePlaceholders(office::Environment& env, const ReportDescription& report);
 // The list walk of a builder's bookmark table.
-void fillBookmarkLists(office::Environment& env, const BookmarkTable& table);
+void fillBookmarkLists(office::Environment& env, const ReportDescription& report, const BookmarkTable& table);
 // One bookmark step: go to the bookmark and type the text there, then a TAB and the table
 // paste unless the step takes the TAB out again by its backspace, and a paragraph mark where
 // marked (see BookmarkStep).

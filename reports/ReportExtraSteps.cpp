@@ -7,6 +7,7 @@
 #include "office/WordSession.h"
 #include "reports/CellReader.h"
 #include "reports/FigureFormat.h"
+#include "types/VerificationType.h"
 
 namespace quvena::reports {
 
@@ -17,7 +18,8 @@ void closeVerificationTypeDialog(office::Environment& env) {
 }
 
 void fillReserveConversionTable(office::Environment& env) {
-    static const QString figures = QStringLiteral("资本、盈余、未分配利润增资 (主参表)");
+    // The figures lie on the type's second data sheet, 资本、盈余、未分配利润增资 (主参表).
+    const QString figures = types::verificationType(types::VerificationTypeId::ReserveIncrease).dataSheets.value(1);
     office::skipOnFailure([&] { env.word.app().goToBookmark(QStringLiteral("index_1")); });
     // Table row n takes sheet row n + 6, table column c sheet column c + 15 (Q to T). The table is
     // the one that holds the bookmark zzb: attachment 1's detail table comes first in the document.

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
     libreoffice-calc libreoffice-writer libreoffice-dev python3-uno
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk xdg-utils xvfb xauth

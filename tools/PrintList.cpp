@@ -53,6 +53,7 @@ PrintListButtons PrintList::buttons() const {
 
 bool PrintList::preview(office::Environment& env, const std::function<void()>& hideDialog,
                         const std::function<void()>& showDialog) const {
+    const office::WorkbookBinding binding(env.excel);
     if (!attachToProjectWorkbook(env))
         return false;
     office::Spreadsheet& app = env.excel.app();
@@ -65,6 +66,7 @@ bool PrintList::preview(office::Environment& env, const std::function<void()>& h
 }
 
 bool PrintList::print(office::Environment& env, const std::function<void()>& hideDialog) const {
+    const office::WorkbookBinding binding(env.excel);
     if (!attachToProjectWorkbook(env))
         return false;
     office::Spreadsheet& app = env.excel.app();

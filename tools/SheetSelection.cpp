@@ -29,6 +29,7 @@ std::vector<bool> invertedByFirstRow(const std::vector<bool>& ticks) {
 }
 
 bool confirmSheetSelection(office::Environment& env, const std::vector<bool>& ticks) {
+    const office::WorkbookBinding binding(env.excel);
     if (!attachToProjectWorkbook(env))
         return false;
     office::Spreadsheet& app = env.excel.app();

@@ -19,8 +19,10 @@ void OpenStartupProject(office::Environment& env) {
 
 void ConfirmStartupType(office::Environment& env, const QString& comboText,
                         const std::function<void()>& openMainWindow) {
-    env.excel.attach();
-    LayOutWorkbookForType(env, comboText);
+    {
+        const office::WorkbookBinding binding(env.excel);
+        LayOutWorkbookForType(env, comboText);
+    }
     if (openMainWindow)
         openMainWindow();
     skipOnFailure([&] { env.excel.app().setVisible(true); });

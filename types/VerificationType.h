@@ -17,17 +17,21 @@ enum class VerificationTypeId {
     ReserveIncrease,
 };
 
-// One verification type and the workbook layout it gives the project workbook.
+// One verification type: how the dialogs and the command line name it, the layout it gives the
+// project workbook, and the sheets and template its formula writer and report work with. The
+// formula writer and the report builder of a type name the type and take these facts from here.
+// A new fact of a type is one more member with a default, filled in the rows that need it.
 struct VerificationType {
-    VerificationTypeId id;
-    QString listText;        // what the type dialogs list and compare, exactly
-    QString typeCellText;    // what goes into 底稿归档参数!E1
-    QString shownColumns;    // columns of 参数 shown for the type ("d:e")
-    QString hiddenColumns;   // columns of 参数 hidden for the type ("f:q")
-    QString parameterColumn; // the column a report builder tests for Hidden ("D:D", "f:f")
-    QStringList dataSheets;  // the type's data sheets (a report builder guards its own selection of them)
-    QString textSheet;       // the sheet whose formulas build the report texts
-    QString reportTemplate;  // the document template of the report
+    VerificationTypeId id{};
+    QString listText{};        // what the type dialogs list and compare, exactly
+    QString typeCellText{};    // what goes into 底稿归档参数!E1
+    QString alias{};           // the ASCII name of the command line (matched in any letter case)
+    QString shownColumns{};    // columns of 参数 shown for the type ("d:e")
+    QString hiddenColumns{};   // columns of 参数 hidden for the type ("f:q")
+    QString parameterColumn{}; // the column a report builder tests for Hidden ("D:D", "f:f")
+    QStringList dataSheets{};  // the type's data sheets (a report builder guards its own selection of them)
+    QString textSheet{};       // the sheet whose formulas build the report texts
+    QString reportTemplate{};  // the document template of the report
 };
 
 // The seven types, in the order of the dialogs' lists.
@@ -36,6 +40,8 @@ const VerificationType& verificationType(VerificationTypeId id);
 // The type whose list text equals the text exactly (no trimming, case- and width-sensitive);
 // nullptr when none does.
 const VerificationType* findByListText(const QString& text);
+// The type named by its list text (exactly) or its alias (any letter case); nullptr for none.
+const VerificationType* findByName(const QString& name);
 
 // Sheets and cells of the project workbook that several layers name.
 namespace sheets {
@@ -46,6 +52,5 @@ inline const QString marker = QStringLiteral("slzz");
 inline const QString kTypeCell = QStringLiteral("e1");
 inline const QString kWorkbookTemplate = QStringLiteral("Quvena验资.xlt");
 inline const QString kDocumentListTemplate = QStringLiteral("需提供资料清单.dot");
-inline const QString kEngagementLetterTemplate = QStringLiteral("验资业务约定书.dot");
 
 } // namespace quvena::types

@@ -17,7 +17,7 @@ void ShowVerificationTypeDialog(office::Environment& env) {
 }
 
 void ApplyVerificationType(office::Environment& env, const QString& comboText) {
-    env.excel.attach();
+    const office::WorkbookBinding binding(env.excel);
     // A check that cannot be made (no office, no workbook) counts as a foreign workbook.
     if (!env.excel.checkProjectWorkbook(env.settings)) {
         env.dialogs.close(office::DialogId::VerificationType);

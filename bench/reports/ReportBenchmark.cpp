@@ -2,12 +2,16 @@
 // the formula writer alone, the menu's procedure alone, and `quvena report` from command line
 // to the stored .docx. Uses the shipped "设立.dot" and the 50-shareholder sample engagement when
 // they are built, otherwise a workbook and a small template of its own with the same bookmarks.
+// With the samples built it also times the 3-shareholder report and the increase writer over 50
+// rows (250 cells), counts the messages a report sends to the office, and follows the office's
+// memory over many reports.
+#include "MessageCountingPipe.h"
 #include "OfficeFiles.h"
 #include "TestOffice.h"
 
+#include "Catalogues.h"
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
-#include "formulas/FormulaCommands.h"
 #include "office/DialogHost.h"
 #include "office/Environment.h"
 #include "office/OfficeBackend.h"
@@ -16,16 +20,17 @@
 #include "office/SpreadsheetSession.h"
 #include "office/UserMessages.h"
 #include "office/WordSession.h"
-#include "reports/ReportCommands.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -88,7 +93,12 @@ Engagement& engagement() {
     return instance;
 }
 
-void runWithEnvironment(void (*command)(office::Environment&)) {
+bool samplesBuilt() {
+    return QFile::exists(QStringLiteral(QUVENA_EXAMPLES_FOLDER "/设立示例.xls")) &&
+           QFile::exists(testing::programFolder() + QStringLiteral("/设立.dot"));
+}
+
+void runWithEnvironment(const std::function<void(office::Environment&)>& command) {
     office::SpreadsheetSession excel(TestOffice::instance().backend());
     office::WordSession word(TestOffice::instance().backend());
     SilentUser user;
@@ -97,11 +107,43 @@ void runWithEnvironment(void (*command)(office::Environment&)) {
     command(env);
 }
 
+int runCommandLine(const QString& workbook, const QString& target, cli::OfficeProvider& office) {
+    QFile::remove(target);
+    QString output;
+    QString errors;
+    QTextStream out(&output);
+    QTextStream err(&errors);
+    return cli::runCommandLine({"quvena", "report", "设立报告", workbook, "-o", target}, office,
+                               engagement().programFolder, out, err);
+}
+
+// The resident memory of the test office, in megabytes: soffice.bin with the test pipe in its
+// command line.
+double officeMemoryMegabytes() {
+    const QByteArray pipe = TestOffice::instance().pipeName().toUtf8();
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (!commandLine.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = commandLine.readAll();
+        if (!text.contains("soffice.bin") || !text.contains(pipe))
+            continue;
+        QFile status(QStringLiteral("/proc/%1/status").arg(entry));
+        status.open(QIODevice::ReadOnly);
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
 void EstablishmentFormulas50(benchmark::State& state) {
     Engagement& e = engagement();
     TestOffice::instance().backend().attachSpreadsheet()->openWorkbookCopy(e.workbook);
     for (auto _ : state)
-        runWithEnvironment(&formulas::WriteEstablishmentFormulas);
+        runWithEnvironment([](office::Environment& env) {
+            quvena::testing::writeFormulas(env, types::VerificationTypeId::Establishment);
+        });
     TestOffice::instance().closeAllDocuments();
 }
 
@@ -112,7 +154,7 @@ void EstablishmentReport50InOffice(benchmark::State& state) {
         TestOffice::instance().closeAllDocuments();
         TestOffice::instance().backend().attachSpreadsheet()->openWorkbookCopy(e.workbook);
         state.ResumeTiming();
-        runWithEnvironment(&reports::RefreshEstablishmentReport);
+        runWithEnvironment([](office::Environment& env) { quvena::testing::runReport(env, "establishment"); });
     }
     TestOffice::instance().closeAllDocuments();
 }
@@ -123,24 +165,145 @@ void EstablishmentReport50CommandLine(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         TestOffice::instance().closeAllDocuments();
-        QFile::remove(target);
         state.ResumeTiming();
-        QString output;
-        QString errors;
-        QTextStream out(&output);
-        QTextStream err(&errors);
         RunningOffice office;
-        const int status = cli::runCommandLine({"quvena", "report", "设立报告", e.workbook, "-o", target}, office,
-                                               e.programFolder, out, err);
-        if (status != cli::kDocumentMade)
-            state.SkipWithError(qPrintable(errors));
+        if (runCommandLine(e.workbook, target, office) != cli::kDocumentMade)
+            state.SkipWithError("the command line made no report");
     }
     TestOffice::instance().closeAllDocuments();
+}
+
+void EstablishmentReport3InOffice(benchmark::State& state) {
+    if (!samplesBuilt())
+        return state.SkipWithError("the samples are not built");
+    for (auto _ : state) {
+        state.PauseTiming();
+        TestOffice::instance().closeAllDocuments();
+        TestOffice::instance().backend().attachSpreadsheet()->openWorkbookCopy(
+            QStringLiteral(QUVENA_EXAMPLES_FOLDER "/设立示例.xls"));
+        state.ResumeTiming();
+        runWithEnvironment([](office::Environment& env) { quvena::testing::runReport(env, "establishment"); });
+    }
+    TestOffice::instance().closeAllDocuments();
+}
+
+// The increase sample with 50 subscribers: 5 formula cells a row, 250 cells.
+QString increaseWorkbook50() {
+    static const QString path = [] {
+        static testing::OfficeFiles files;
+        auto app = TestOffice::instance().backend().attachSpreadsheet();
+        app->openWorkbookCopy(QStringLiteral(QUVENA_EXAMPLES_FOLDER "/增资示例.xls"));
+        const QString password = office::Settings{}.protectionPassword;
+        for (const QString& sheet :
+             {QStringLiteral("新增注册资本实收情况表1"), QStringLiteral("新增注册资本实收情况表2")}) {
+            try {
+                app->unprotectSheet(sheet, password);
+            } catch (const office::OfficeError&) {
+            }
+            for (int row = 9; row <= 58; ++row) {
+                const QString r = QString::number(row);
+                app->setCellValue(sheet, "A" + r, QStringLiteral("股东%1有限公司").arg(row - 8));
+                app->setCellValue(sheet, "B" + r, QStringLiteral("20"));
+                app->setCellValue(sheet, "C" + r, QStringLiteral("10"));
+                app->setCellValue(sheet, "H" + r, QStringLiteral("10"));
+            }
+        }
+        const QString stored = files.path(QStringLiteral("增资五十名.xls"));
+        app->storeActiveWorkbookAs(stored);
+        TestOffice::instance().closeAllDocuments();
+        return stored;
+    }();
+    return path;
+}
+
+void IncreaseFormulas50FirstWrite(benchmark::State& state) {
+    if (!samplesBuilt())
+        return state.SkipWithError("the samples are not built");
+    const QString workbook = increaseWorkbook50();
+    for (auto _ : state) {
+        state.PauseTiming();
+        TestOffice::instance().closeAllDocuments();
+        TestOffice::instance().backend().attachSpreadsheet()->openWorkbookCopy(workbook);
+        state.ResumeTiming();
+        runWithEnvironment(
+            [](office::Environment& env) { quvena::testing::writeFormulas(env, types::VerificationTypeId::Increase); });
+    }
+    TestOffice::instance().closeAllDocuments();
+}
+
+// The writer run again on a workbook that holds its formulas already (a report made twice).
+void IncreaseFormulas50Again(benchmark::State& state) {
+    if (!samplesBuilt())
+        return state.SkipWithError("the samples are not built");
+    TestOffice::instance().closeAllDocuments();
+    TestOffice::instance().backend().attachSpreadsheet()->openWorkbookCopy(increaseWorkbook50());
+    runWithEnvironment(
+        [](office::Environment& env) { quvena::testing::writeFormulas(env, types::VerificationTypeId::Increase); });
+    for (auto _ : state)
+        runWithEnvironment(
+            [](office::Environment& env) { quvena::testing::writeFormulas(env, types::VerificationTypeId::Increase); });
+    TestOffice::instance().closeAllDocuments();
+}
+
+// `quvena report` of 50 shareholders as the user runs it, a process of its own on the warm office,
+// and the messages it sends to the office and gets back, counted on a pipe in front of the
+// office. (Counted in a process of its own: a second connection of this process to the same
+// office would carry the calls on objects the first one knows already.)
+void EstablishmentReport50CommandLineProcess(benchmark::State& state) {
+    Engagement& e = engagement();
+    TestOffice::instance().backend(); // the warm office
+    bench::MessageCountingPipe pipe(TestOffice::instance().pipeName());
+    const QString target = e.files.path(QStringLiteral("计数.docx"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        TestOffice::instance().closeAllDocuments();
+        QFile::remove(target);
+        pipe.resetCounts();
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUVENA_OFFICE_PIPE"), pipe.pipeName());
+        cli.setProcessEnvironment(environment);
+        state.ResumeTiming();
+        cli.start(QStringLiteral(QUVENA_CLI_EXECUTABLE),
+                  {QStringLiteral("report"), QStringLiteral("设立报告"), e.workbook, QStringLiteral("-o"), target});
+        if (!cli.waitForFinished(120000) || cli.exitCode() != 0)
+            state.SkipWithError(cli.readAllStandardError().constData());
+        state.PauseTiming();
+        state.counters["to_office"] = double(pipe.messagesToOffice());
+        state.counters["from_office"] = double(pipe.messagesFromOffice());
+        state.ResumeTiming();
+    }
+    TestOffice::instance().closeAllDocuments();
+}
+
+// The office's memory after the first of many `quvena report` calls on the warm office and
+// after the last one, each report's documents closed in between.
+void OfficeMemoryOverReports(benchmark::State& state) {
+    Engagement& e = engagement();
+    const QString workbook = samplesBuilt() ? QStringLiteral(QUVENA_EXAMPLES_FOLDER "/设立示例.xls") : e.workbook;
+    const QString target = e.files.path(QStringLiteral("内存.docx"));
+    RunningOffice office;
+    for (auto _ : state) {
+        for (int report = 1; report <= state.range(0); ++report) {
+            TestOffice::instance().closeAllDocuments();
+            if (runCommandLine(workbook, target, office) != cli::kDocumentMade)
+                return state.SkipWithError("the command line made no report");
+            TestOffice::instance().closeAllDocuments();
+            if (report == 1)
+                state.counters["first_MB"] = officeMemoryMegabytes();
+        }
+        state.counters["last_MB"] = officeMemoryMegabytes();
+    }
 }
 
 BENCHMARK(EstablishmentFormulas50)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(EstablishmentReport50InOffice)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(EstablishmentReport50CommandLine)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(EstablishmentReport3InOffice)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(IncreaseFormulas50FirstWrite)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(IncreaseFormulas50Again)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(EstablishmentReport50CommandLineProcess)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(OfficeMemoryOverReports)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(150);
 
 } // namespace
 

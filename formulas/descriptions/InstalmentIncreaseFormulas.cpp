@@ -1,36 +1,32 @@
-#include "formulas/FormulaDescriptions.h"
-
+#include "formulas/FormulaCatalogue.h"
 #include "formulas/FormulaWriterDescription.h"
 
 namespace quvena::formulas {
 
 // Instalment completion and increase (分期补足后增资): text-sheet row r of slzz holds the texts of data
 // row r + 6; the key cell is still tested at row r.
-const FormulaWriterDescription& instalmentIncreaseFormulas() {
-    static const FormulaWriterDescription description{
-        .textSheet = QStringLiteral("slzz"),
-        .firstRow = 3,
-        .lastRow = 52,
-        .keySheet = QStringLiteral("分期补足后增加注册资本"),
-        .keyThreshold = 0,
-        .dataRowOffset = 6,
-        .cells =
-            {
-                {QStringLiteral("slzz"), QStringLiteral("D"),
-                 QStringLiteral(
-                     R"f(=IF(分期补足后增加注册资本!R[7]C[-3]<>0,分期补足后增加注册资本!R[6]C[-3]&"、",分期补足后增加注册资本!R[6]C[-3]))f")},
-                {QStringLiteral("slzz"), QStringLiteral("E"),
-                 QStringLiteral(
-                     R"f(=IF(分期补足后增加注册资本!R[6]C[-4]<>0,IF(分期补足后增加注册资本!R[7]C[-4]<>0,"股东"&分期补足后增加注册资本!R[6]C[-4]&"原认缴出资"&分期补足后增加注册资本!R[6]C[-3]&"万元，实缴出资"&分期补足后增加注册资本!R[6]C[1]&"万元，现补齐认缴资本"&分期补足后增加注册资本!R[6]C[3]&"万元，又增加出资"&分期补足后增加注册资本!R[6]C[7]&"万元，变更后共出资"&分期补足后增加注册资本!R[6]C[8]&"万元，占公司注册资本的"&ROUND(分期补足后增加注册资本!R[6]C[9]*100,2)&"%；","股东"&分期补足后增加注册资本!R[6]C[-4]&"原认缴出资"&分期补足后增加注册资本!R[6]C[-3]&"万元，实缴出资"&分期补足后增加注册资本!R[6]C[1]&"万元，现补齐认缴资本"&分期补足后增加注册资本!R[6]C[3]&"万元，又增加出资"&分期补足后增加注册资本!R[6]C[7]&"万元，变更后共出资"&分期补足后增加注册资本!R[6]C[8]&"万元，占公司注册资本的"&ROUND(分期补足后增加注册资本!R[6]C[9]*100,2)&"%。"),0))f")},
-                {QStringLiteral("slzz"), QStringLiteral("F"),
-                 QStringLiteral(
-                     R"f(=IF(新增注册资本实收情况表1!R[6]C[-5]<>0,新增注册资本实收情况表1!R[6]C[-5]&"实际缴纳新增出资额人民币"&新增注册资本实收情况表1!R[6]C[-4]&"万元。其中:货币出资"&新增注册资本实收情况表1!R[6]C[-3]&"万元,于"&参数!R5C[11]&"缴存贵公司在"&参数!R10C[11]&"开立的临时存款账户"&参数!R11C[11]&"账号内。",0))f")},
-                {QStringLiteral("slzz"), QStringLiteral("G"),
-                 QStringLiteral(
-                     R"f(=IF(分期补足后增加注册资本!R[6]C[-6]<>0,IF(分期补足后增加注册资本!R[7]C[-6]<>0,分期补足后增加注册资本!R[6]C[-6]&"出资为人民币"&分期补足后增加注册资本!R[6]C[6]&"万元，占变更后注册资本的"&ROUND(分期补足后增加注册资本!R[6]C[7]*100,2)&"%；",分期补足后增加注册资本!R[6]C[-6]&"出资为人民币"&分期补足后增加注册资本!R[6]C[6]&"万元，占变更后注册资本的"&ROUND(分期补足后增加注册资本!R[6]C[7]*100,2)&"%。"),0))f")},
-            },
-    };
-    return description;
-}
+const FormulaWriterDescription kInstalmentIncreaseFormulas{
+    .type = types::VerificationTypeId::InstalmentIncrease,
+    .firstRow = 3,
+    .lastRow = 52,
+    .keyDataSheet = 0, // 分期补足后增加注册资本
+    .keyThreshold = 0,
+    .cells =
+        {
+            {QStringLiteral("D"),
+             QStringLiteral(
+                 R"f(=IF(分期补足后增加注册资本!R[7]C[-3]<>0,分期补足后增加注册资本!R[6]C[-3]&"、",分期补足后增加注册资本!R[6]C[-3]))f")},
+            {QStringLiteral("E"),
+             QStringLiteral(
+                 R"f(=IF(分期补足后增加注册资本!R[6]C[-4]<>0,IF(分期补足后增加注册资本!R[7]C[-4]<>0,"股东"&分期补足后增加注册资本!R[6]C[-4]&"原认缴出资"&分期补足后增加注册资本!R[6]C[-3]&"万元，实缴出资"&分期补足后增加注册资本!R[6]C[1]&"万元，现补齐认缴资本"&分期补足后增加注册资本!R[6]C[3]&"万元，又增加出资"&分期补足后增加注册资本!R[6]C[7]&"万元，变更后共出资"&分期补足后增加注册资本!R[6]C[8]&"万元，占公司注册资本的"&ROUND(分期补足后增加注册资本!R[6]C[9]*100,2)&"%；","股东"&分期补足后增加注册资本!R[6]C[-4]&"原认缴出资"&分期补足后增加注册资本!R[6]C[-3]&"万元，实缴出资"&分期补足后增加注册资本!R[6]C[1]&"万元，现补齐认缴资本"&分期补足后增加注册资本!R[6]C[3]&"万元，又增加出资"&分期补足后增加注册资本!R[6]C[7]&"万元，变更后共出资"&分期补足后增加注册资本!R[6]C[8]&"万元，占公司注册资本的"&ROUND(分期补足后增加注册资本!R[6]C[9]*100,2)&"%。"),0))f")},
+            {QStringLiteral("F"),
+             QStringLiteral(
+                 R"f(=IF(新增注册资本实收情况表1!R[6]C[-5]<>0,新增注册资本实收情况表1!R[6]C[-5]&"实际缴纳新增出资额人民币"&新增注册资本实收情况表1!R[6]C[-4]&"万元。其中:货币出资"&新增注册资本实收情况表1!R[6]C[-3]&"万元,于"&参数!R5C[11]&"缴存贵公司在"&参数!R10C[11]&"开立的临时存款账户"&参数!R11C[11]&"账号内。",0))f")},
+            {QStringLiteral("G"),
+             QStringLiteral(
+                 R"f(=IF(分期补足后增加注册资本!R[6]C[-6]<>0,IF(分期补足后增加注册资本!R[7]C[-6]<>0,分期补足后增加注册资本!R[6]C[-6]&"出资为人民币"&分期补足后增加注册资本!R[6]C[6]&"万元，占变更后注册资本的"&ROUND(分期补足后增加注册资本!R[6]C[7]*100,2)&"%；",分期补足后增加注册资本!R[6]C[-6]&"出资为人民币"&分期补足后增加注册资本!R[6]C[6]&"万元，占变更后注册资本的"&ROUND(分期补足后增加注册资本!R[6]C[7]*100,2)&"%。"),0))f")},
+        },
+};
+const FormulaWriterRegistration registered(kInstalmentIncreaseFormulas);
 
 } // namespace quvena::formulas

@@ -1,5 +1,4 @@
-#include "formulas/FormulaDescriptions.h"
-
+#include "formulas/FormulaCatalogue.h"
 #include "formulas/FormulaWriterDescription.h"
 
 namespace quvena::formulas {
@@ -7,25 +6,22 @@ namespace quvena::formulas {
 // Increase out of reserves and retained profit (资本公积): text sheet "6" (a name, never a position),
 // rows 2 to 51, reading data rows r + 6 of the two reserve-conversion sheets: their fifty shareholder rows
 // 8 to 57.
-const FormulaWriterDescription& reserveIncreaseFormulas() {
-    static const FormulaWriterDescription description{
-        .textSheet = QStringLiteral("6"),
-        .firstRow = 2,
-        .lastRow = 51,
-        .keySheet = QStringLiteral("资本、盈余、未分配利润增资 (主参表)"),
-        .keyThreshold = 0,
-        .dataRowOffset = 6,
-        .cells =
-            {
-                {QStringLiteral("6"), QStringLiteral("E"),
-                 QStringLiteral(
-                     R"f(=IF('资本、盈余、未分配利润增资 (主参表)'!R[7]C[-4]<>0,'资本、盈余、未分配利润增资 (主参表)'!R[6]C[-4]&"、",'资本、盈余、未分配利润增资 (主参表)'!R[6]C[-4]))f")},
-                {QStringLiteral("6"), QStringLiteral("F"),
-                 QStringLiteral(
-                     R"f(=IF('资本、盈余、未分配利润增资 (主参表)'!R[6]C[-5]<>0," "&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[-5]&"股本总额"&'资本、盈余、未分配利润增资（正表）'!R[6]C[3]&"万元，其中本次增加股本"&'资本、盈余、未分配利润增资（正表）'!R[6]C[2]&"万元，以资本公积转增"&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[3]&"万元，以盈余公积转增"&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[4]&"万元[其中以法定盈余公积转增"&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[5]&"万元]，以未分配利润转增"&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[6]&"万元。",0))f")},
-            },
-    };
-    return description;
-}
+const FormulaWriterDescription kReserveIncreaseFormulas{
+    .type = types::VerificationTypeId::ReserveIncrease,
+    .firstRow = 2,
+    .lastRow = 51,
+    .keyDataSheet = 1, // 资本、盈余、未分配利润增资 (主参表)
+    .keyThreshold = 0,
+    .cells =
+        {
+            {QStringLiteral("E"),
+             QStringLiteral(
+                 R"f(=IF('资本、盈余、未分配利润增资 (主参表)'!R[7]C[-4]<>0,'资本、盈余、未分配利润增资 (主参表)'!R[6]C[-4]&"、",'资本、盈余、未分配利润增资 (主参表)'!R[6]C[-4]))f")},
+            {QStringLiteral("F"),
+             QStringLiteral(
+                 R"f(=IF('资本、盈余、未分配利润增资 (主参表)'!R[6]C[-5]<>0," "&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[-5]&"股本总额"&'资本、盈余、未分配利润增资（正表）'!R[6]C[3]&"万元，其中本次增加股本"&'资本、盈余、未分配利润增资（正表）'!R[6]C[2]&"万元，以资本公积转增"&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[3]&"万元，以盈余公积转增"&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[4]&"万元[其中以法定盈余公积转增"&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[5]&"万元]，以未分配利润转增"&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[6]&"万元。",0))f")},
+        },
+};
+const FormulaWriterRegistration registered(kReserveIncreaseFormulas);
 
 } // namespace quvena::formulas

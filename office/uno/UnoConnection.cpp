@@ -1,6 +1,8 @@
 #include "office/uno/UnoConnection.h"
 
 #include "office/OfficeError.h"
+#include "office/uno/UnoPipeConnection.h"
+#include "office/uno/UnoPipeSocket.h"
 #include "office/uno/UnoStrings.h"
 
 #include <QByteArray>
@@ -8,8 +10,8 @@
 #include <QThread>
 
 #include <com/sun/star/awt/XWindow2.hpp>
-#include <com/sun/star/bridge/UnoUrlResolver.hpp>
-#include <com/sun/star/connection/NoConnectException.hpp>
+#include <com/sun/star/bridge/BridgeFactory.hpp>
+#include <com/sun/star/bridge/XBridge.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
@@ -110,23 +112,94 @@ UnoConnection::~UnoConnection() {
         terminateStartedOffice();
 }
 
-bool UnoConnection::tryConnect() {
+// Only the pipe's socket file is looked at before anything is sent: it must be ours (see
+// connectPipeSocket). Whatever fails after the socket connected is an office that does not
+// answer yet (one that is still starting takes the connection before its desktop exists, a
+// busy one may drop a fresh bridge), never a reason to start another office.
+UnoConnection::Reach UnoConnection::tryConnect(QString* reason) {
+    dropConnection();
+    PipeSocket socket = connectPipeSocket(m_options.pipeName);
+    *reason = socket.reason;
+    switch (socket.state) {
+    case PipeSocket::State::NothingListening:
+        return Reach::NothingListening;
+    case PipeSocket::State::Busy:
+        return Reach::Busy;
+    case PipeSocket::State::Untrusted:
+        return Reach::Untrusted;
+    case PipeSocket::State::Connected:
+        break;
+    }
     const uno::Reference<uno::XComponentContext> xLocal = localContext();
+    const uno::Reference<connection::XConnection> xPipe(
+        new UnoPipeConnection(socket.fd, QStringLiteral("pipe:%1").arg(m_options.pipeName)));
+    uno::Reference<lang::XComponent> xBridge;
     try {
-        const auto xResolver = bridge::UnoUrlResolver::create(xLocal);
-        const rtl::OUString url =
-            toOUString(QStringLiteral("uno:pipe,name=%1;urp;StarOffice.ComponentContext").arg(m_options.pipeName));
-        uno::Reference<uno::XComponentContext> xContext(xResolver->resolve(url), uno::UNO_QUERY_THROW);
+        const uno::Reference<bridge::XBridge> xNewBridge =
+            bridge::BridgeFactory::create(xLocal)->createBridge("", "urp", xPipe, nullptr);
+        xBridge.set(xNewBridge, uno::UNO_QUERY);
+        uno::Reference<uno::XComponentContext> xContext(xNewBridge->getInstance("StarOffice.ComponentContext"),
+                                                        uno::UNO_QUERY_THROW);
         m_xDesktop = frame::Desktop::create(xContext);
         m_xContext = xContext;
-        return true;
-    } catch (const connection::NoConnectException&) {
-    } catch (const uno::Exception&) {
-        // An office that is still starting may accept the pipe before its desktop exists.
+        m_xBridge = xBridge;
+        m_connectedPid = socket.listenerPid;
+        return Reach::Connected;
+    } catch (const uno::Exception& error) {
+        *reason = toQString(error.Message);
     }
     m_xContext.clear();
     m_xDesktop.clear();
-    return false;
+    try {
+        if (xBridge.is())
+            xBridge->dispose();
+        else
+            xPipe->close();
+    } catch (const uno::Exception&) {
+    }
+    return Reach::Busy;
+}
+
+// Ends the bridge of the current connection, if any, so that its threads and its socket go now
+// rather than when the last reference to a remote object is released.
+void UnoConnection::dropConnection() {
+    m_xContext.clear();
+    m_xDesktop.clear();
+    m_connectedPid = 0;
+    const uno::Reference<lang::XComponent> xBridge = m_xBridge;
+    m_xBridge.clear();
+    if (xBridge.is()) {
+        try {
+            xBridge->dispose();
+        } catch (const uno::Exception&) {
+        }
+    }
+}
+
+bool UnoConnection::connectWhenAnswering() {
+    QElapsedTimer clock;
+    clock.start();
+    int pauseMs = 20;
+    for (;;) {
+        QString reason;
+        switch (tryConnect(&reason)) {
+        case Reach::Connected:
+            adoptRunningOffice();
+            return true;
+        case Reach::NothingListening:
+            return false;
+        case Reach::Untrusted:
+            throw OfficeError(QStringLiteral("the pipe %1 is not this user's own, not connecting: %2")
+                                  .arg(m_options.pipeName, reason));
+        case Reach::Busy:
+            break;
+        }
+        if (clock.elapsed() >= m_options.callTimeoutMs)
+            throw OfficeError(
+                QStringLiteral("the office on pipe %1 does not answer (%2)").arg(m_options.pipeName, reason));
+        QThread::msleep(pauseMs);
+        pauseMs = std::min(pauseMs * 2, 500);
+    }
 }
 
 bool UnoConnection::isAlive() {
@@ -143,8 +216,7 @@ bool UnoConnection::isAlive() {
 }
 
 void UnoConnection::markGone() {
-    m_xContext.clear();
-    m_xDesktop.clear();
+    dropConnection();
     lastWorkbook.clear();
     if (m_child != 0) {
         int exitCode = 0;
@@ -155,19 +227,15 @@ void UnoConnection::markGone() {
 void UnoConnection::connectToRunning() {
     if (isAlive())
         return;
-    if (!tryConnect())
+    if (!connectWhenAnswering())
         throw OfficeError(QStringLiteral("no office is listening on pipe %1").arg(m_options.pipeName));
-    adoptRunningOffice();
 }
 
 void UnoConnection::connectOrStart() {
     if (isAlive())
         return;
-    if (tryConnect()) {
-        adoptRunningOffice();
-        return;
-    }
-    startOffice();
+    if (!connectWhenAnswering())
+        startOffice();
 }
 
 // An office is visible when it shows any window (the user's office shows at least its start
@@ -191,16 +259,31 @@ void UnoConnection::adoptRunningOffice() {
 // The launcher may also have handed the pipe to an office that was already running on the
 // profile (the user's own): what it shows decides the visibility, as after an attach.
 void UnoConnection::startOffice() {
+    // An office of our own always runs on a profile of its own: the user's default profile may
+    // be in use by the user's office, and its documents are not ours to discard.
+    if (m_options.ownStartedOffice && m_options.profileUrl.isEmpty())
+        throw OfficeError(QStringLiteral("an office of our own needs a profile of its own"));
     bool restarted = false;
     for (;;) {
         m_options.ownStartedOffice ? startOwnedOffice() : startDetachedOffice();
         QElapsedTimer clock;
         clock.start();
         int pauseMs = 20;
+        QString reason;
         while (clock.elapsed() < kStartTimeoutMs) {
-            if (tryConnect()) {
+            const Reach reach = tryConnect(&reason);
+            if (reach == Reach::Connected) {
+                // Another process started an office on this pipe at the same moment, and ours
+                // found the pipe taken: use that one, and end ours, which nobody can reach.
+                if (m_child != 0 && m_connectedPid != m_child)
+                    killStartedOffice();
                 adoptRunningOffice();
                 return;
+            }
+            if (reach == Reach::Untrusted) {
+                killStartedOffice();
+                throw OfficeError(QStringLiteral("the pipe %1 is not this user's own, not connecting: %2")
+                                      .arg(m_options.pipeName, reason));
             }
             int exitCode = 0;
             if (m_options.ownStartedOffice && ownedOfficeHasExited(&exitCode)) {
@@ -287,15 +370,16 @@ void UnoConnection::reapStartedOffice(int timeoutMs) {
 void UnoConnection::terminateStartedOffice() {
     if (m_child == 0)
         return;
-    if (isAlive()) {
+    if (isAlive() && m_connectedPid == m_child) {
         try {
             m_xDesktop->terminate(); // discards unsaved documents: only ever an office of our own
         } catch (const uno::Exception&) {
             // The bridge goes down with the office; that is the expected end.
         }
+    } else {
+        kill(m_child, SIGTERM);
     }
-    m_xContext.clear();
-    m_xDesktop.clear();
+    dropConnection();
     lastWorkbook.clear();
     reapStartedOffice(10000);
 }

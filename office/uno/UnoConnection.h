@@ -4,6 +4,7 @@
 
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/uno/Reference.hxx>
 #include <com/sun/star/uno/XComponentContext.hpp>
 
@@ -11,9 +12,12 @@
 
 namespace quvena::office::lo {
 
-// The one owner of the connection to an office: the remote component context and desktop,
-// and the office process when this object started it. Connecting retries for a bounded time;
-// an office that has gone is noticed (markGone) and replaced by the next connect.
+// The one owner of the connection to an office: the bridge over a pipe socket it checked
+// itself, the remote component context and desktop, and the office process when this object
+// started it. Only a pipe with nothing listening on it means "no office": an office that is
+// busy (it takes no connection now, or fails while it starts) is asked again, with a growing
+// pause, until a deadline. An office that has gone is noticed (markGone) and replaced by the
+// next connect.
 class UnoConnection {
 public:
     explicit UnoConnection(const UnoOfficeOptions& options);
@@ -39,7 +43,11 @@ public:
 
     // The process id of the office this connection started and still owns; 0 when none.
     pid_t startedProcessId() const { return m_child; }
-    // Ends the office this connection started (terminate, then kill when it does not end).
+    // The process that listens on the pipe of the current connection; 0 when not connected.
+    pid_t connectedProcessId() const { return m_connectedPid; }
+    // Ends the office this connection started. Only an office proven to be that child (it is
+    // the process at the other end of the connection) is asked to terminate, which discards
+    // its documents; a child that is not the connected office is stopped by signal.
     void terminateStartedOffice();
     // Kills the office this connection started at once, as a crash would.
     void killStartedOffice();
@@ -50,7 +58,11 @@ public:
     bool spreadsheetVisible = false;
 
 private:
-    bool tryConnect();
+    enum class Reach { Connected, NothingListening, Busy, Untrusted };
+    Reach tryConnect(QString* reason);
+    // Connects to the office on the pipe, waiting out a busy one; false when nothing listens.
+    bool connectWhenAnswering();
+    void dropConnection();
     void adoptRunningOffice();
     void startOffice();
     void startOwnedOffice();
@@ -61,6 +73,8 @@ private:
     UnoOfficeOptions m_options;
     css::uno::Reference<css::uno::XComponentContext> m_xContext;
     css::uno::Reference<css::frame::XDesktop2> m_xDesktop;
+    css::uno::Reference<css::lang::XComponent> m_xBridge;
+    pid_t m_connectedPid = 0;
     pid_t m_child = 0;
 };
 

@@ -23,6 +23,9 @@ struct UnoOfficeOptions {
     // dies with the process and is ended by terminateStartedOffice() (tests, batch work). An
     // office of the desktop program is left running for the user.
     bool ownStartedOffice = false;
+    // How long a busy office that holds the pipe may take to accept a connection before it
+    // counts as not answering.
+    int callTimeoutMs = 30000;
 };
 
 // Writes a throwaway office profile into folder, seeded so that an office starts on it in a

@@ -94,10 +94,39 @@ std::vector<uno::Reference<frame::XModel>> UnoSpreadsheet::openWorkbooks() {
     return workbooks;
 }
 
-// The office names its current component on every call (the user may switch windows between
-// two calls); when it is the same object as last time, it is known to be that workbook without
-// asking the office what kind of document it is.
+void UnoSpreadsheet::bindWorkbook() {
+    m_bound = true;
+    m_xBoundWorkbook.clear();
+    run([&] {
+        try {
+            m_xBoundWorkbook = currentWorkbook();
+        } catch (const OfficeError&) {
+            if (!m_connection->isAlive())
+                throw;
+            // No workbook open: the command has none until it opens one.
+        }
+    });
+}
+
+void UnoSpreadsheet::releaseWorkbook() {
+    m_bound = false;
+    m_xBoundWorkbook.clear();
+}
+
+// A bound object keeps the workbook found when it was bound; a document closed meanwhile then
+// fails every call, and no other workbook takes its place. Unbound, the office names its
+// current component on every call (the user may switch windows between two calls); when it is
+// the same object as last time, it is known to be that workbook without asking the office what
+// kind of document it is.
 uno::Reference<frame::XModel> UnoSpreadsheet::activeWorkbook() {
+    if (!m_bound)
+        return currentWorkbook();
+    if (!m_xBoundWorkbook.is())
+        throw OfficeError(QStringLiteral("no active workbook"));
+    return m_xBoundWorkbook;
+}
+
+uno::Reference<frame::XModel> UnoSpreadsheet::currentWorkbook() {
     const uno::Reference<lang::XComponent> xComponent = m_connection->desktop()->getCurrentComponent();
     if (xComponent.is() && xComponent.get() == m_xCurrentComponent.get() && m_xCurrentWorkbook.is()) {
         m_connection->lastWorkbook = m_xCurrentWorkbook;
@@ -121,6 +150,8 @@ uno::Reference<frame::XModel> UnoSpreadsheet::activeWorkbook() {
 
 void UnoSpreadsheet::makeActive(const uno::Reference<frame::XModel>& xModel) {
     m_connection->lastWorkbook = xModel;
+    if (m_bound)
+        m_xBoundWorkbook = xModel;
     const uno::Reference<frame::XController> xController = xModel->getCurrentController();
     if (xController.is() && xController->getFrame().is())
         xController->getFrame()->activate();
@@ -175,6 +206,8 @@ void UnoSpreadsheet::storeActiveWorkbookAs(const QString& path) {
 
 bool UnoSpreadsheet::hasActiveWorkbook() {
     return run([&] {
+        if (m_bound)
+            return isOpen(m_xBoundWorkbook);
         try {
             activeWorkbook();
             return true;
@@ -231,20 +264,6 @@ void UnoSpreadsheet::setScreenUpdating(bool enabled) {
 
 QString UnoSpreadsheet::activeSheetName() {
     return run([&] { return sheetNameOf(activeView()->getActiveSheet()); });
-}
-
-int UnoSpreadsheet::activeCellRow() {
-    return run([&] {
-        const uno::Reference<view::XSelectionSupplier> xSelection(activeView(), uno::UNO_QUERY_THROW);
-        return int(firstSelectedRange(xSelection->getSelection()).StartRow) + 1;
-    });
-}
-
-int UnoSpreadsheet::activeCellColumn() {
-    return run([&] {
-        const uno::Reference<view::XSelectionSupplier> xSelection(activeView(), uno::UNO_QUERY_THROW);
-        return int(firstSelectedRange(xSelection->getSelection()).StartColumn) + 1;
-    });
 }
 
 void UnoSpreadsheet::selectRange(const QString& address) {

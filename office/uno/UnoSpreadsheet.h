@@ -22,7 +22,8 @@ class UnoFormula;
 
 // The spreadsheet application on LibreOffice Calc. The active workbook is the spreadsheet
 // document the office has in front; when the office has another kind of document in front
-// (a report), it is the workbook this layer last made active, else the first one open.
+// (a report), it is the workbook this layer last made active, else the first one open. While
+// bound (a command runs), it is the document found so once, or the one opened since.
 //
 // LibreOffice's API writes through sheet protection and lets a structure-protected document
 // change; this class refuses those writes itself where the spreadsheet application would.
@@ -38,6 +39,9 @@ public:
     bool hasActiveWorkbook() override;
     int workbookCount() override;
 
+    void bindWorkbook() override;
+    void releaseWorkbook() override;
+
     void setVisible(bool visible) override;
     bool isVisible() override;
     void setScreenUpdating(bool enabled) override;
@@ -46,6 +50,7 @@ public:
     int activeCellRow() override;
     int activeCellColumn() override;
     void selectRange(const QString& address) override;
+    void dragSelection(const QString& fromCell, const QString& toCell) override;
 
     QStringList sheetNames() override;
     bool hasSheet(const QString& sheet) override;
@@ -88,7 +93,10 @@ private:
     }
     std::vector<css::uno::Reference<css::frame::XModel>> openWorkbooks();
     css::uno::Reference<css::frame::XModel> activeWorkbook();
+    css::uno::Reference<css::frame::XModel> currentWorkbook();
     css::uno::Reference<css::sheet::XSpreadsheetView> activeView();
+    // The cell cursor of the active sheet's view, 0-based (column, row).
+    std::pair<int, int> cursorCell();
     void makeActive(const css::uno::Reference<css::frame::XModel>& xModel);
     css::uno::Reference<css::container::XNameAccess> activeSheets();
     css::uno::Reference<css::container::XNameAccess> sheetsOf(const css::uno::Reference<css::frame::XModel>& xModel);
@@ -111,6 +119,9 @@ private:
     // The office's current component as last seen, and the workbook it was.
     css::uno::Reference<css::lang::XComponent> m_xCurrentComponent;
     css::uno::Reference<css::frame::XModel> m_xCurrentWorkbook;
+    // The command's workbook while bound; empty until an operation first needs one.
+    bool m_bound = false;
+    css::uno::Reference<css::frame::XModel> m_xBoundWorkbook;
     css::uno::Reference<css::frame::XModel> m_xSheetsOwner;
     css::uno::Reference<css::container::XNameAccess> m_xSheets;
 };

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cassert>
 
 namespace quvena::testing {
@@ -76,16 +77,33 @@ void FakeSpreadsheet::enter(const QString& operation, const QString& sheet, cons
         throw OfficeError(QStringLiteral("%1 fails on purpose").arg(operation));
 }
 
+int FakeSpreadsheet::commandWorkbookIndex() const {
+    return bound ? boundWorkbook : active;
+}
+
 FakeWorkbook& FakeSpreadsheet::activeWorkbook() {
-    if (active < 0 || active >= int(workbooks.size()))
+    const int index = commandWorkbookIndex();
+    if (index < 0 || index >= int(workbooks.size()))
         throw OfficeError(QStringLiteral("no active workbook"));
-    return workbooks[active];
+    return workbooks[index];
 }
 
 FakeWorkbook& FakeSpreadsheet::addWorkbook(FakeWorkbook workbook) {
     workbooks.push_back(std::move(workbook));
     active = int(workbooks.size()) - 1;
+    if (bound)
+        boundWorkbook = active;
     return workbooks.back();
+}
+
+void FakeSpreadsheet::bindWorkbook() {
+    bound = true;
+    boundWorkbook = active;
+}
+
+void FakeSpreadsheet::releaseWorkbook() {
+    bound = false;
+    boundWorkbook = -1;
 }
 
 FakeSheet& FakeSpreadsheet::sheetOrThrow(const QString& sheet) {
@@ -124,7 +142,10 @@ void FakeSpreadsheet::storeActiveWorkbookAs(const QString& path) {
     files[path] = activeWorkbook();
 }
 
-bool FakeSpreadsheet::hasActiveWorkbook() { return active >= 0 && active < int(workbooks.size()); }
+bool FakeSpreadsheet::hasActiveWorkbook() {
+    const int index = commandWorkbookIndex();
+    return index >= 0 && index < int(workbooks.size());
+}
 int FakeSpreadsheet::workbookCount() { return int(workbooks.size()); }
 
 void FakeSpreadsheet::setVisible(bool value) {
@@ -153,6 +174,19 @@ int FakeSpreadsheet::activeCellRow() {
 int FakeSpreadsheet::activeCellColumn() {
     enter(QStringLiteral("activeCellColumn"));
     return activeWorkbook().activeColumn;
+}
+
+void FakeSpreadsheet::dragSelection(const QString& fromCell, const QString& toCell) {
+    enter(QStringLiteral("dragSelection"), {}, fromCell + u':' + toCell);
+    const auto from = office::parseCellAddress(fromCell);
+    const auto to = office::parseCellAddress(toCell);
+    if (!from || !to)
+        throw OfficeError(QStringLiteral("not a cell address: %1 or %2").arg(fromCell, toCell));
+    FakeWorkbook& workbook = activeWorkbook();
+    workbook.activeRow = from->row;
+    workbook.activeColumn = from->column;
+    workbook.selectionFirstColumn = std::min(from->column, to->column);
+    workbook.selectionLastColumn = std::max(from->column, to->column);
 }
 
 void FakeSpreadsheet::selectRange(const QString& address) {

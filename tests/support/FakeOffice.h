@@ -64,7 +64,10 @@ struct FakeWorkbook {
 class FakeSpreadsheet : public office::Spreadsheet {
 public:
     std::vector<FakeWorkbook> workbooks;
-    int active = -1;
+    int active = -1; // the workbook the office shows in front; a test may change it mid-command
+    // While a command is bound: the workbook it works on (-1: none).
+    bool bound = false;
+    int boundWorkbook = -1;
     bool visible = false;
     bool screenUpdating = true;
     QMap<QString, FakeWorkbook> files; // what a path on disk holds
@@ -84,12 +87,15 @@ public:
     void storeActiveWorkbookAs(const QString& path) override;
     bool hasActiveWorkbook() override;
     int workbookCount() override;
+    void bindWorkbook() override;
+    void releaseWorkbook() override;
     void setVisible(bool value) override;
     bool isVisible() override;
     void setScreenUpdating(bool enabled) override;
     QString activeSheetName() override;
     int activeCellRow() override;
     int activeCellColumn() override;
+    void dragSelection(const QString& fromCell, const QString& toCell) override;
     void selectRange(const QString& address) override;
     QStringList sheetNames() override;
     bool hasSheet(const QString& sheet) override;
@@ -121,6 +127,7 @@ public:
     void printOut(const QString& sheet) override;
 
 private:
+    int commandWorkbookIndex() const;
     void enter(const QString& operation, const QString& sheet = {}, const QString& detail = {});
     FakeSheet& sheetOrThrow(const QString& sheet);
 };

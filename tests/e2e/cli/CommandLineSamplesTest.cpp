@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <tuple>
+#include <vector>
+
 namespace quvena::testing {
 namespace {
 
@@ -142,6 +146,42 @@ TEST_F(CommandLineSamples, TheExecutableMakesAReport) {
     QFile pdf(target);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+// Three calls at once on one office, each on a workbook of its own: every report names its own
+// company and none of the others', whatever workbook the office has in front meanwhile.
+TEST_F(CommandLineSamples, ParallelCallsOnOneOfficeEachReportTheirOwnWorkbook) {
+    const std::vector<std::tuple<QString, QString, QString>> calls{
+        {"设立报告", "设立示例.xls", "上海澄川智能科技有限公司"},
+        {"设立报告", "设立示例50名股东.xls", "宁波众合精工科技有限公司"},
+        {"增资报告", "增资示例.xls", "杭州晴岚生物医药有限公司"},
+    };
+    TestOffice::instance().backend(); // the one office all calls attach to
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUVENA_OFFICE_PIPE"), TestOffice::instance().pipeName());
+    for (int round = 1; round <= 2; ++round) {
+        std::vector<std::unique_ptr<QProcess>> running;
+        for (size_t call = 0; call < calls.size(); ++call) {
+            const auto& [name, workbook, company] = calls[call];
+            auto cli = std::make_unique<QProcess>();
+            cli->setProcessEnvironment(environment);
+            cli->start(QStringLiteral(QUVENA_CLI_EXECUTABLE),
+                       {QStringLiteral("report"), name, example(workbook), QStringLiteral("-o"),
+                        folder.filePath(QStringLiteral("并行%1-%2.odt").arg(round).arg(call))});
+            running.push_back(std::move(cli));
+        }
+        for (size_t call = 0; call < calls.size(); ++call) {
+            ASSERT_TRUE(running[call]->waitForFinished(180000));
+            EXPECT_EQ(running[call]->exitCode(), 0) << running[call]->readAllStandardError().toStdString();
+        }
+        for (size_t call = 0; call < calls.size(); ++call) {
+            const QString text = storedText(folder.filePath(QStringLiteral("并行%1-%2.odt").arg(round).arg(call)));
+            for (size_t other = 0; other < calls.size(); ++other)
+                EXPECT_EQ(text.contains(std::get<2>(calls[other])), other == call)
+                    << "round " << round << ", " << std::get<1>(calls[call]).toStdString() << " and "
+                    << std::get<2>(calls[other]).toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "OfficeFiles.h"
 #include "TestOffice.h"
 
+#include "Catalogues.h"
 #include "office/Environment.h"
 #include "office/FailureRules.h"
 #include "office/OfficeBackend.h"
@@ -11,17 +12,87 @@
 #include "office/SpreadsheetSession.h"
 #include "office/WordProcessor.h"
 #include "office/WordSession.h"
-#include "reports/ReportCommands.h"
 #include "reports/ReportExtraSteps.h"
 
 #include "CommandFixture.h"
 
 #include <QFileInfo>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace quvena::testing {
 namespace {
+
+// A word processor that, like a user clicking about, brings another workbook to the front of
+// the office when it is started and again at every step of its document: in the middle of a
+// report.
+class WorkbookActivatingWordProcessor : public office::WordProcessor {
+public:
+    WorkbookActivatingWordProcessor(std::shared_ptr<office::WordProcessor> word, std::function<void()> activate)
+        : m_word(std::move(word)), m_activate(std::move(activate)) {
+        m_activate();
+    }
+    void addDocument(const QString& path) override {
+        m_word->addDocument(path);
+        m_activate();
+    }
+    bool hasDocument() override { return m_word->hasDocument(); }
+    void setVisible(bool visible) override { m_word->setVisible(visible); }
+    bool isVisible() override { return m_word->isVisible(); }
+    void setDisplayStatusBar(bool display) override { m_word->setDisplayStatusBar(display); }
+    bool isStatusBarDisplayed() override { return m_word->isStatusBarDisplayed(); }
+    void replaceAll(const QString& text, const QString& replacement) override {
+        m_word->replaceAll(text, replacement);
+        m_activate();
+    }
+    void goToBookmark(const QString& name) override {
+        m_word->goToBookmark(name);
+        m_activate();
+    }
+    void typeText(const QString& text) override { m_word->typeText(text); }
+    void pasteExcelTable() override { m_word->pasteExcelTable(); }
+    void typeBackspace() override { m_word->typeBackspace(); }
+    void typeParagraph() override { m_word->typeParagraph(); }
+    void setFirstTableCellText(int row, int column, const QString& text) override {
+        m_word->setFirstTableCellText(row, column, text);
+    }
+    void insertTableRows(const QString& bookmark, int row, int count) override {
+        m_word->insertTableRows(bookmark, row, count);
+        m_activate();
+    }
+    void setTableTexts(const QString& bookmark, int row, int column, const std::vector<QStringList>& texts) override {
+        m_word->setTableTexts(bookmark, row, column, texts);
+    }
+    std::vector<QStringList> tableTexts(const QString& bookmark) override { return m_word->tableTexts(bookmark); }
+    void storeActiveDocumentAs(const QString& path) override { m_word->storeActiveDocumentAs(path); }
+    QString documentText() override { return m_word->documentText(); }
+    QString firstTableCellText(int row, int column) override { return m_word->firstTableCellText(row, column); }
+    bool isDocumentModified() override { return m_word->isDocumentModified(); }
+
+private:
+    std::shared_ptr<office::WordProcessor> m_word;
+    std::function<void()> m_activate;
+};
+
+class WorkbookActivatingBackend : public office::OfficeBackend {
+public:
+    explicit WorkbookActivatingBackend(std::function<void()> activate) : m_activate(std::move(activate)) {}
+    std::shared_ptr<office::Spreadsheet> attachSpreadsheet() override {
+        return TestOffice::instance().backend().attachSpreadsheet();
+    }
+    std::shared_ptr<office::Spreadsheet> startSpreadsheet() override {
+        return TestOffice::instance().backend().startSpreadsheet();
+    }
+    std::shared_ptr<office::WordProcessor> startWordProcessor() override {
+        return std::make_shared<WorkbookActivatingWordProcessor>(TestOffice::instance().backend().startWordProcessor(),
+                                                                 m_activate);
+    }
+
+private:
+    std::function<void()> m_activate;
+};
 
 class ReportOfficeTest : public ::testing::Test {
 protected:
@@ -49,10 +120,10 @@ protected:
         files.writeDocument(name, paragraphs, rows, columns, tableBookmark);
     }
     // Runs a command with a fresh environment whose program folder holds the test's templates.
-    void run(void (*command)(office::Environment&)) {
+    void run(const char* report) {
         env.emplace(office::Environment{excel, word, office::Settings{}, messages, dialogs,
                                         QFileInfo(files.path(QStringLiteral("x"))).absolutePath()});
-        command(*env);
+        runReport(*env, report);
     }
     bool documentMade() {
         return office::valueOr([&] { return word.app().hasDocument(); }, false);
@@ -106,7 +177,7 @@ TEST_F(ReportOfficeTest, EstablishmentReportInWriter) {
                   {QStringLiteral("致【公司名称】："), "股东" + marked("gd") + "出资", "认缴：" + marked("CZJE"),
                    marked("gd1"), QStringLiteral("{CZJE1}"), marked("gd2") + QStringLiteral("【空值】"),
                    QStringLiteral("【公司名称】 【报告日期】")});
-    run(&reports::RefreshEstablishmentReport);
+    run("establishment");
 
     ASSERT_TRUE(documentMade());
     EXPECT_TRUE(messages.texts.isEmpty());
@@ -153,7 +224,7 @@ TEST_F(ReportOfficeTest, IncreaseReportNestedConditionsAndTheTab) {
     put(QStringLiteral("参数"), "G11", QStringLiteral("6225"));
     writeTemplate(QStringLiteral("增资.dot"), {marked("gd"), marked("gd3"), marked("gd1"), marked("gd2"), marked("cz"),
                                                QStringLiteral("{cz1}"), marked("cz2")});
-    run(&reports::RefreshIncreaseReport);
+    run("increase");
     ASSERT_TRUE(documentMade());
     EXPECT_EQ(between("gd"), QStringLiteral("甲、乙"));
     EXPECT_EQ(between("gd3"), QStringLiteral("甲、乙"));
@@ -176,7 +247,7 @@ TEST_F(ReportOfficeTest, GuardsShowTheirMessagesAndMakeNoDocument) {
     openWorkbook({data, QStringLiteral("J")});
     writeTemplate(QStringLiteral("设立.dot"), {QStringLiteral("正文")});
     app->setColumnsHidden(QStringLiteral("参数"), QStringLiteral("D:D"), true);
-    run(&reports::RefreshEstablishmentReport);
+    run("establishment");
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("目前您刷新的是新设立验资报告")));
     EXPECT_EQ(messages.texts[0].count(QStringLiteral("\n\n")), 2);
@@ -184,7 +255,7 @@ TEST_F(ReportOfficeTest, GuardsShowTheirMessagesAndMakeNoDocument) {
 
     messages.texts.clear();
     app->setSheetVisible(data, false);
-    run(&reports::RefreshEstablishmentReport);
+    run("establishment");
     EXPECT_EQ(messages.texts,
               QStringList{QStringLiteral("目前您刷新的“设立注册资本实收情况表”处于隐藏状态，如果您确定刷新的是新设立"
                                          "的模板，请将该表显示出来在使用本功能。")});
@@ -193,7 +264,7 @@ TEST_F(ReportOfficeTest, GuardsShowTheirMessagesAndMakeNoDocument) {
 
     messages.texts.clear();
     put("slzz", "A1", QStringLiteral("别的工作簿"));
-    run(&reports::RefreshEstablishmentReport);
+    run("establishment");
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_FALSE(documentMade());
 }
@@ -212,7 +283,7 @@ TEST_F(ReportOfficeTest, ReductionRepeatsItsListsAndReserveFillsTheFigureTable) 
     writeTemplate(QStringLiteral("减资.dot"),
                   {marked("cz"), marked("cz1"), marked("cz2"), marked("cz3"), marked("cz4"), marked("cz5")});
     dialogs.show(office::DialogId::VerificationType);
-    run(&reports::RefreshReductionReport);
+    run("reduction");
     ASSERT_TRUE(documentMade());
     EXPECT_EQ(between("cz1"), QStringLiteral("减少甲出资人民币10万元,减少乙出资人民币10万元。"));
     EXPECT_EQ(between("cz1"), between("cz3"));
@@ -232,7 +303,7 @@ TEST_F(ReportOfficeTest, ReductionRepeatsItsListsAndReserveFillsTheFigureTable) 
     writeTemplate(QStringLiteral("资本公积增资.dot"),
                   {marked("gd"), marked("gd3"), QStringLiteral("{cz1}"), QStringLiteral("表格：{index_1}")}, 6, 5,
                   reports::kReserveFigureTable);
-    run(&reports::RefreshReserveIncreaseReport);
+    run("reserve-increase");
     ASSERT_TRUE(documentMade());
     EXPECT_EQ(between("gd"), QStringLiteral("甲"));
     const auto table = word.app().tableTexts(reports::kReserveFigureTable);
@@ -256,9 +327,51 @@ TEST_F(ReportOfficeTest, EngagementLetterReplacesItsFivePlaceholders) {
     }
     app->setColumnsHidden(QStringLiteral("参数"), QStringLiteral("d:q"), true);
     writeTemplate(QStringLiteral("验资业务约定书.dot"), template_);
-    run(&reports::RefreshEngagementLetter);
+    run("engagement-letter");
     ASSERT_TRUE(documentMade());
     EXPECT_EQ(paragraphs(), (QStringList{"值38与值38", "值39与值39", "值40与值40", "值41与值41", "值42与值42"}));
+}
+
+// The report reads and writes the workbook that was active when it started, while another
+// project workbook keeps coming to the front of the office, from before the marker guard to
+// the last list; the other workbook gets no formula.
+TEST_F(ReportOfficeTest, AWorkbookActivatedMidCommandChangesNothing) {
+    const QString data = QStringLiteral("设立注册资本实收情况表");
+    const auto fillEngagement = [&](const QString& company, const QStringList& names) {
+        for (int i = 0; i < int(names.size()); ++i) {
+            put(data, QStringLiteral("A%1").arg(9 + i), names[i]);
+            put(data, QStringLiteral("B%1").arg(9 + i), QStringLiteral("10"));
+        }
+        put("J", "C5", QStringLiteral("【公司名称】"));
+        put("J", "B5", company);
+    };
+    openWorkbook({data, QStringLiteral("J")});
+    fillEngagement(QStringLiteral("乙方他人有限公司"), {QStringLiteral("他人甲"), QStringLiteral("他人乙")});
+    const QString otherPath = files.path(QStringLiteral("他人项目.ods"));
+    app->storeActiveWorkbookAs(otherPath);
+    TestOffice::instance().closeAllDocuments();
+    auto clicking = TestOffice::instance().backend().attachSpreadsheet();
+    clicking->openWorkbook(otherPath);
+    openWorkbook({data, QStringLiteral("J")});
+    fillEngagement(QStringLiteral("甲方本人有限公司"),
+                   {QStringLiteral("本人甲"), QStringLiteral("本人乙"), QStringLiteral("本人丙")});
+    writeTemplate(QStringLiteral("设立.dot"), {QStringLiteral("致【公司名称】："), "股东" + marked("gd") + "出资",
+                                               QStringLiteral("{CZJE}{gd1}{CZJE1}{gd2}")});
+
+    WorkbookActivatingBackend activating([&] { clicking->openWorkbook(otherPath); });
+    office::WordSession activatingWord(activating);
+    office::Environment activatingEnv{
+        excel,    activatingWord, office::Settings{},
+        messages, dialogs,        QFileInfo(files.path(QStringLiteral("x"))).absolutePath()};
+    quvena::testing::runReport(activatingEnv, "establishment");
+
+    ASSERT_TRUE(office::valueOr([&] { return activatingWord.app().hasDocument(); }, false));
+    EXPECT_TRUE(messages.texts.isEmpty());
+    const QString text = activatingWord.app().documentText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("致甲方本人有限公司："))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("股东【gd】本人甲、本人乙、本人丙【/gd】出资"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("他人"))) << qPrintable(text);
+    EXPECT_EQ(clicking->cellFormulaR1C1(QStringLiteral("J"), QStringLiteral("D9")), QString());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // paragraphs, every placeholder replaced, the guards, the repeated lists and the figure table.
 #include "TestOffice.h"
 
+#include "Catalogues.h"
 #include "office/CellValue.h"
 #include "office/Environment.h"
 #include "office/FailureRules.h"
@@ -13,9 +14,7 @@
 #include "office/WordProcessor.h"
 #include "office/WordSession.h"
 #include "reports/FigureFormat.h"
-#include "reports/ReportCommands.h"
 #include "reports/ReportDescription.h"
-#include "reports/ReportDescriptions.h"
 #include "reports/ReportEngine.h"
 #include "reports/ReportExtraSteps.h"
 
@@ -33,37 +32,26 @@ using office::CellValue;
 
 struct SampleCase {
     const char* name;
-    void (*command)(office::Environment&);
-    const reports::ReportDescription& (*description)();
+    const char* report; // the report's alias
     QString workbook;
 };
 
 std::vector<SampleCase> sampleCases() {
     return {
-        {"Establishment", &reports::RefreshEstablishmentReport, &reports::establishmentReport, "设立示例.xls"},
-        {"Establishment50", &reports::RefreshEstablishmentReport, &reports::establishmentReport,
-         "设立示例50名股东.xls"},
-        {"EstablishmentNonMonetary", &reports::RefreshEstablishmentReport, &reports::establishmentReport,
-         "设立示例非货币出资.xls"},
-        {"Increase", &reports::RefreshIncreaseReport, &reports::increaseReport, "增资示例.xls"},
-        {"InstalmentFirst", &reports::RefreshInstalmentFirstReport, &reports::instalmentFirstReport,
-         "分期首次示例.xls"},
-        {"InstalmentLater", &reports::RefreshInstalmentLaterReport, &reports::instalmentLaterReport,
-         "分期非首次示例.xls"},
-        {"InstalmentIncrease", &reports::RefreshInstalmentIncreaseReport, &reports::instalmentIncreaseReport,
-         "分期补足后增资示例.xls"},
-        {"Reduction", &reports::RefreshReductionReport, &reports::reductionReport, "减资示例.xls"},
-        {"ReserveIncrease", &reports::RefreshReserveIncreaseReport, &reports::reserveIncreaseReport,
-         "公积转增示例.xls"},
-        {"InstalmentIncrease7", &reports::RefreshInstalmentIncreaseReport, &reports::instalmentIncreaseReport,
-         "分期补足后增资示例7名股东.xls"},
-        {"InstalmentIncrease50", &reports::RefreshInstalmentIncreaseReport, &reports::instalmentIncreaseReport,
-         "分期补足后增资示例50名股东.xls"},
-        {"ReserveIncrease7", &reports::RefreshReserveIncreaseReport, &reports::reserveIncreaseReport,
-         "公积转增示例7名股东.xls"},
-        {"ReserveIncrease50", &reports::RefreshReserveIncreaseReport, &reports::reserveIncreaseReport,
-         "公积转增示例50名股东.xls"},
-        {"EngagementLetter", &reports::RefreshEngagementLetter, &reports::engagementLetter, "设立示例.xls"},
+        {"Establishment", "establishment", "设立示例.xls"},
+        {"Establishment50", "establishment", "设立示例50名股东.xls"},
+        {"EstablishmentNonMonetary", "establishment", "设立示例非货币出资.xls"},
+        {"Increase", "increase", "增资示例.xls"},
+        {"InstalmentFirst", "instalment-first", "分期首次示例.xls"},
+        {"InstalmentLater", "instalment-later", "分期非首次示例.xls"},
+        {"InstalmentIncrease", "instalment-increase", "分期补足后增资示例.xls"},
+        {"Reduction", "reduction", "减资示例.xls"},
+        {"ReserveIncrease", "reserve-increase", "公积转增示例.xls"},
+        {"InstalmentIncrease7", "instalment-increase", "分期补足后增资示例7名股东.xls"},
+        {"InstalmentIncrease50", "instalment-increase", "分期补足后增资示例50名股东.xls"},
+        {"ReserveIncrease7", "reserve-increase", "公积转增示例7名股东.xls"},
+        {"ReserveIncrease50", "reserve-increase", "公积转增示例50名股东.xls"},
+        {"EngagementLetter", "engagement-letter", "设立示例.xls"},
     };
 }
 
@@ -81,7 +69,7 @@ protected:
 
     void run() {
         env.emplace(office::Environment{excel, word, office::Settings{}, messages, dialogs, programFolder()});
-        GetParam().command(*env);
+        runReport(*env, GetParam().report);
     }
     CellValue cell(const QString& sheet, int row, int column) {
         return office::valueOr([&] { return app->cellValue(sheet, row, column); }, CellValue::fromError("#READ"));
@@ -91,19 +79,22 @@ protected:
     }
     // What each bookmark must hold, computed from the workbook after the run: the texts of the
     // rows that take part, in ascending row order, with the TAB and paragraph marks of the step.
-    std::map<QString, QString> expectedLists(const reports::BookmarkTable& table) {
+    std::map<QString, QString> expectedLists(const reports::ReportDescription& report) {
+        const reports::BookmarkTable& table = *report.lists;
+        const QString textSheet = reports::textSheet(report);
         std::map<QString, QString> lists;
         for (int row = table.firstRow; row <= table.lastRow; ++row) {
-            if (!office::exceedsThreshold(cell(table.key.sheet, row, table.key.column), table.key.threshold))
+            if (!office::exceedsThreshold(cell(reports::keySheet(report, table.key), row, table.key.column),
+                                          table.key.threshold))
                 continue;
             for (const reports::BookmarkGroup& group : table.groups) {
-                if (group.condition &&
-                    !office::exceedsThreshold(cell(group.condition->sheet, row, group.condition->column),
-                                              group.condition->threshold))
+                if (group.condition && !office::exceedsThreshold(cell(reports::keySheet(report, *group.condition), row,
+                                                                      group.condition->column),
+                                                                 group.condition->threshold))
                     continue;
                 for (const reports::BookmarkStep& step : group.steps)
-                    lists[step.bookmark] += text(table.textSheet, row, step.column) + (step.backspace ? "" : "\t") +
-                                            (step.paragraph ? "\n" : "");
+                    lists[step.bookmark] +=
+                        text(textSheet, row, step.column) + (step.backspace ? "" : "\t") + (step.paragraph ? "\n" : "");
             }
         }
         return lists;
@@ -118,7 +109,7 @@ protected:
 };
 
 TEST_P(SampleReports, FillsEveryBookmarkAndReplacesEveryPlaceholder) {
-    const reports::ReportDescription& report = GetParam().description();
+    const reports::ReportDescription& report = quvena::testing::report(GetParam().report);
     run();
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
     ASSERT_TRUE(office::valueOr([&] { return word.app().hasDocument(); }, false));
@@ -129,11 +120,11 @@ TEST_P(SampleReports, FillsEveryBookmarkAndReplacesEveryPlaceholder) {
     const reports::PlaceholderRange& range = report.placeholders;
     int placeholders = 0;
     for (int row = range.firstRow; row <= range.lastRow; ++row) {
-        const QString placeholder = text(range.sheet, row, range.placeholderColumn);
+        const QString placeholder = text(reports::textSheet(report), row, range.placeholderColumn);
         if (placeholder.isEmpty())
             continue;
         ++placeholders;
-        const QString value = text(range.sheet, row, range.valueColumn);
+        const QString value = text(reports::textSheet(report), row, range.valueColumn);
         if (!value.contains(placeholder)) {
             EXPECT_FALSE(document.contains(placeholder)) << "row " << row << ": " << placeholder.toStdString();
         }
@@ -145,7 +136,7 @@ TEST_P(SampleReports, FillsEveryBookmarkAndReplacesEveryPlaceholder) {
 
     if (!report.lists)
         return;
-    const auto lists = expectedLists(*report.lists);
+    const auto lists = expectedLists(report);
     ASSERT_FALSE(lists.empty());
     for (const auto& [bookmark, list] : lists) {
         ASSERT_FALSE(list.isEmpty()) << bookmark.toStdString();
@@ -188,7 +179,7 @@ TEST_P(SampleReport, ExactTexts) {
         EXPECT_TRUE(document.contains(names));
     } else if (name == "Increase") {
         // cz1: each paid-in sentence keeps its TAB before the paragraph mark.
-        const auto lists = expectedLists(*reports::increaseReport().lists);
+        const auto lists = expectedLists(quvena::testing::report("increase"));
         const QStringList paid = lists.at("cz1").split('\n', Qt::SkipEmptyParts);
         ASSERT_FALSE(paid.isEmpty());
         for (const QString& line : paid) {
@@ -197,7 +188,7 @@ TEST_P(SampleReport, ExactTexts) {
         }
         EXPECT_FALSE(lists.at("gd").contains(u'\t'));
     } else if (name == "Reduction") {
-        const auto lists = expectedLists(*reports::reductionReport().lists);
+        const auto lists = expectedLists(quvena::testing::report("reduction"));
         EXPECT_EQ(lists.at("cz1"), lists.at("cz3"));
         EXPECT_EQ(lists.at("cz2"), lists.at("cz4"));
         EXPECT_EQ(document.count(lists.at("cz1")), 2);
@@ -236,14 +227,16 @@ protected:
         std::vector<int> sentenceColumns;
     };
     Offset offset() const {
-        if (GetParam().description == &reports::instalmentIncreaseReport)
+        if (QLatin1String(GetParam().report) == QLatin1String("instalment-increase"))
             return {QStringLiteral("分期补足后增加注册资本"), 9, 4, {5, 6, 7}};
         return {QStringLiteral("资本、盈余、未分配利润增资 (主参表)"), 8, 5, {6}};
     }
 };
 
 TEST_P(OffsetSampleReports, EveryShareholderStandsInEveryListInRowOrder) {
-    const reports::BookmarkTable& table = *GetParam().description().lists;
+    const reports::ReportDescription& report = quvena::testing::report(GetParam().report);
+    const reports::BookmarkTable& table = *report.lists;
+    const QString textSheet = reports::textSheet(report);
     const Offset layout = offset();
     QStringList names;
     for (int row = layout.firstDataRow; !text(layout.dataSheet, row, 1).isEmpty(); ++row)
@@ -263,13 +256,13 @@ TEST_P(OffsetSampleReports, EveryShareholderStandsInEveryListInRowOrder) {
     for (int column : layout.sentenceColumns) {
         qsizetype from = 0;
         for (qsizetype i = 0; i < names.size(); ++i) {
-            const QString sentence = text(table.textSheet, table.firstRow + int(i), column);
+            const QString sentence = text(textSheet, table.firstRow + int(i), column);
             EXPECT_TRUE(sentence.contains(names[i])) << "column " << column << ": " << sentence.toStdString();
             const qsizetype at = document.indexOf(sentence, from);
             EXPECT_GE(at, from) << "column " << column << ", shareholder " << i + 1;
             from = std::max(from, at);
         }
-        EXPECT_FALSE(text(table.textSheet, table.firstRow + int(names.size()), column).contains(u'万'));
+        EXPECT_FALSE(text(textSheet, table.firstRow + int(names.size()), column).contains(u'万'));
     }
 }
 
@@ -289,25 +282,25 @@ protected:
         std::vector<std::pair<int, QString>> totals;
     };
     Figures figures() const {
-        const auto description = GetParam().description;
-        if (description == &reports::establishmentReport)
+        const QLatin1String alias(GetParam().report);
+        if (alias == QLatin1String("establishment"))
             return {QStringLiteral("设立注册资本实收情况表"), 9, {{2, "E7"}, {10, "E8"}}};
-        if (description == &reports::instalmentFirstReport)
+        if (alias == QLatin1String("instalment-first"))
             return {QStringLiteral("分期注册资本实收情况表(首次)"), 9, {{2, "I7"}, {10, "I8"}}};
-        if (description == &reports::increaseReport)
+        if (alias == QLatin1String("increase"))
             return {QStringLiteral("新增注册资本实收情况表2"), 9, {{2, "G7"}, {4, "G9"}, {6, "G8"}, {13, "G30"}, {14, "G31"}}};
-        if (description == &reports::instalmentLaterReport)
+        if (alias == QLatin1String("instalment-later"))
             return {QStringLiteral("累计注册资本实收情况(分期非首次)"), 8, {{2, "K7"}, {6, "K8"}, {8, "K30"}, {9, "K31"}}};
-        if (description == &reports::reductionReport)
+        if (alias == QLatin1String("reduction"))
             return {QStringLiteral("减少注册资本实收情况表2"), 9, {{2, "M7"}, {4, "M9"}, {6, "M8"}, {8, "M30"}, {10, "M31"}}};
-        if (description == &reports::instalmentIncreaseReport)
+        if (alias == QLatin1String("instalment-increase"))
             return {QStringLiteral("分期补足后增加注册资本"), 9, {{2, "Q7"}, {4, "Q9"}, {6, "Q8"}, {8, "Q30"}, {12, "Q33"}}};
         return {QStringLiteral("资本、盈余、未分配利润增资 (主参表)"), 8, {{2, "O7"}, {4, "O9"}, {6, "O8"}, {11, "O30"}, {12, "O31"}}};
     }
 };
 
 TEST_P(SampleDetailTables, OneRowPerShareholderAndTotalsThatAgreeWithTheWorkbook) {
-    const reports::DetailTable& detail = *GetParam().description().detailTable;
+    const reports::DetailTable& detail = *quvena::testing::report(GetParam().report).detailTable;
     const Figures expected = figures();
     QStringList names;
     for (int row = expected.firstRow; !text(expected.dataSheet, row, 1).isEmpty(); ++row)
@@ -348,17 +341,17 @@ INSTANTIATE_TEST_SUITE_P(ShippedTemplates, SampleDetailTables,
 class SampleGuards : public SampleReports {};
 
 TEST_P(SampleGuards, HiddenSheetsAndParameterColumnsStopWithOneMessage) {
-    const reports::ReportDescription& report = GetParam().description();
+    const reports::ReportDescription& report = quvena::testing::report(GetParam().report);
     const QString password = office::Settings{}.protectionPassword;
     office::skipOnFailure([&] { app->unprotectWorkbook(password); });
     office::skipOnFailure([&] { app->unprotectSheet(QStringLiteral("参数"), password); });
-    app->setColumnsHidden(QStringLiteral("参数"), report.parameterColumn, true);
+    app->setColumnsHidden(QStringLiteral("参数"), reports::parameterColumn(report), true);
     run();
     EXPECT_EQ(messages.texts, QStringList{reports::parameterMessage(report)});
     EXPECT_FALSE(office::valueOr([&] { return word.app().hasDocument(); }, false));
 
     messages.texts.clear();
-    app->setSheetVisible(report.dataSheets.last(), false);
+    app->setSheetVisible(reports::guardedSheets(report).last(), false);
     run();
     EXPECT_EQ(messages.texts, QStringList{report.hiddenSheetMessage});
     EXPECT_FALSE(office::valueOr([&] { return word.app().hasDocument(); }, false));

@@ -350,10 +350,10 @@ void failingCommand(office::Environment&) {
 void crashingCommand(office::Environment&) {
     throw std::logic_error("a fault of ours");
 }
-app::CommandProcedure failingBinding(app::CommandId command) {
-    if (command == app::CommandId::NewProject)
+app::CommandProcedure failingBinding(const app::Command& command) {
+    if (command.id == app::CommandId::NewProject)
         return &failingCommand;
-    if (command == app::CommandId::ShowAbout)
+    if (command.id == app::CommandId::ShowAbout)
         return &crashingCommand;
     return app::commandProcedure(command);
 }

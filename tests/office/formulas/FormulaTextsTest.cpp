@@ -2,7 +2,7 @@
 #include "OfficeFiles.h"
 #include "TestOffice.h"
 
-#include "formulas/FormulaCommands.h"
+#include "Catalogues.h"
 #include "office/DialogHost.h"
 #include "office/Environment.h"
 #include "office/OfficeBackend.h"
@@ -51,11 +51,11 @@ protected:
         } catch (const office::OfficeError&) {
         }
     }
-    void run(void (*writer)(office::Environment&)) {
+    void run(types::VerificationTypeId type) {
         office::SpreadsheetSession excel(TestOffice::instance().backend());
         office::WordSession word(TestOffice::instance().backend());
         office::Environment env{excel, word, office::Settings{}, user, dialogs, programFolder()};
-        writer(env);
+        writeFormulas(env, type);
     }
     QString text(const QString& sheet, const QString& address) {
         return office::toText(app->cellValue(sheet, address));
@@ -84,7 +84,7 @@ TEST_F(FormulaTextsTest, EstablishmentListsAndSentences) {
     put("J", "B8", QStringLiteral("2026年1月5日"));
     put("J", "B13", QStringLiteral("中国工商银行北京分行"));
     put("J", "B14", QStringLiteral("0200-001234"));
-    run(&formulas::WriteEstablishmentFormulas);
+    run(types::VerificationTypeId::Establishment);
 
     EXPECT_EQ(text("J", "D9"), QStringLiteral("甲公司、"));
     EXPECT_EQ(text("J", "D10"), QStringLiteral("乙公司、"));
@@ -107,7 +107,7 @@ TEST_F(FormulaTextsTest, KeyCellsInTheRealOffice) {
     put(data, "A11", QStringLiteral("=\"0\""));
     put(data, "A12", QStringLiteral("=NA()"));
     put(data, "A14", QStringLiteral("丁"));
-    run(&formulas::WriteEstablishmentFormulas);
+    run(types::VerificationTypeId::Establishment);
     for (const char* written : {"D9", "D12", "D14"})
         EXPECT_FALSE(app->cellFormulaR1C1("J", written).isEmpty()) << written;
     for (const char* skipped : {"D10", "D11", "D13", "D15"})
@@ -132,7 +132,7 @@ TEST_F(FormulaTextsTest, IncreaseTextsWithTheBlanksOfTheNameList) {
     put(QStringLiteral("参数"), "G15", QStringLiteral("2026年2月1日"));
     put(QStringLiteral("参数"), "G10", QStringLiteral("招商银行"));
     put(QStringLiteral("参数"), "G11", QStringLiteral("6225"));
-    run(&formulas::WriteIncreaseFormulas);
+    run(types::VerificationTypeId::Increase);
     EXPECT_EQ(text("ZZ", "A9"), QStringLiteral("甲、"));
     EXPECT_EQ(text("ZZ", "A10"), QStringLiteral("乙"));
     EXPECT_EQ(text("ZZ", "I9"), QStringLiteral("甲、"));
@@ -159,7 +159,7 @@ TEST_F(FormulaTextsTest, InstalmentSheetsWithBracketsInTheirNames) {
     put("G", "Q4", QStringLiteral("3月1日"));
     put("G", "Q10", QStringLiteral("农行"));
     put("G", "Q11", QStringLiteral("88"));
-    run(&formulas::WriteInstalmentFirstFormulas);
+    run(types::VerificationTypeId::InstalmentFirst);
     EXPECT_EQ(text("G", "N9"), QStringLiteral("甲应出资人民币100万元，占注册资本的100%，出资方式为货币。"));
     EXPECT_EQ(text("G", "O9"), QStringLiteral("甲实际缴纳出资额人民币20万元。其中：货币出资20万元，于3月1日缴存贵公司（"
                                               "筹）在农行开立的临时存款账户88账号内。"));
@@ -167,7 +167,7 @@ TEST_F(FormulaTextsTest, InstalmentSheetsWithBracketsInTheirNames) {
     // Column A of G carries the list separator; the sentence names the shareholder without it.
     put(first, "A10", QStringLiteral("乙"));
     put("G", "A9", QStringLiteral("甲、"));
-    run(&formulas::WriteInstalmentFirstFormulas);
+    run(types::VerificationTypeId::InstalmentFirst);
     EXPECT_EQ(text("G", "N9"), QStringLiteral("甲应出资人民币100万元，占注册资本的100%，出资方式为货币；"));
 
     put(later, "A8", QStringLiteral("甲"));
@@ -178,7 +178,7 @@ TEST_F(FormulaTextsTest, InstalmentSheetsWithBracketsInTheirNames) {
     put(later, "H8", QStringLiteral("70"));
     put(later, "I8", QStringLiteral("0.7"));
     put(later, "K8", QStringLiteral("0.5"));
-    run(&formulas::WriteInstalmentLaterFormulas);
+    run(types::VerificationTypeId::InstalmentLater);
     EXPECT_EQ(text("fsc", "A8"), QStringLiteral("甲、"));
     EXPECT_EQ(text("fsc", "A9"), QStringLiteral("乙"));
     EXPECT_EQ(text("fsc", "K8"), QStringLiteral("甲以货币出资40万元,"));
@@ -200,7 +200,7 @@ TEST_F(FormulaTextsTest, ReductionThroughBothSpellingsOfItsSheet) {
     put(s2, "G9", QStringLiteral("0.5"));
     put(s2, "I9", QStringLiteral("80"));
     put(s2, "J9", QStringLiteral("0.125"));
-    run(&formulas::WriteReductionFormulas);
+    run(types::VerificationTypeId::Reduction);
     EXPECT_EQ(text("F", "A9"), QStringLiteral("甲"));
     EXPECT_EQ(text("F", "B9"), QStringLiteral("甲出资100万元，占原注册资本的50%。"));
     EXPECT_EQ(text("F", "C9"), QStringLiteral("减少甲出资人民币20万元。"));
@@ -218,7 +218,7 @@ TEST_F(FormulaTextsTest, OffsetWritersReadDataRowSixBelow) {
     put(completion, "A9", QStringLiteral("甲"));
     put(completion, "M9", QStringLiteral("120"));
     put(completion, "N9", QStringLiteral("1"));
-    run(&formulas::WriteInstalmentIncreaseFormulas);
+    run(types::VerificationTypeId::InstalmentIncrease);
     EXPECT_EQ(text("slzz", "D3"), QStringLiteral("甲"));
     EXPECT_EQ(text("slzz", "G3"), QStringLiteral("甲出资为人民币120万元，占变更后注册资本的100%。"));
     EXPECT_TRUE(app->cellFormulaR1C1("slzz", "D4").isEmpty());
@@ -231,7 +231,7 @@ TEST_F(FormulaTextsTest, OffsetWritersReadDataRowSixBelow) {
     put(main, "L8", QStringLiteral("3"));
     put(body, "H8", QStringLiteral("6"));
     put(body, "I8", QStringLiteral("106"));
-    run(&formulas::WriteReserveIncreaseFormulas);
+    run(types::VerificationTypeId::ReserveIncrease);
     EXPECT_EQ(text("6", "E2"), QStringLiteral("甲"));
     EXPECT_EQ(text("6", "F2"), QStringLiteral(" 甲股本总额106万元，其中本次增加股本6万元，以资本公积转增1万元，以盈余公"
                                               "积转增2万元[其中以法定盈余公积转增0.5万元]，以未分配利润转增3万元。"));

@@ -333,10 +333,14 @@ TEST_F(WorkbookToolsOffice, SetsTheTypedWidthOnTheSelectedColumns) {
     EXPECT_EQ(child<QLineEdit>(form, "Text1")->text(), "12");
     click(form, "Command3");
 
-    app().selectRange("B1:D1"); // columns B:D by one cell each
+    // A drag from D1 back to B1: the width shown is the cursor's column, D.
+    app().unprotectSheet("表一", password());
+    app().dragSelection("D1", "B1");
+    app().protectSheet("表一", password());
     tools::ShowColumnWidth(env);
     form = window("Form3");
     ASSERT_NE(form, nullptr);
+    EXPECT_EQ(child<QLineEdit>(form, "Text1")->text(), QString::number(app().columnWidth("表一", "D")));
     child<QLineEdit>(form, "Text1")->setText("20");
     click(form, "Command1");
     EXPECT_EQ(window("Form3"), nullptr);
@@ -377,6 +381,7 @@ TEST_F(WorkbookToolsOffice, QuickJumpBetweenTheIndexAndTheTickedSheets) {
     openProjectWorkbook(index);
     const QString rangeMessage = QStringLiteral("超出选择范围！请将鼠标定位在行号3至行号32之间，在使用本功能。");
 
+    // A cell "X9<X2" is a drag from X9 up to X2: the cursor stays in X9.
     struct Jump {
         QString from;
         QString cell;
@@ -384,8 +389,9 @@ TEST_F(WorkbookToolsOffice, QuickJumpBetweenTheIndexAndTheTickedSheets) {
         bool message;
     };
     const Jump jumps[] = {
-        {"参数", "B2", "参数", true},     {"参数", "C33", "参数", true}, {"参数", "A3:D4", "表三", false},
-        {"参数", "B32", "表卅二", false}, {"参数", "B7", "参数", false}, {"表三", "F40", "参数", false},
+        {"参数", "B2", "参数", true},        {"参数", "C33", "参数", true},     {"参数", "A3:D4", "表三", false},
+        {"参数", "B32", "表卅二", false},    {"参数", "B7", "参数", false},     {"表三", "F40", "参数", false},
+        {"参数", "C32<C2", "表卅二", false}, {"参数", "C3<C40", "表三", false}, {"参数", "C2<C3", "参数", true},
     };
     for (const Jump& jump : jumps) {
         SCOPED_TRACE((jump.from + u' ' + jump.cell).toStdString());
@@ -393,7 +399,10 @@ TEST_F(WorkbookToolsOffice, QuickJumpBetweenTheIndexAndTheTickedSheets) {
         for (const QString& sheet : {QStringLiteral("参数"), jump.from, jump.landsOn})
             app().unprotectSheet(sheet, password());
         app().selectSheet(jump.from);
-        app().selectRange(jump.cell);
+        if (const QStringList drag = jump.cell.split(u'<'); drag.size() == 2)
+            app().dragSelection(drag[0], drag[1]);
+        else
+            app().selectRange(jump.cell);
         tools::QuickJump(env);
         EXPECT_EQ(app().activeSheetName(), jump.landsOn);
         if (jump.message) {

@@ -1,5 +1,6 @@
 // Attaching, starting and losing the office.
 #include "OfficeFiles.h"
+#include "PipeListener.h"
 #include "TestOffice.h"
 
 #include "office/OfficeError.h"
@@ -7,9 +8,16 @@
 #include "office/SpreadsheetSession.h"
 #include "office/WordProcessor.h"
 #include "office/uno/UnoOffice.h"
+#include "office/uno/UnoPipeSocket.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quvena::testing {
@@ -100,6 +108,89 @@ TEST_F(ConnectionTest, AnOfficeKilledMidwayFailsTheNextCallAndTheNextStartBrings
     EXPECT_EQ(app->workbookCount(), 1); // earlier objects reach the new office as well
     EXPECT_TRUE(session.attach());
     EXPECT_THROW(word->typeText(QStringLiteral("x")), OfficeError); // its document died with the office
+}
+
+// The pipe is held, but not by an office that answers: that is an office that does not answer,
+// never a reason to start one more on the pipe (which could not take it anyway).
+TEST_F(ConnectionTest, APipeThatIsHeldButDoesNotAnswerStartsNoOffice) {
+    for (const auto behaviour : {PipeListener::Behaviour::DropsConnections, PipeListener::Behaviour::TakesNone}) {
+        const QString pipe = QStringLiteral("quvena_test_busy_%1_%2").arg(getpid()).arg(int(behaviour));
+        PipeListener busy(pipe, behaviour);
+        const QString profile = files.path(QStringLiteral("配置%1").arg(int(behaviour)));
+        QDir().mkpath(profile);
+
+        office::UnoOfficeOptions options;
+        options.pipeName = pipe;
+        options.profileUrl = QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded);
+        options.headless = true;
+        options.ownStartedOffice = true;
+        options.callTimeoutMs = 1000;
+        const auto backend = office::makeUnoOfficeBackend(options);
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            backend->startSpreadsheet();
+            ADD_FAILURE() << "a pipe that does not answer was taken for an office";
+        } catch (const OfficeError& error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("does not answer"))) << error.message().toStdString();
+        }
+        EXPECT_LT(clock.elapsed(), 15000);
+        EXPECT_EQ(backend->startedOfficeProcessId(), 0);
+        EXPECT_TRUE(QDir(profile).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot)) << "an office was started";
+    }
+}
+
+// An office of our own runs on a throwaway profile, never on the user's default one.
+TEST_F(ConnectionTest, AnOfficeOfOurOwnIsNeverStartedWithoutAProfileOfItsOwn) {
+    office::UnoOfficeOptions options;
+    options.pipeName = QStringLiteral("quvena_test_noprofile_%1").arg(getpid());
+    options.headless = true;
+    options.ownStartedOffice = true;
+    const auto backend = office::makeUnoOfficeBackend(options);
+    EXPECT_THROW(backend->startSpreadsheet(), OfficeError);
+    EXPECT_EQ(backend->startedOfficeProcessId(), 0);
+}
+
+// Another account may create the socket of a pipe name it can guess before our office does:
+// nothing is sent to a socket that is not a socket of this user's own, reachable by nobody else.
+TEST_F(ConnectionTest, NothingIsSentToAPipeSocketThatIsNotThisUsersOwn) {
+    if (::getuid() != 0)
+        GTEST_SKIP() << "making a socket of another user's needs root";
+    const QString pipe = QStringLiteral("quvena_test_squatted_%1").arg(getpid());
+    PipeListener squatter(pipe, PipeListener::Behaviour::DropsConnections);
+    const QByteArray path = QFile::encodeName(squatter.socketPath());
+    ASSERT_EQ(::chmod(path.constData(), 0777), 0);
+    ASSERT_EQ(::chown(path.constData(), 65534, 65534), 0); // nobody
+
+    office::UnoOfficeOptions options;
+    options.pipeName = pipe;
+    options.profileUrl = QUrl::fromLocalFile(files.path(QStringLiteral("配置"))).toString(QUrl::FullyEncoded);
+    options.headless = true;
+    options.ownStartedOffice = true;
+    const auto backend = office::makeUnoOfficeBackend(options);
+    EXPECT_THROW(backend->attachSpreadsheet(), OfficeError);
+    EXPECT_THROW(backend->startSpreadsheet(), OfficeError);
+    EXPECT_EQ(backend->startedOfficeProcessId(), 0);
+    EXPECT_EQ(squatter.connectionsTaken(), 0);
+    struct stat status {};
+    ASSERT_EQ(::lstat(path.constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534u) << "another user's socket was changed";
+}
+
+// A pipe handed to an office that runs with a wide umask is open to everybody: narrowed to the
+// owner before the first connection.
+TEST_F(ConnectionTest, APipeSocketOfOursThatOthersCouldReachIsNarrowedBeforeUse) {
+    TestOffice::instance().backend();
+    const QByteArray path = QFile::encodeName(office::lo::pipeSocketPath(TestOffice::instance().pipeName()));
+    ASSERT_EQ(::chmod(path.constData(), 0777), 0);
+
+    office::UnoOfficeOptions options;
+    options.pipeName = TestOffice::instance().pipeName();
+    const auto backend = office::makeUnoOfficeBackend(options);
+    EXPECT_EQ(backend->attachSpreadsheet()->workbookCount(), 0);
+    struct stat status {};
+    ASSERT_EQ(::lstat(path.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
 }
 
 } // namespace

@@ -142,6 +142,30 @@ TEST_F(SpreadsheetTest, SelectingARangeMakesItsTopLeftCellActive) {
     EXPECT_THROW(app->selectRange(QStringLiteral("不是地址")), OfficeError);
 }
 
+// The active cell is the view's cursor, not the top-left cell of the selection.
+TEST_F(SpreadsheetTest, TheActiveCellIsWhereADragStarted) {
+    app->selectSheet(QStringLiteral("J"));
+    struct Drag {
+        const char* from;
+        const char* to;
+        int row;
+        int column;
+    };
+    for (const Drag& drag : {Drag{"C9", "C2", 9, 3}, Drag{"E4", "B2", 4, 5}, Drag{"B2", "D6", 2, 2}}) {
+        SCOPED_TRACE(std::string(drag.from) + " to " + drag.to);
+        app->dragSelection(QString::fromLatin1(drag.from), QString::fromLatin1(drag.to));
+        EXPECT_EQ(app->activeCellRow(), drag.row);
+        EXPECT_EQ(app->activeCellColumn(), drag.column);
+    }
+    // The column width is the one of the cursor's column.
+    app->selectRange(QStringLiteral("B1"));
+    app->setSelectionColumnWidth(QStringLiteral("7"));
+    app->selectRange(QStringLiteral("E1"));
+    app->setSelectionColumnWidth(QStringLiteral("15"));
+    app->dragSelection(QStringLiteral("E3"), QStringLiteral("B3"));
+    EXPECT_DOUBLE_EQ(app->activeCellColumnWidth(), 15);
+}
+
 TEST_F(SpreadsheetTest, ColumnWidthsInCharacters) {
     app->selectSheet(QStringLiteral("J"));
     app->selectRange(QStringLiteral("B1:C1"));

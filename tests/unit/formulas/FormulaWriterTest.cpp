@@ -1,4 +1,4 @@
-#include "formulas/FormulaCommands.h"
+#include "Catalogues.h"
 
 #include "CommandFixture.h"
 
@@ -15,7 +15,7 @@ namespace {
 // What each writer must do, written out independently of the descriptions.
 struct WriterCase {
     const char* name;
-    void (*writer)(office::Environment&);
+    types::VerificationTypeId type;
     QString textSheet;
     int firstRow;
     int lastRow;
@@ -27,7 +27,7 @@ struct WriterCase {
 std::vector<WriterCase> writerCases() {
     return {
         {"Establishment",
-         &formulas::WriteEstablishmentFormulas,
+         types::VerificationTypeId::Establishment,
          "J",
          9,
          58,
@@ -35,7 +35,7 @@ std::vector<WriterCase> writerCases() {
          0.001,
          {"D", "E", "F"}},
         {"Increase",
-         &formulas::WriteIncreaseFormulas,
+         types::VerificationTypeId::Increase,
          "ZZ",
          9,
          58,
@@ -43,7 +43,7 @@ std::vector<WriterCase> writerCases() {
          0.001,
          {"A", "B", "C", "D", "I"}},
         {"InstalmentFirst",
-         &formulas::WriteInstalmentFirstFormulas,
+         types::VerificationTypeId::InstalmentFirst,
          "G",
          9,
          58,
@@ -51,7 +51,7 @@ std::vector<WriterCase> writerCases() {
          0.001,
          {"N", "O"}},
         {"InstalmentLater",
-         &formulas::WriteInstalmentLaterFormulas,
+         types::VerificationTypeId::InstalmentLater,
          "fsc",
          8,
          57,
@@ -59,7 +59,7 @@ std::vector<WriterCase> writerCases() {
          0.001,
          {"A", "K", "L", "M", "N"}},
         {"Reduction",
-         &formulas::WriteReductionFormulas,
+         types::VerificationTypeId::Reduction,
          "F",
          9,
          58,
@@ -67,7 +67,7 @@ std::vector<WriterCase> writerCases() {
          0,
          {"A", "B", "C", "D", "E"}},
         {"InstalmentIncrease",
-         &formulas::WriteInstalmentIncreaseFormulas,
+         types::VerificationTypeId::InstalmentIncrease,
          "slzz",
          3,
          52,
@@ -75,7 +75,7 @@ std::vector<WriterCase> writerCases() {
          0,
          {"D", "E", "F", "G"}},
         {"ReserveIncrease",
-         &formulas::WriteReserveIncreaseFormulas,
+         types::VerificationTypeId::ReserveIncrease,
          "6",
          2,
          51,
@@ -110,7 +110,7 @@ TEST_P(EachWriter, WritesItsColumnsInOrderForEveryRowOfItsWindowAndNoOther) {
     WriterFixture fixture(writer);
     for (int row = 1; row <= 60; ++row)
         fixture.sheet(writer.keySheet).putText(QStringLiteral("A%1").arg(row), QStringLiteral("股东%1").arg(row));
-    writer.writer(fixture.env);
+    quvena::testing::writeFormulas(fixture.env, writer.type);
 
     const auto rows = fixture.writtenRows();
     ASSERT_EQ(int(rows.size()), writer.lastRow - writer.firstRow + 1);
@@ -145,7 +145,7 @@ TEST_P(EachWriter, KeyCellDecidesByItsThreshold) {
     for (const KeyCase& key : keys) {
         WriterFixture fixture(writer);
         fixture.sheet(writer.keySheet).put(QStringLiteral("A%1").arg(row), key.value);
-        writer.writer(fixture.env);
+        quvena::testing::writeFormulas(fixture.env, writer.type);
         EXPECT_EQ(fixture.writtenRows().count(row) == 1, key.written) << writer.name << ": " << key.what;
         EXPECT_EQ(fixture.writtenRows().size(), key.written ? 1u : 0u) << writer.name << ": " << key.what;
     }
@@ -158,7 +158,7 @@ TEST_P(EachWriter, KeyCellsThatCannotBeReadLetEveryRowTakePart) {
                                                    [&](const FakeSheet& s) { return s.name == writer.keySheet; }),
                                     fixture.workbook().sheets.end());
     fixture.sheet(writer.textSheet);
-    writer.writer(fixture.env);
+    quvena::testing::writeFormulas(fixture.env, writer.type);
     EXPECT_EQ(int(fixture.writtenRows().size()), writer.lastRow - writer.firstRow + 1);
 }
 
@@ -172,7 +172,7 @@ TEST(EstablishmentFormulas, ThreeShareholdersGiveNineCellsWithTheQuotedTexts) {
     data.putText("A9", "甲公司");
     data.putText("A10", "乙公司");
     data.putText("A11", "丙某");
-    formulas::WriteEstablishmentFormulas(fixture.env);
+    quvena::testing::writeFormulas(fixture.env, types::VerificationTypeId::Establishment);
 
     EXPECT_EQ(fixture.writtenRows(),
               (std::map<int, QStringList>{{9, {"D", "E", "F"}}, {10, {"D", "E", "F"}}, {11, {"D", "E", "F"}}}));
@@ -191,7 +191,7 @@ TEST(EstablishmentFormulas, AGapRowIsSkippedAndTheRowsBelowAreWritten) {
     FakeSheet& data = fixture.sheet(QStringLiteral("设立注册资本实收情况表"));
     data.putText("A9", "甲");
     data.putText("A11", "丙");
-    formulas::WriteEstablishmentFormulas(fixture.env);
+    quvena::testing::writeFormulas(fixture.env, types::VerificationTypeId::Establishment);
     const auto rows = fixture.writtenRows();
     EXPECT_EQ(rows.count(9), 1u);
     EXPECT_EQ(rows.count(10), 0u);
@@ -201,7 +201,7 @@ TEST(EstablishmentFormulas, AGapRowIsSkippedAndTheRowsBelowAreWritten) {
 TEST(IncreaseFormulas, NameListTextKeepsItsBlanks) {
     WriterFixture fixture(writerCases()[1]);
     fixture.sheet(QStringLiteral("新增注册资本实收情况表2")).putText("A9", "甲");
-    formulas::WriteIncreaseFormulas(fixture.env);
+    quvena::testing::writeFormulas(fixture.env, types::VerificationTypeId::Increase);
     EXPECT_EQ(
         fixture.spreadsheet->cellFormulaR1C1("ZZ", "A9"),
         QStringLiteral(
@@ -211,7 +211,7 @@ TEST(IncreaseFormulas, NameListTextKeepsItsBlanks) {
 TEST(ReductionFormulas, AddressesColumnAOnFAndTheOthersOnLowerCaseF) {
     WriterFixture fixture(writerCases()[4]);
     fixture.sheet(QStringLiteral("减少注册资本实收情况表2")).putText("A9", "甲");
-    formulas::WriteReductionFormulas(fixture.env);
+    quvena::testing::writeFormulas(fixture.env, types::VerificationTypeId::Reduction);
     QStringList sheets;
     for (const QString& call : fixture.spreadsheetCalls("setCellValue"))
         sheets << call.section(u' ', 1, 2);
@@ -224,7 +224,7 @@ TEST(ReductionFormulas, AddressesColumnAOnFAndTheOthersOnLowerCaseF) {
 TEST(InstalmentIncreaseFormulas, RowThreeIsKeyedAtDataRowThreeAndReadsRowNine) {
     WriterFixture fixture(writerCases()[5]);
     fixture.sheet(QStringLiteral("分期补足后增加注册资本")).putText("A3", "甲");
-    formulas::WriteInstalmentIncreaseFormulas(fixture.env);
+    quvena::testing::writeFormulas(fixture.env, types::VerificationTypeId::InstalmentIncrease);
     EXPECT_EQ(fixture.writtenRows(), (std::map<int, QStringList>{{3, {"D", "E", "F", "G"}}}));
     EXPECT_EQ(
         fixture.spreadsheet->cellFormulaR1C1("slzz", "D3"),
@@ -235,7 +235,7 @@ TEST(InstalmentIncreaseFormulas, RowThreeIsKeyedAtDataRowThreeAndReadsRowNine) {
 TEST(ReserveIncreaseFormulas, SentenceBeginsWithOneBlank) {
     WriterFixture fixture(writerCases()[6]);
     fixture.sheet(QStringLiteral("资本、盈余、未分配利润增资 (主参表)")).putText("A2", "甲");
-    formulas::WriteReserveIncreaseFormulas(fixture.env);
+    quvena::testing::writeFormulas(fixture.env, types::VerificationTypeId::ReserveIncrease);
     EXPECT_TRUE(fixture.spreadsheet->cellFormulaR1C1("6", "F2").startsWith(QStringLiteral(
         R"(=IF('资本、盈余、未分配利润增资 (主参表)'!R[6]C[-5]<>0," "&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[-5]&"股本总额"&'资本、盈余、未分配利润增资（正表）'!R[6]C[3]&)")));
 }
@@ -249,7 +249,7 @@ TEST(FormulaWriterFailures, AFailingColumnReadFallsBackToOneReadPerKeyCell) {
     fixture.spreadsheet->failWhen = [](const QString& operation, const QString&) {
         return operation == "columnValues";
     };
-    formulas::WriteEstablishmentFormulas(fixture.env);
+    quvena::testing::writeFormulas(fixture.env, types::VerificationTypeId::Establishment);
     const auto rows = fixture.writtenRows();
     EXPECT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows.count(9), 1u);
@@ -262,7 +262,7 @@ TEST(FormulaWriterFailures, KeyReadsThatAllFailCountAsHolding) {
     fixture.spreadsheet->failWhen = [](const QString& operation, const QString& sheet) {
         return sheet == QStringLiteral("设立注册资本实收情况表") && operation != "setCellValue";
     };
-    formulas::WriteEstablishmentFormulas(fixture.env);
+    quvena::testing::writeFormulas(fixture.env, types::VerificationTypeId::Establishment);
     EXPECT_EQ(fixture.writtenRows().size(), 50u);
 }
 
@@ -275,7 +275,7 @@ TEST(FormulaWriterFailures, RefusedWritesAreSkippedOneByOne) {
     text.isProtected = true;
     text.unlock("E9");
     text.unlock("F10");
-    formulas::WriteEstablishmentFormulas(fixture.env);
+    quvena::testing::writeFormulas(fixture.env, types::VerificationTypeId::Establishment);
     // Every write was tried; only the unlocked cells took their formulas.
     EXPECT_EQ(fixture.spreadsheetCalls("setCellValue").size(), 6);
     EXPECT_EQ(fixture.spreadsheet->cellFormulaR1C1("J", "D9"), QString());
@@ -287,17 +287,17 @@ TEST(FormulaWriterFailures, NoOfficeAtAllReportsNothingAndThrowsNothing) {
     WriterFixture fixture(writerCases()[0]);
     fixture.backend.running.reset();
     fixture.backend.canStart = false;
-    EXPECT_NO_THROW(formulas::WriteEstablishmentFormulas(fixture.env));
+    EXPECT_NO_THROW(quvena::testing::writeFormulas(fixture.env, types::VerificationTypeId::Establishment));
     EXPECT_TRUE(fixture.messages.texts.isEmpty());
 }
 
 TEST(FormulaWriterFailures, RepeatedRunsLeaveTheSameWorkbook) {
     WriterFixture fixture(writerCases()[1]);
     fixture.sheet(QStringLiteral("新增注册资本实收情况表2")).putText("A9", "甲");
-    formulas::WriteIncreaseFormulas(fixture.env);
+    quvena::testing::writeFormulas(fixture.env, types::VerificationTypeId::Increase);
     const auto before = fixture.sheet("ZZ").cells.size();
     const QString formula = fixture.spreadsheet->cellFormulaR1C1("ZZ", "C9");
-    formulas::WriteIncreaseFormulas(fixture.env);
+    quvena::testing::writeFormulas(fixture.env, types::VerificationTypeId::Increase);
     EXPECT_EQ(fixture.sheet("ZZ").cells.size(), before);
     EXPECT_EQ(fixture.spreadsheet->cellFormulaR1C1("ZZ", "C9"), formula);
 }

@@ -1,3 +1,5 @@
+#include "cli/CommandDeclaration.h"
+#include "cli/CommandLineParser.h"
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
 
@@ -236,6 +238,55 @@ TEST_F(CommandLineFixture, UsageErrors) {
     EXPECT_TRUE(output.contains("quvena report 名称 工作簿 -o 输出文件"));
     EXPECT_TRUE(output.contains("engagement-letter"));
     EXPECT_EQ(filesInFolder(), QStringList{"项目.xls"});
+}
+
+} // namespace
+
+namespace {
+
+TEST(CommandLineParser, ReadsTheDeclaredOptionsInEverySpelling) {
+    struct Case {
+        QStringList arguments;
+        QStringList positional;
+        QString output;
+        bool force;
+        QString error;
+    };
+    const std::vector<Case> cases{
+        {{"report", "设立报告", "a.xls", "-o", "r.docx"}, {"设立报告", "a.xls"}, "r.docx", false, ""},
+        {{"report", "--output=r.docx", "设立报告", "-f", "a.xls"}, {"设立报告", "a.xls"}, "r.docx", true, ""},
+        {{"report", "--output", "-r.docx", "--force", "--", "-设立报告"}, {"-设立报告"}, "-r.docx", true, ""},
+        {{"report", "a", "-o"}, {"a"}, "", false, "-o 后面缺少输出文件"},
+        {{"report", "--quiet"}, {}, "", false, "未知选项：--quiet"},
+        {{"report", "--force=yes"}, {}, "", false, "未知选项：--force=yes"},
+        {{"report", "-o=r.docx"}, {}, "", false, "未知选项：-o=r.docx"},
+    };
+    for (const Case& c : cases) {
+        const cli::ParsedCommandLine parsed = cli::parseCommandLine(QStringList{"quvena"} + c.arguments);
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(parsed.command, "report") << what;
+        EXPECT_EQ(parsed.error, c.error) << what;
+        if (!c.error.isEmpty())
+            continue;
+        EXPECT_EQ(parsed.positional, c.positional) << what;
+        EXPECT_EQ(parsed.value("output"), c.output) << what;
+        EXPECT_EQ(parsed.isSet("force"), c.force) << what;
+    }
+}
+
+TEST(CommandLineParser, EachCommandChecksItsArgumentsAgainstItsDeclaration) {
+    const cli::CommandDeclaration* report = cli::findCommand("report");
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(
+        cli::checkAgainst(*report, cli::parseCommandLine({"quvena", "report", "设立报告", "a.xls", "-o", "r.docx"})),
+        QString());
+    EXPECT_EQ(cli::checkAgainst(*report, cli::parseCommandLine({"quvena", "report", "设立报告", "-o", "r.docx"})),
+              "用法：quvena report 名称 工作簿 -o 输出文件");
+    // --help lists every command by the synopsis its declaration makes.
+    const QString usage = cli::usageText();
+    for (const cli::CommandDeclaration& command : cli::commandLineCommands())
+        EXPECT_TRUE(usage.contains(cli::synopsis(command, true))) << command.name.toStdString();
+    EXPECT_TRUE(usage.contains("quvena new 类型 -o 工作簿 [--force]"));
 }
 
 } // namespace

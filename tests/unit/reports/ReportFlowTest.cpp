@@ -1,8 +1,7 @@
-#include "reports/ReportCommands.h"
+#include "Catalogues.h"
 
 #include "office/DialogHost.h"
 #include "reports/ReportDescription.h"
-#include "reports/ReportDescriptions.h"
 #include "reports/ReportEngine.h"
 
 #include "CommandFixture.h"
@@ -20,7 +19,7 @@ const QString kNote = QStringLiteral("注：如果您仍然感到迷惑，请参
 // One verification report as the tests see it, independently of its description.
 struct BuilderCase {
     const char* name;
-    void (*command)(office::Environment&);
+    const char* report; // the report's alias
     QString templateFile;
     QStringList dataSheets;
     QString parameterColumn; // a letter of 参数
@@ -32,7 +31,7 @@ struct BuilderCase {
 std::vector<BuilderCase> builderCases() {
     return {
         {"Establishment",
-         &reports::RefreshEstablishmentReport,
+         "establishment",
          "设立.dot",
          {"设立注册资本实收情况表"},
          "D",
@@ -43,7 +42,7 @@ std::vector<BuilderCase> builderCases() {
          "请点击本系统工具条左起第三个按钮，在弹出“验资类型”窗口中选择“设立”类型，待新设立验资类型基本参数表显示出来后"
          "并录入正确的参数然后在使用本功能。"},
         {"Increase",
-         &reports::RefreshIncreaseReport,
+         "increase",
          "增资.dot",
          {"新增注册资本实收情况表1", "新增注册资本实收情况表2"},
          "F",
@@ -54,7 +53,7 @@ std::vector<BuilderCase> builderCases() {
          "请点击本系统工具条左起第三个按钮。在弹出“验资类型”窗口中选择“增资”类型，待增资验资类型基本参数表显示出来后并"
          "录入正确的参数然后在使用本功能。"},
         {"InstalmentFirst",
-         &reports::RefreshInstalmentFirstReport,
+         "instalment-first",
          "分期.dot",
          {"分期注册资本实收情况表(首次)"},
          "H",
@@ -65,7 +64,7 @@ std::vector<BuilderCase> builderCases() {
          "请点击本系统工具条左起第三个按钮。在弹出“验资类型”窗口中选择“分期（首次）”类型，待分期（首次）验资类型基本参"
          "数表显示出来后并录入正确的参数然后在使用本功能。"},
         {"InstalmentLater",
-         &reports::RefreshInstalmentLaterReport,
+         "instalment-later",
          "分期非首次.dot",
          {"累计注册资本实收情况(分期非首次)"},
          "J",
@@ -76,7 +75,7 @@ std::vector<BuilderCase> builderCases() {
          "请点击本系统工具条左起第三个按钮。在弹出“验资类型”窗口中选择“分期（非首次）”类型，待分期（非首次）验资类型基"
          "本参数表显示出来后并录入正确的参数然后在使用本功能。"},
         {"InstalmentIncrease",
-         &reports::RefreshInstalmentIncreaseReport,
+         "instalment-increase",
          "增资与分期.dot",
          {"分期补足后增加注册资本"},
          "P",
@@ -87,7 +86,7 @@ std::vector<BuilderCase> builderCases() {
          "请点击本系统工具条左起第三个按钮。在弹出“验资类型”窗口中选择“分期补足后增资”类型，待分期补足后增资验资类型基"
          "本参数表显示出来后并录入正确的参数然后在使用本功能。"},
         {"Reduction",
-         &reports::RefreshReductionReport,
+         "reduction",
          "减资.dot",
          {"减少注册资本实收情况表1", "减少注册资本实收情况表2"},
          "L",
@@ -98,7 +97,7 @@ std::vector<BuilderCase> builderCases() {
          "请点击本系统工具条左起第三个按钮。在弹出“验资类型”窗口中选择“减资”类型，待减资验资类型基本参数表显示出来后并"
          "录入正确的参数然后在使用本功能。"},
         {"ReserveIncrease",
-         &reports::RefreshReserveIncreaseReport,
+         "reserve-increase",
          "资本公积增资.dot",
          {"资本、盈余、未分配利润增资（正表）"},
          "N",
@@ -135,7 +134,7 @@ class EachBuilder : public ::testing::TestWithParam<BuilderCase> {};
 TEST_P(EachBuilder, MakesAVisibleUnsavedDocumentWithTheStatusBarBackOn) {
     const BuilderCase& builder = GetParam();
     BuilderFixture fixture(builder);
-    builder.command(fixture.env);
+    runReport(fixture.env, builder.report);
 
     ASSERT_TRUE(fixture.documentMade());
     FakeWordProcessor& word = *fixture.wordProcessor();
@@ -184,7 +183,7 @@ TEST_P(EachBuilder, GuardsStopWithTheirMessagesAndNoDocument) {
     for (const GuardCase& guard : guards) {
         BuilderFixture fixture(builder);
         guard.arrange(fixture);
-        builder.command(fixture.env);
+        runReport(fixture.env, builder.report);
         EXPECT_EQ(fixture.messages.texts, guard.messages) << builder.name << ": " << guard.what;
         for (const QString& title : fixture.messages.titles)
             EXPECT_EQ(title, "提示");
@@ -203,7 +202,7 @@ TEST_P(EachBuilder, OtherTypesColumnsHiddenAndVeryHiddenSheetsPass) {
         if (builder.parameterColumn != other)
             fixture.sheet("参数").hiddenColumns.insert(columnNumber(other));
     fixture.sheet(builder.dataSheets.first()).visibility = SheetVisibility::VeryHidden;
-    builder.command(fixture.env);
+    runReport(fixture.env, builder.report);
     EXPECT_TRUE(fixture.messages.texts.isEmpty());
     EXPECT_TRUE(fixture.documentMade());
 }
@@ -212,7 +211,7 @@ TEST_P(EachBuilder, AMissingTemplateStillShowsTheWordProcessorAndReportsNothing)
     const BuilderCase& builder = GetParam();
     BuilderFixture fixture(builder);
     fixture.backend.documentTemplates.clear();
-    builder.command(fixture.env);
+    runReport(fixture.env, builder.report);
     EXPECT_TRUE(fixture.messages.texts.isEmpty());
     EXPECT_FALSE(fixture.documentMade());
     EXPECT_TRUE(fixture.wordProcessor()->visible);
@@ -226,7 +225,7 @@ TEST(ReportFlow, NoSpreadsheetApplicationEndsSilently) {
     BuilderFixture fixture(builderCases()[0]);
     fixture.backend.running.reset();
     fixture.backend.canStart = false;
-    reports::RefreshEstablishmentReport(fixture.env);
+    quvena::testing::runReport(fixture.env, "establishment");
     EXPECT_TRUE(fixture.messages.texts.isEmpty());
     EXPECT_EQ(fixture.wordProcessor(), nullptr);
 }
@@ -237,12 +236,12 @@ TEST(ReductionReport, ClosesTheTypeDialogOnlyOnceTheGuardsHavePassed) {
         BuilderFixture fixture(builder);
         fixture.dialogs.show(office::DialogId::VerificationType);
         fixture.sheet("参数").hiddenColumns.insert(columnNumber("L"));
-        reports::RefreshReductionReport(fixture.env);
+        quvena::testing::runReport(fixture.env, "reduction");
         EXPECT_TRUE(fixture.dialogs.isOpen(office::DialogId::VerificationType));
     }
     BuilderFixture fixture(builder);
     fixture.dialogs.show(office::DialogId::VerificationType);
-    reports::RefreshReductionReport(fixture.env);
+    quvena::testing::runReport(fixture.env, "reduction");
     EXPECT_FALSE(fixture.dialogs.isOpen(office::DialogId::VerificationType));
     EXPECT_EQ(fixture.wordProcessor()->calls.last(), "setDisplayStatusBar true");
 }
@@ -260,7 +259,7 @@ TEST(EngagementLetter, FiveReplaceAllsInRowOrderAndNoBookmark) {
     fixture.sheet("设立注册资本实收情况表").visibility = SheetVisibility::Hidden;
     fixture.sheet("参数").hiddenColumns = {4, 6, 8, 10, 12, 14, 16};
     fixture.addTemplate("验资业务约定书.dot", "【占位38】【占位39】【占位40】【占位41】【占位42】【占位38】");
-    reports::RefreshEngagementLetter(fixture.env);
+    quvena::testing::runReport(fixture.env, "engagement-letter");
 
     ASSERT_EQ(fixture.backend.wordInstances.size(), 1u);
     FakeWordProcessor& word = *fixture.wordProcessor();
@@ -278,13 +277,13 @@ TEST(EngagementLetter, RefusedOnAForeignWorkbookWithoutStartingAWordProcessor) {
     CommandFixture fixture;
     fixture.sheet("slzz").putText("A1", "随便什么");
     fixture.addTemplate("验资业务约定书.dot", "正文");
-    reports::RefreshEngagementLetter(fixture.env);
+    quvena::testing::runReport(fixture.env, "engagement-letter");
     EXPECT_TRUE(fixture.backend.wordInstances.empty());
     EXPECT_TRUE(fixture.messages.texts.isEmpty());
 }
 
 TEST(ReportEngine, ParameterMessageJoinsThreeTextsWithBlankLines) {
-    const reports::ReportDescription& report = reports::establishmentReport();
+    const reports::ReportDescription& report = quvena::testing::report("establishment");
     EXPECT_EQ(reports::parameterMessage(report), report.parameterMessageFirst + QChar(10) + QChar(10) +
                                                      report.parameterMessageSecond + QChar(10) + QChar(10) + kNote);
 }

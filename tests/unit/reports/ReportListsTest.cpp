@@ -1,4 +1,4 @@
-#include "reports/ReportCommands.h"
+#include "Catalogues.h"
 
 #include "office/Address.h"
 #include "office/CellValue.h"
@@ -32,7 +32,7 @@ struct EstablishmentFixture : CommandFixture {
     }
     QString run(const QString& markedTemplate) {
         addTemplate("设立.dot", markedTemplate);
-        reports::RefreshEstablishmentReport(env);
+        quvena::testing::runReport(env, "establishment");
         return wordProcessor()->document.text;
     }
 };
@@ -125,7 +125,7 @@ TEST(ReportKeyCondition, ThresholdZeroOnTheDataSheet) {
         fixture.sheet("累计注册资本实收情况(分期非首次)").put("A8", key.key);
         fixture.sheet("fsc").putText("A8", "名单");
         fixture.addTemplate("分期非首次.dot", "{gd}|{gd5}|{gd1}|{gd2}|{gd3}|{gd4}");
-        reports::RefreshInstalmentLaterReport(fixture.env);
+        quvena::testing::runReport(fixture.env, "instalment-later");
         EXPECT_EQ(fixture.wordProcessor()->document.text,
                   key.takesPart ? QStringLiteral("名单|名单|||\n|") : QStringLiteral("|||||"))
             << key.what;
@@ -153,7 +153,7 @@ TEST(IncreaseReport, NestedConditionsAndTheTabOfThePaymentList) {
     subscribers.putText("A11", "丙");
     subscribers.putText("A12", "丁"); // a subscriber without a shareholder after the change
     fixture.addTemplate("增资.dot", "{gd}|{gd3}|{gd1}|{gd2}|{cz}|{cz1}|{cz2}");
-    reports::RefreshIncreaseReport(fixture.env);
+    quvena::testing::runReport(fixture.env, "increase");
     EXPECT_EQ(fixture.wordProcessor()->document.text,
               "I甲I乙I丙|I甲I乙I丙|A甲A丙|A甲A丙|B甲B丙|C甲\t\nC丙\t\n|D甲D乙D丙");
 }
@@ -167,7 +167,7 @@ TEST(InstalmentIncreaseReport, ReadsSlzzRowsThreeToFiftyTwo) {
         for (const char* column : {"D", "E", "F", "G"})
             slzz.putText(cellName(column, row), cellName(column, row) + ' ');
     fixture.addTemplate("增资与分期.dot", "{gd}|{cz2}|{gd1}|{cz}|{cz1}|{cz3}");
-    reports::RefreshInstalmentIncreaseReport(fixture.env);
+    quvena::testing::runReport(fixture.env, "instalment-increase");
     const QString text = fixture.wordProcessor()->document.text;
     EXPECT_TRUE(text.startsWith("D3 D4 ")) << qPrintable(text);
     EXPECT_TRUE(text.contains("D21 D22 ")) << qPrintable(text);
@@ -188,7 +188,7 @@ TEST(ReductionReport, RepeatedBookmarksHoldTheSameTexts) {
     f.putNumber("A11", 0);
     f.putText("C11", "旧");
     fixture.addTemplate("减资.dot", "{cz}|{cz1}|{cz2}|{cz3}|{cz4}|{cz5}");
-    reports::RefreshReductionReport(fixture.env);
+    quvena::testing::runReport(fixture.env, "reduction");
     EXPECT_EQ(fixture.wordProcessor()->document.text, "B9B10|C9C10|D9D10|C9C10|D9D10|E9E10");
 }
 
@@ -216,7 +216,7 @@ TEST(ReserveIncreaseReport, FillsTheFigureTableColumnByColumnAndEndsAtIndex1) {
     ReserveFixture fixture;
     const FakeDocument::Table table(6, std::vector<QString>(5, QStringLiteral("模板")));
     fixture.addTemplate("资本公积增资.dot", "{gd}|{gd3}|{cz1}|{index_1}", table, {{"zzb", table}});
-    reports::RefreshReserveIncreaseReport(fixture.env);
+    quvena::testing::runReport(fixture.env, "reserve-increase");
     FakeWordProcessor& word = *fixture.wordProcessor();
     EXPECT_EQ(word.document.text, "甲、乙|甲、乙| 甲句。\n 乙句。\n|");
     const auto figures = word.tableTexts("zzb");
@@ -247,7 +247,7 @@ TEST(ReserveIncreaseReport, FillsTheFigureTableColumnByColumnAndEndsAtIndex1) {
 TEST(ReserveIncreaseReport, ASmallerTableTakesWhatFits) {
     ReserveFixture fixture;
     fixture.addTemplate("资本公积增资.dot", "{gd}", {}, {{"zzb", FakeDocument::Table(4, std::vector<QString>(5))}});
-    reports::RefreshReserveIncreaseReport(fixture.env);
+    quvena::testing::runReport(fixture.env, "reserve-increase");
     const auto figures = fixture.wordProcessor()->tableTexts("zzb");
     EXPECT_EQ(figures[3][4], "1,020.00");
     EXPECT_EQ(figures[2][1], "917.00");

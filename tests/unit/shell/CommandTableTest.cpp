@@ -1,7 +1,8 @@
 #include "app/CommandTable.h"
 #include "app/CommandBinding.h"
-#include "formulas/FormulaCommands.h"
-#include "reports/ReportCommands.h"
+#include "formulas/FormulaCatalogue.h"
+#include "reports/ReportCatalogue.h"
+#include "reports/ReportDescription.h"
 #include "tools/ProjectFiles.h"
 #include "tools/WorkbookTools.h"
 #include "types/VerificationTypeCommands.h"
@@ -76,28 +77,54 @@ TEST(Toolbar, KeysDispatchExactlyAndOnlyTheEightWithACommand) {
         EXPECT_FALSE(buttons[i].showsSpreadsheetAfter) << i;
 }
 
+using Procedure = void (*)(office::Environment&);
+
+// The plain procedure a command is bound to; nullptr for none or for a bound closure.
+Procedure boundProcedure(const Command& command) {
+    const CommandProcedure procedure = commandProcedure(command);
+    const Procedure* target = procedure.template target<Procedure>();
+    return target ? *target : nullptr;
+}
+
 TEST(MenuBinding, EveryItemReachesItsProcedure) {
-    const std::vector<std::tuple<const char16_t*, int, CommandProcedure>> cases{
-        {u"新建项目", 0, &tools::NewProject},
-        {u"新建项目", 1, &tools::OpenProjectFile},
-        {u"新建项目", 2, &tools::ShowDocumentList},
-        {u"新建项目", 4, &tools::ShowSheetSelection},
-        {u"slbg", 0, &reports::RefreshEstablishmentReport},
-        {u"slbg", 1, &reports::RefreshIncreaseReport},
-        {u"slbg", 2, &reports::RefreshInstalmentFirstReport},
-        {u"slbg", 3, &reports::RefreshReductionReport},
-        {u"slbg", 4, &reports::RefreshInstalmentIncreaseReport},
-        {u"slbg", 5, &reports::RefreshInstalmentLaterReport},
-        {u"slbg", 6, &reports::RefreshReserveIncreaseReport},
-        {u"yds", 1, &reports::RefreshEngagementLetter},
-        {u"gzb", 1, &tools::ProtectSheetWizard},
-        {u"gzb", 2, &tools::ProtectWorkbookWizard},
+    const std::vector<std::tuple<const char16_t*, int, Procedure>> cases{
+        {u"新建项目", 0, &tools::NewProject},       {u"新建项目", 1, &tools::OpenProjectFile},
+        {u"新建项目", 2, &tools::ShowDocumentList}, {u"新建项目", 4, &tools::ShowSheetSelection},
+        {u"gzb", 1, &tools::ProtectSheetWizard},    {u"gzb", 2, &tools::ProtectWorkbookWizard},
         {u"dy", 1, &tools::ShowPrintList},
-        {u"gs", 1, &formulas::WriteReserveIncreaseFormulas},
     };
     for (const auto& [name, index, procedure] : cases)
-        EXPECT_EQ(commandProcedure(menuCommand(QString::fromUtf16(name), index)), procedure)
+        EXPECT_EQ(boundProcedure(menuCommand(QString::fromUtf16(name), index)), procedure)
             << QString::fromUtf16(name).toStdString() << index;
+}
+
+TEST(MenuBinding, EveryReportItemRunsItsReportRow) {
+    const std::vector<std::tuple<const char16_t*, int, const char*>> cases{
+        {u"slbg", 0, "establishment"},       {u"slbg", 1, "increase"},
+        {u"slbg", 2, "instalment-first"},    {u"slbg", 3, "reduction"},
+        {u"slbg", 4, "instalment-increase"}, {u"slbg", 5, "instalment-later"},
+        {u"slbg", 6, "reserve-increase"},    {u"yds", 1, "engagement-letter"},
+    };
+    for (const auto& [name, index, alias] : cases) {
+        const Command command = menuCommand(QString::fromUtf16(name), index);
+        EXPECT_EQ(command.id, CommandId::RunReport) << alias;
+        EXPECT_EQ(command.report, reports::findReport(QString::fromLatin1(alias))) << alias;
+        EXPECT_TRUE(bool(commandProcedure(command))) << alias;
+    }
+    const Command formulas = menuCommand("gs", 1);
+    EXPECT_EQ(formulas.id, CommandId::WriteFormulas);
+    EXPECT_EQ(formulas.formulaWriter, &formulas::formulaWriter(types::VerificationTypeId::ReserveIncrease));
+    EXPECT_TRUE(bool(commandProcedure(formulas)));
+}
+
+TEST(MenuTable, TheRefreshMenuListsTheReportRowsWithTheSeparatorBeforeTheLetter) {
+    QStringList names;
+    for (const MenuEntry& entry : menuEntries())
+        if (entry.parent == u"cssx")
+            names << menuObjectName(entry) + u' ' + entry.caption;
+    EXPECT_EQ(names, (QStringList{"slbg(0) 设立报告", "slbg(1) 增资报告", "slbg(2) 分期报告", "slbg(3) 减资报告",
+                                  "slbg(4) 分期与增资", "slbg(5) 分期非首次", "slbg(6) 资本公积增资", "yu ",
+                                  "yds(1) 业务约定书"}));
 }
 
 TEST(MenuBinding, TheWindowsOwnItemsAndTheEmptyOnes) {
@@ -108,11 +135,11 @@ TEST(MenuBinding, TheWindowsOwnItemsAndTheEmptyOnes) {
     EXPECT_EQ(menuCommand("gncd", 1), CommandId::None);
     EXPECT_EQ(menuCommand("slbg", 7), CommandId::None);
     EXPECT_EQ(menuCommand("gy", 0), CommandId::None);
-    EXPECT_EQ(commandProcedure(CommandId::ShowVerificationType), &types::ShowVerificationTypeDialog);
-    EXPECT_EQ(commandProcedure(CommandId::QuickJump), &tools::QuickJump);
-    EXPECT_EQ(commandProcedure(CommandId::ShowColumnWidth), &tools::ShowColumnWidth);
+    EXPECT_EQ(boundProcedure(CommandId::ShowVerificationType), &types::ShowVerificationTypeDialog);
+    EXPECT_EQ(boundProcedure(CommandId::QuickJump), &tools::QuickJump);
+    EXPECT_EQ(boundProcedure(CommandId::ShowColumnWidth), &tools::ShowColumnWidth);
     for (CommandId own : {CommandId::None, CommandId::OpenMainMenu, CommandId::Help, CommandId::ExitProgram})
-        EXPECT_EQ(commandProcedure(own), nullptr);
+        EXPECT_FALSE(bool(commandProcedure(own)));
 }
 
 TEST(MenuTable, EveryCommandOfTheTablesIsBoundAndEveryNameIsUnique) {
@@ -122,7 +149,7 @@ TEST(MenuTable, EveryCommandOfTheTablesIsBoundAndEveryNameIsUnique) {
         names.insert(menuObjectName(entry));
         if (entry.command != CommandId::None && entry.command != CommandId::Help &&
             entry.command != CommandId::ExitProgram) {
-            EXPECT_NE(commandProcedure(entry.command), nullptr) << menuObjectName(entry).toStdString();
+            EXPECT_TRUE(bool(commandProcedure(entry.command))) << menuObjectName(entry).toStdString();
         }
     }
     int position = 1;
@@ -132,7 +159,7 @@ TEST(MenuTable, EveryCommandOfTheTablesIsBoundAndEveryNameIsUnique) {
         names.insert(name);
         if (button.command != CommandId::None && button.command != CommandId::Help &&
             button.command != CommandId::OpenMainMenu) {
-            EXPECT_NE(commandProcedure(button.command), nullptr) << name.toStdString();
+            EXPECT_TRUE(bool(commandProcedure(button.command))) << name.toStdString();
         }
     }
     EXPECT_TRUE(names.contains("button11"));

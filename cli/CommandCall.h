@@ -1,0 +1,58 @@
+#pragma once
+
+#include "cli/PrintingMessages.h"
+#include "office/DialogHost.h"
+#include "office/Environment.h"
+#include "office/SpreadsheetSession.h"
+#include "office/WordSession.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <functional>
+#include <optional>
+
+namespace quvena::cli {
+
+class OfficeProvider;
+struct ParsedCommandLine;
+
+// One call of the command line: the environment over the provider's office, and the steps the
+// commands share (checking and storing the output, saying why nothing was made).
+class CommandCall {
+public:
+    CommandCall(OfficeProvider& office, const QString& programFolder, QTextStream& output, QTextStream& errors);
+
+    // Says what went wrong on standard error and returns the exit status.
+    int fail(const QString& text, int status);
+    int fail(const QString& text);
+
+    // Checks the output path (-o, with an extension the command declares) before any work is
+    // done; the exit status when it is refused.
+    std::optional<int> checkOutput(const ParsedCommandLine& arguments);
+
+    // The environment over the office; nullptr (after saying why) when there is no office.
+    office::Environment* environment();
+
+    // Stores what `store` writes through a temporary file and reports the result.
+    int storeOutput(const ParsedCommandLine& arguments, const std::function<void(const QString&)>& store);
+
+    // After a document command: stores the document it made, or says why there is none.
+    int storeDocument(office::Environment& env, const ParsedCommandLine& arguments, const QString& templateFile);
+
+    PrintingMessages& messages() { return m_messages; }
+
+private:
+    OfficeProvider& m_office;
+    QString m_programFolder;
+    QTextStream& m_output;
+    QTextStream& m_errors;
+    PrintingMessages m_messages;
+    office::NoDialogHost m_dialogs;
+    std::optional<office::SpreadsheetSession> m_excel;
+    std::optional<office::WordSession> m_word;
+    std::optional<office::Environment> m_env;
+};
+
+} // namespace quvena::cli

@@ -1,0 +1,160 @@
+#include "cli/CommandDeclaration.h"
+
+#include "cli/CommandCall.h"
+#include "cli/CommandLineParser.h"
+#include "cli/CommandLineRunner.h"
+#include "office/FailureRules.h"
+#include "office/OfficeError.h"
+#include "office/Spreadsheet.h"
+#include "office/SpreadsheetSession.h"
+#include "reports/ReportCatalogue.h"
+#include "reports/ReportDescription.h"
+#include "reports/ReportEngine.h"
+#include "tools/ProjectFiles.h"
+#include "types/TypeLayout.h"
+#include "types/VerificationType.h"
+
+#include <QFileInfo>
+
+#include <array>
+
+namespace quvena::cli {
+namespace {
+
+const QStringList kDocumentExtensions{QStringLiteral("docx"), QStringLiteral("doc"), QStringLiteral("odt"),
+                                      QStringLiteral("pdf")};
+const QStringList kWorkbookExtensions{QStringLiteral("xls"), QStringLiteral("xlsx"), QStringLiteral("ods")};
+
+int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
+    const reports::ReportDescription* report = reports::findReport(arguments.positional[0]);
+    if (!report)
+        return call.fail(
+            QStringLiteral("没有名为“%1”的报告（quvena --help 列出全部名称）").arg(arguments.positional[0]),
+            kUsageError);
+    if (auto refused = call.checkOutput(arguments))
+        return *refused;
+    const QFileInfo workbook(arguments.positional[1]);
+    if (!workbook.isFile() || !workbook.isReadable())
+        return call.fail(QStringLiteral("找不到工作簿或无法读取：%1").arg(arguments.positional[1]));
+    office::Environment* env = call.environment();
+    if (!env)
+        return kNothingMade;
+    // The whole call works on the copy it opens, whatever else the office has in front (the
+    // user's own workbooks, other calls of the command line on the same office).
+    const office::WorkbookBinding binding(env->excel);
+    try {
+        // A copy: the file itself is never changed or saved.
+        env->excel.app().openWorkbookCopy(workbook.absoluteFilePath());
+    } catch (const office::OfficeError& error) {
+        return call.fail(QStringLiteral("无法打开工作簿 %1：%2").arg(arguments.positional[1], error.message()));
+    }
+    reports::runReport(*env, *report);
+    return call.storeDocument(*env, arguments, reports::templateFile(*report));
+}
+
+int runDocumentList(CommandCall& call, const ParsedCommandLine& arguments) {
+    if (auto refused = call.checkOutput(arguments))
+        return *refused;
+    office::Environment* env = call.environment();
+    if (!env)
+        return kNothingMade;
+    tools::ShowDocumentList(*env);
+    return call.storeDocument(*env, arguments, types::kDocumentListTemplate);
+}
+
+int runNew(CommandCall& call, const ParsedCommandLine& arguments) {
+    const types::VerificationType* named = types::findByName(arguments.positional[0]);
+    if (!named)
+        return call.fail(
+            QStringLiteral("没有名为“%1”的验资类型（quvena --help 列出全部类型）").arg(arguments.positional[0]),
+            kUsageError);
+    const QString listText = named->listText;
+    if (auto refused = call.checkOutput(arguments))
+        return *refused;
+    office::Environment* env = call.environment();
+    if (!env)
+        return kNothingMade;
+    const QString templatePath = env->programFile(types::kWorkbookTemplate);
+    if (!QFileInfo::exists(templatePath))
+        return call.fail(QStringLiteral("找不到工作簿模板：%1").arg(templatePath));
+    const office::WorkbookBinding binding(env->excel);
+    try {
+        env->excel.app().openWorkbook(templatePath);
+    } catch (const office::OfficeError& error) {
+        return call.fail(QStringLiteral("无法打开工作簿模板 %1：%2").arg(templatePath, error.message()));
+    }
+    // The layout the type dialogs give a workbook, applied to the new one as at start-up.
+    const types::VerificationType* type = types::LayOutWorkbookForType(*env, listText);
+    const bool laidOut =
+        type &&
+        office::valueOr(
+            [&] { return !env->excel.app().columnsHidden(types::sheets::parameters, type->parameterColumn); }, false);
+    if (!laidOut)
+        return call.fail(QStringLiteral("无法按“%1”类型布置新工作簿").arg(listText));
+    return call.storeOutput(arguments, [&](const QString& path) { env->excel.app().storeActiveWorkbookAs(path); });
+}
+
+} // namespace
+
+std::span<const OptionDeclaration> commandLineOptions() {
+    static const std::array<OptionDeclaration, 3> options{{
+        {.shortName = QStringLiteral("o"),
+         .longName = QStringLiteral("output"),
+         .valueName = QStringLiteral("文件"),
+         .missingValue = QStringLiteral("输出文件"),
+         .description = QStringLiteral("输出文件；格式由扩展名决定")},
+        {.shortName = QStringLiteral("f"),
+         .longName = QStringLiteral("force"),
+         .description = QStringLiteral("覆盖已存在的输出文件（否则拒绝）")},
+        {.shortName = QStringLiteral("h"),
+         .longName = QStringLiteral("help"),
+         .description = QStringLiteral("显示本说明")},
+    }};
+    return options;
+}
+
+std::span<const CommandDeclaration> commandLineCommands() {
+    const CommandOption force{.longName = QStringLiteral("force")};
+    static const std::array<CommandDeclaration, 3> commands{{
+        {.name = QStringLiteral("report"),
+         .arguments = {QStringLiteral("名称"), QStringLiteral("工作簿")},
+         .options =
+             {{.longName = QStringLiteral("output"), .required = true, .synopsisValue = QStringLiteral("输出文件")},
+              force},
+         .description = QStringLiteral("用项目工作簿生成报告，存为输出文件"),
+         .outputExtensions = kDocumentExtensions,
+         .run = &runReport},
+        {.name = QStringLiteral("document-list"),
+         .options =
+             {{.longName = QStringLiteral("output"), .required = true, .synopsisValue = QStringLiteral("输出文件")},
+              force},
+         .description = QStringLiteral("生成需提供资料清单"),
+         .outputExtensions = kDocumentExtensions,
+         .run = &runDocumentList},
+        {.name = QStringLiteral("new"),
+         .arguments = {QStringLiteral("类型")},
+         .options =
+             {{.longName = QStringLiteral("output"), .required = true, .synopsisValue = QStringLiteral("工作簿")},
+              force},
+         .description = QStringLiteral("由工作簿模板新建按该验资类型布置好的项目工作簿"),
+         .outputExtensions = kWorkbookExtensions,
+         .run = &runNew},
+    }};
+    return commands;
+}
+
+const CommandDeclaration* findCommand(const QString& name) {
+    for (const CommandDeclaration& command : commandLineCommands())
+        if (command.name == name)
+            return &command;
+    return nullptr;
+}
+
+const OptionDeclaration* findOption(const QString& name, bool shortName) {
+    for (const OptionDeclaration& option : commandLineOptions())
+        if ((shortName ? option.shortName : option.longName) == name && !name.isEmpty())
+            return &option;
+    return nullptr;
+}
+
+} // namespace quvena::cli
