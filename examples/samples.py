@@ -106,5 +106,5 @@ def firm(sequence, report_date, cutoff_row=5, deposit_row=15):
     return {
         13: "华信达验字", 14: 2025, 16: sequence,
         17: "华信达会计师事务所（特殊普通合伙）", 18: "上海市浦东新区世纪大道1288号16层",
-        19: "陈立群", 20: "周晓蕾", 21: report_date,
+        19: "陈立群", 20: "周晓蕾", 21: report_date, 36: "上海",
     }

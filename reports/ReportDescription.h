@@ -116,7 +116,11 @@ struct ReportDescription {
     QString parameterMessageSecond{};
     PlaceholderRange placeholders{};
     std::optional<BookmarkTable> lists{};
-    // Filled after the lists, before the extra steps.
+    // A second block of placeholder pairs, replaced after the lists: the wording of the report
+    // that the first block has no rows left for (clauses that the workbook composes or leaves
+    // out by their amounts, the signature block, the letter's parties).
+    std::optional<PlaceholderRange> morePlaceholders{};
+    // Filled after the lists and the second placeholder block, before the extra steps.
     std::optional<DetailTable> detailTable{};
     // Steps of the builder's own after the lists, before the status bar comes back.
     void (*extraSteps)(office::Environment&) = nullptr;

@@ -57,9 +57,9 @@ QString parameterMessage(const ReportDescription& report) {
            QStringLiteral("\n\n") + parameterMessageNote();
 }
 
-void replacePlaceholders(office::Environment& env, const ReportDescription& report) {
-    const PlaceholderRange& range = report.placeholders;
-    const QString sheet = textSheet(report);
+namespace {
+
+void replacePlaceholderRange(office::Environment& env, const QString& sheet, const PlaceholderRange& range) {
     CellReader cells(env.excel, range.firstRow, range.lastRow);
     for (int row = range.firstRow; row <= range.lastRow; ++row) {
         // A placeholder or value that cannot be read (a missing sheet, an error value) skips
@@ -71,6 +71,12 @@ void replacePlaceholders(office::Environment& env, const ReportDescription& repo
                 env.word.app().replaceAll(placeholder, value);
         });
     }
+}
+
+} // namespace
+
+void replacePlaceholders(office::Environment& env, const ReportDescription& report) {
+    replacePlaceholderRange(env, textSheet(report), report.placeholders);
 }
 
 void insertAtBookmark(office::Environment& env, const QString& bookmark, const QString& text, bool backspace,
@@ -139,6 +145,8 @@ void runReport(office::Environment& env, const ReportDescription& report) {
     replacePlaceholders(env, report);
     if (report.lists)
         fillBookmarkLists(env, report, *report.lists);
+    if (report.morePlaceholders)
+        replacePlaceholderRange(env, textSheet(report), *report.morePlaceholders);
     if (report.detailTable)
         fillDetailTable(env, textSheet(report), *report.detailTable);
     if (report.extraSteps)

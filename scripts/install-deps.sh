@@ -9,6 +9,7 @@ packages=(
     libreoffice-calc libreoffice-writer libreoffice-dev python3-uno
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk xdg-utils xvfb xauth
+    python3-xlrd python3-msoffcrypto-tool
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "office/OfficeError.h"
 #include "office/uno/UnoConnection.h"
+#include "office/uno/UnoFormulaResults.h"
 #include "office/uno/UnoStrings.h"
 
 #include <QFileInfo>
@@ -37,26 +38,28 @@ namespace {
 struct Filter {
     const char* name;
     bool isPdf;
+    // The Excel 97 export, which stores a text result only for a formula entered in this session.
+    bool isExcel97;
 };
 
 // The store filter of each file extension, per document kind.
 const std::map<QString, Filter> kSpreadsheetFilters{
-    {QStringLiteral("xlt"), {"MS Excel 97 Vorlage/Template", false}},
-    {QStringLiteral("xls"), {"MS Excel 97", false}},
-    {QStringLiteral("xlsx"), {"Calc MS Excel 2007 XML", false}},
-    {QStringLiteral("ods"), {"calc8", false}},
-    {QStringLiteral("ots"), {"calc8_template", false}},
-    {QStringLiteral("fods"), {"OpenDocument Spreadsheet Flat XML", false}},
-    {QStringLiteral("pdf"), {"calc_pdf_Export", true}},
+    {QStringLiteral("xlt"), {"MS Excel 97 Vorlage/Template", false, true}},
+    {QStringLiteral("xls"), {"MS Excel 97", false, true}},
+    {QStringLiteral("xlsx"), {"Calc MS Excel 2007 XML", false, false}},
+    {QStringLiteral("ods"), {"calc8", false, false}},
+    {QStringLiteral("ots"), {"calc8_template", false, false}},
+    {QStringLiteral("fods"), {"OpenDocument Spreadsheet Flat XML", false, false}},
+    {QStringLiteral("pdf"), {"calc_pdf_Export", true, false}},
 };
 const std::map<QString, Filter> kTextFilters{
-    {QStringLiteral("dot"), {"MS Word 97 Vorlage", false}},
-    {QStringLiteral("doc"), {"MS Word 97", false}},
-    {QStringLiteral("docx"), {"MS Word 2007 XML", false}},
-    {QStringLiteral("odt"), {"writer8", false}},
-    {QStringLiteral("ott"), {"writer8_template", false}},
-    {QStringLiteral("fodt"), {"OpenDocument Text Flat XML", false}},
-    {QStringLiteral("pdf"), {"writer_pdf_Export", true}},
+    {QStringLiteral("dot"), {"MS Word 97 Vorlage", false, false}},
+    {QStringLiteral("doc"), {"MS Word 97", false, false}},
+    {QStringLiteral("docx"), {"MS Word 2007 XML", false, false}},
+    {QStringLiteral("odt"), {"writer8", false, false}},
+    {QStringLiteral("ott"), {"writer8_template", false, false}},
+    {QStringLiteral("fodt"), {"OpenDocument Text Flat XML", false, false}},
+    {QStringLiteral("pdf"), {"writer_pdf_Export", true, false}},
 };
 
 const QStringList kTemplateExtensions{QStringLiteral("xlt"),  QStringLiteral("xltx"), QStringLiteral("xltm"),
@@ -158,6 +161,9 @@ void storeDocumentCopy(const uno::Reference<frame::XModel>& xModel, DocumentKind
         arguments.realloc(3);
         arguments.getArray()[2] = property("FilterData", uno::Any(filterData));
     }
+    // A stored workbook carries the results of its formulas, not what a lazy calculation left.
+    if (kind == DocumentKind::Spreadsheet)
+        prepareFormulaResultsForStore(xModel, found->second.isExcel97);
     const uno::Reference<frame::XStorable> xStorable(xModel, uno::UNO_QUERY_THROW);
     xStorable->storeToURL(fileUrl(path), arguments);
 }

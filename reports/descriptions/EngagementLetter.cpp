@@ -14,6 +14,7 @@ const ReportDescription kEngagementLetter{
     .textSheet = QStringLiteral("J"),
     .guard = DataSheetGuard::None,
     .placeholders = {.firstRow = 38, .lastRow = 42, .placeholderColumn = 3, .valueColumn = 2},
+    .morePlaceholders = PlaceholderRange{.firstRow = 44, .lastRow = 58, .placeholderColumn = 3, .valueColumn = 2},
     .startsWordAfterMarkerGuard = true,
 };
 const ReportRegistration registered(kEngagementLetter);

@@ -10,6 +10,9 @@ Markup, one paragraph per line:
     text          body paragraph, first line indented by two characters
     | a | b |     a table row; consecutive rows form one table, the first row and the first
                   column are headings (bold)
+    @ a ~ b       a line of the signature block: a at the margin, b at the signature column
+                  (the "~"), with room below it for the seals
+    @@ a ~ b      the last line of the signature block (the place and the date)
     +             (before any of the above) keeps the paragraph on the page of the next one:
                   the attachment list and the signature block stay together
     ---           page break before the next paragraph; the next page is upright
@@ -22,6 +25,9 @@ Markup, one paragraph per line:
 Inline: {name} is a point bookmark (collapsed) where the report types a list; placeholders
 such as 【被审验单位】 are plain text that the report replaces. A line starting with "%" is a
 comment of the source.
+
+Every page carries "第 X 页 共 Y 页" in its footer (page fields, so the count follows the
+filled document).
 """
 import os
 from xml.sax.saxutils import escape
@@ -90,6 +96,21 @@ HEADER = """<?xml version="1.0" encoding="UTF-8"?>
   <style:paragraph-properties fo:text-align="center" fo:line-height="120%"/>
   <style:text-properties fo:font-size="10.5pt" style:font-size-asian="10.5pt"/>
  </style:style>
+ <style:style style:name="Footer" style:family="paragraph" style:parent-style-name="Standard">
+  <style:paragraph-properties fo:text-align="center" fo:line-height="100%"/>
+  <style:text-properties fo:font-size="9pt" style:font-size-asian="9pt"/>
+ </style:style>
+ <style:style style:name="Sign" style:family="paragraph" style:parent-style-name="Standard">
+  <style:paragraph-properties fo:margin-top="0cm" fo:margin-bottom="2.2cm" fo:keep-with-next="always">
+   <style:tab-stops><style:tab-stop style:position="8.4cm"/></style:tab-stops>
+  </style:paragraph-properties>
+ </style:style>
+ <style:style style:name="SignFirst" style:family="paragraph" style:parent-style-name="Sign">
+  <style:paragraph-properties fo:margin-top="1.2cm" fo:margin-bottom="2.2cm"/>
+ </style:style>
+ <style:style style:name="SignLast" style:family="paragraph" style:parent-style-name="Sign">
+  <style:paragraph-properties fo:margin-bottom="0cm"/>
+ </style:style>
  <style:style style:name="CellHead" style:family="paragraph" style:parent-style-name="Cell">
   <style:text-properties fo:font-weight="bold" style:font-weight-asian="bold"/>
  </style:style>
@@ -109,11 +130,13 @@ HEADER = """<?xml version="1.0" encoding="UTF-8"?>
 <office:automatic-styles>
  <style:page-layout style:name="A4">
   <style:page-layout-properties fo:page-width="21cm" fo:page-height="29.7cm" fo:margin-top="2.5cm"
-   fo:margin-bottom="2.5cm" fo:margin-left="2.8cm" fo:margin-right="2.6cm"/>
+   fo:margin-bottom="1.8cm" fo:margin-left="2.8cm" fo:margin-right="2.6cm"/>
+  <style:footer-style><style:header-footer-properties fo:min-height="0.7cm" fo:margin-top="0.3cm"/></style:footer-style>
  </style:page-layout>
  <style:page-layout style:name="A4Landscape">
   <style:page-layout-properties fo:page-width="29.7cm" fo:page-height="21cm" style:print-orientation="landscape"
-   fo:margin-top="2cm" fo:margin-bottom="2cm" fo:margin-left="1.5cm" fo:margin-right="1.5cm"/>
+   fo:margin-top="2cm" fo:margin-bottom="1.5cm" fo:margin-left="1.5cm" fo:margin-right="1.5cm"/>
+  <style:footer-style><style:header-footer-properties fo:min-height="0.7cm" fo:margin-top="0.3cm"/></style:footer-style>
  </style:page-layout>
 MASTER_STYLES <style:style style:name="TitleBreak" style:family="paragraph" style:parent-style-name="Title">
   <style:paragraph-properties fo:break-before="page"/>
@@ -159,14 +182,18 @@ COLUMN_STYLES <style:style style:name="Grid" style:family="table">
  </style:style>
 </office:automatic-styles>
 <office:master-styles>
- <style:master-page style:name="Standard" style:page-layout-name="A4"/>
- <style:master-page style:name="Landscape" style:page-layout-name="A4Landscape"/>
+ <style:master-page style:name="Standard" style:page-layout-name="A4">
+  <style:footer><text:p text:style-name="Footer">第 <text:page-number text:select-page="current">1</text:page-number> 页 共 <text:page-count>1</text:page-count> 页</text:p></style:footer>
+ </style:master-page>
+ <style:master-page style:name="Landscape" style:page-layout-name="A4Landscape">
+  <style:footer><text:p text:style-name="Footer">第 <text:page-number text:select-page="current">1</text:page-number> 页 共 <text:page-count>1</text:page-count> 页</text:p></style:footer>
+  </style:master-page>
 </office:master-styles>
 <office:body><office:text>
 """
 FOOTER = "</office:text></office:body></office:document>\n"
 
-STYLES = {"#": "Title", "##": "Heading", "^": "Center", ">": "Right", "=": "Plain"}
+STYLES = {"#": "Title", "##": "Heading", "^": "Center", ">": "Right", "=": "Plain", "@": "Sign", "@@": "SignLast"}
 BASE_STYLES = ["Title", "Heading", "Center", "Right", "Plain", "Body"]
 # The first paragraph of a page of the other orientation starts its master page.
 MASTERS = {"Standard": "Portrait", "Landscape": "Landscape"}
@@ -178,8 +205,12 @@ def master_styles():
                    for base in BASE_STYLES for master, suffix in MASTERS.items())
 
 
-def inline(text):
-    """Escapes a line and turns {name} into a point bookmark."""
+def inline(text, tab=False):
+    """Escapes a line and turns {name} into a point bookmark; in a signature line the "~"
+    becomes the TAB to the signature column."""
+    if tab:
+        before, _, after = text.partition("~")
+        return inline(before.rstrip()) + ("<text:tab/>" + inline(after.lstrip()) if _ else "")
     out = []
     rest = text
     while "{" in rest:
@@ -199,9 +230,9 @@ def paragraph(style, text, page_break, keep=False):
         style += MASTERS[page_break]
     elif page_break:
         style += "Break"
-    elif keep:
+    elif keep and not style.startswith("Sign"):
         style += "Keep"
-    return '<text:p text:style-name="%s">%s</text:p>\n' % (style, inline(text))
+    return '<text:p text:style-name="%s">%s</text:p>\n' % (style, inline(text, tab=style.startswith("Sign")))
 
 
 TABLE_WIDTH_CM = 15.6
@@ -333,6 +364,7 @@ def to_fodt(source_path):
     master = "Standard"
     tables = 0
     table_widths = []
+    previous = None
     for raw in lines + [""]:
         line = raw.rstrip()
         if line.startswith("|"):
@@ -358,11 +390,15 @@ def to_fodt(source_path):
         if keep:
             line = line[1:]
         style, rest = "Body", line
-        for marker in ("##", "#", "^", ">", "="):
+        for marker in ("##", "#", "@@", "@", "^", ">", "="):
             if line.startswith(marker):
                 style, rest = STYLES[marker], line[len(marker):].lstrip(" ")
                 break
+        # The signature block keeps some distance from the text above it.
+        if style == "Sign" and not (previous or "").startswith("Sign"):
+            style = "SignFirst"
         body.append(paragraph(style, rest, page_break, keep))
+        previous = style
         page_break = False
     header = (HEADER.replace("COLUMN_STYLES", column_styles(table_widths) + detail_column_styles())
               .replace("MASTER_STYLES", master_styles()).replace("DETAIL_WIDTH", "%.2f" % DETAIL_WIDTH_CM))

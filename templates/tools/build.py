@@ -17,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCES = os.path.dirname(HERE)
 sys.path[:0] = [HERE, os.path.join(SOURCES, "workbook"), os.path.join(SOURCES, "documents")]
 
-from office import HeadlessOffice, props, file_url  # noqa: E402
+from office import HeadlessOffice, props, file_url, prepare_formula_results  # noqa: E402
 
 WORKBOOK = "Quvena验资.xlt"
 
@@ -39,7 +39,7 @@ def build_workbook(office, settings, folder):
     doc = office.new_spreadsheet()
     try:
         workbook.Builder(office, doc).build(settings["marker"], settings["password"])
-        doc.calculateAll()
+        prepare_formula_results(doc)
         store(doc, os.path.join(folder, WORKBOOK), "MS Excel 97 Vorlage/Template")
     finally:
         doc.close(True)
@@ -66,7 +66,7 @@ def build_examples(office, settings, folder, examples_dir):
         doc = office.load(os.path.join(settings["program_folder"], WORKBOOK), as_template=True)
         try:
             samples.fill(office, doc, sample, settings["password"])
-            doc.calculateAll()
+            prepare_formula_results(doc)
             store(doc, os.path.join(folder, sample.file_name), "MS Excel 97")
         finally:
             doc.close(True)

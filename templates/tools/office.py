@@ -39,6 +39,27 @@ def file_url(path):
     return uno.systemPathToFileUrl(os.path.abspath(path))
 
 
+def prepare_formula_results(doc):
+    """Calculates every formula and enters each formula with a text result again, unchanged, so
+    that an Excel 97 file stored next carries its text results: that export writes a text result
+    only for a formula entered in this session, and a formula read from an .xls or .xlt keeps the
+    number type of its import (stored as 0) however often it is calculated."""
+    from com.sun.star.sheet.FormulaResult import STRING
+    doc.lockControllers()
+    try:
+        sheets = doc.Sheets
+        for index in range(sheets.Count):
+            sheet = sheets.getByIndex(index)
+            for area in sheet.queryFormulaCells(STRING).getRangeAddresses():
+                cells = sheet.getCellRangeByPosition(area.StartColumn, area.StartRow, area.EndColumn, area.EndRow)
+                for row, formulas in enumerate(cells.getFormulaArray()):
+                    for column, formula in enumerate(formulas):
+                        cells.getCellByPosition(column, row).setFormula(formula)
+    finally:
+        doc.unlockControllers()
+    doc.calculateAll()
+
+
 class HeadlessOffice:
     def __enter__(self):
         self.profile = tempfile.mkdtemp(prefix="quvena-tpl-profile-")

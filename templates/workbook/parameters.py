@@ -35,6 +35,7 @@ def common(first_date, second_date):
         21: ("报告日期", "date", None),
         27: ("统一社会信用代码", "text", None),
         29: ("报备号/防伪编号", "text", None),
+        36: ("会计师事务所所在城市（签章处“中国·”之后，空白时取地址中的城市）", "text", None),
     }
 
 
@@ -128,6 +129,7 @@ REDUCTION_PARAMETERS = ParameterColumns("Reduction", "减资", "L", "M", merged(
     33: ("减资公告媒体", "text", None),
     34: ("债务清偿或担保情况说明出具日期", "date", None),
     35: ("资产负债表及财产清单编制日", "date", None),
+    37: ("未按原出资比例减资的依据（空白时以股东会决议为依据）", "text", None),
 }))
 
 RESERVE_PARAMETERS = ParameterColumns("ReserveIncrease", "盈余公积、未分配利润等增资", "N", "O", merged(common(CUTOFF, ("转增基准日", "date", None)), PREVIOUS, {
@@ -161,7 +163,7 @@ INSTALMENT_INCREASE_PARAMETERS = ParameterColumns("InstalmentIncrease", "分期�
 # In the column order of the sheet (D to Q).
 ALL = [ESTABLISHMENT_PARAMETERS, INCREASE_PARAMETERS, INSTALMENT_FIRST_PARAMETERS, INSTALMENT_LATER_PARAMETERS,
        REDUCTION_PARAMETERS, RESERVE_PARAMETERS, INSTALMENT_INCREASE_PARAMETERS]
-LAST_ROW = 35
+LAST_ROW = 37
 
 # What the type cell (底稿归档参数!E1) holds for each type, in the column order above.
 TYPE_CELL_TEXTS = ["设立", "增资", "分期(首次)", "分期(非首次)", "减资", "资本公积", "分期补足后增资"]

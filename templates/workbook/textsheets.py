@@ -7,6 +7,11 @@ part of another one and no value contains a placeholder.
 
 Amount phrases give the figure in 元 and the capital numerals from the helper sheet 大写:
 "人民币5,000,000.00元（大写：人民币伍佰万元整）".
+
+Beside the first block, whose rows the reports fix, each text sheet keeps a second block (the
+report replaces it after its lists): the clauses that only stand in the report when their
+amount is not zero, lists of per-shareholder facts that no formula writer builds, and the
+signature block. A clause that does not apply yields "" and leaves no trace in the sentence.
 """
 import datasheets as ds
 import parameters as ps
@@ -55,6 +60,43 @@ def ratio(numerator, denominator):
     return 'IF(N(%s)=0,"0.00%%",%s)' % (denominator, percent("%s/%s" % (numerator, denominator)))
 
 
+def clause(amount_expression, text_expression):
+    """A clause that stands only when its amount (rounded to the cent) is not zero."""
+    return 'IF(ROUND(N(%s),6)=0,"",%s)' % (amount_expression, text_expression)
+
+
+def city_line(p):
+    """"中国·<city>": the city typed on 参数, else the city at the start of the firm's address
+    (after a province, up to its "市")."""
+    c = p.cell
+    address = c(18)
+    start = 'IFERROR(FIND("省",%s)+1,1)' % address
+    derived = 'IFERROR(MID(%s,%s,FIND("市",%s,%s)-%s),"")' % (address, start, address, start, start)
+    return '"中国·"&IF(%s&""<>"",%s&"",%s)' % (c(36), c(36), derived)
+
+
+def filing_line(p):
+    """The filing or anti-counterfeit number under the report number, when there is one."""
+    return 'IF(%s&""="","","报备号/防伪编号："&%s)' % (p.cell(29), p.cell(29))
+
+
+def joined(cells):
+    """Per-shareholder phrases that each end in "；", joined, the last "；" turned into "。"."""
+    text = "&".join(cells)
+    return 'IF(LEN(%s)=0,"",LEFT(%s,LEN(%s)-1)&"。")' % (text, text, text)
+
+
+def noncash_clause(amount_expression):
+    """Follows the money part of a sentence; nothing when no asset other than money came in."""
+    return clause(amount_expression, '"，以非货币资产出资"&%s' % yuan(amount_expression))
+
+
+def noncash_note(amount_expression):
+    return clause(amount_expression,
+                  '"股东以非货币资产出资"&%s&"，各股东的出资方式及金额见附件1。我们查阅了有关资产的评估报告及全体股东对作价的确认文件，'
+                  '检查了财产权转移手续的办理情况。"' % yuan(amount_expression))
+
+
 def common_tokens(p, entity_suffix=""):
     """The placeholders every report shares, built from the type's parameter column p."""
     c = p.cell
@@ -74,7 +116,7 @@ def common_tokens(p, entity_suffix=""):
         "【法定代表人】": text(c(4)),
         "【住所】": text(c(6)),
         "【统一社会信用代码】": text(c(27)),
-        "【报备号】": text(c(29)),
+        "【报备号】": filing_line(p),
         "【决议日期】": date_text(c(25)),
         "【章程日期】": date_text(c(26)),
         "【出资期限】": date_text(c(28)),
@@ -84,22 +126,38 @@ def common_tokens(p, entity_suffix=""):
     }
 
 
+def noncash(sheet, first, last):
+    return "SUM('%s'!$%s$%d:$%s$%d)" % (sheet.name, first, sheet.first, last, sheet.last)
+
+
 def form_tokens(sheet, cash, noncash_first, noncash_last):
     s = sheet.name
     return {
         "【货币出资】": yuan("SUM('%s'!$%s$%d:$%s$%d)" % (s, cash, sheet.first, cash, sheet.last)),
-        "【非货币出资】": yuan("SUM('%s'!$%s$%d:$%s$%d)" % (s, noncash_first, sheet.first, noncash_last, sheet.last)),
+        "【非货币出资】": yuan(noncash(sheet, noncash_first, noncash_last)),
         "【股东人数】": count_names(sheet),
     }
 
 
 class TextSheet:
-    def __init__(self, name, value_column, token_column, rows):
+    def __init__(self, name, value_column, token_column, rows, more=None):
         self.name = name
         self.value_column = value_column
         self.token_column = token_column
-        # [(row, placeholder, formula)]
+        # [(row, placeholder, formula)]: the first block, then the second one.
         self.rows = rows
+        self.more = more or []
+
+
+def more_block(first_row, last_row, tokens):
+    """The second block: the placeholders of `tokens` (in their order) from first_row on."""
+    return laid_out(first_row, list(tokens), tokens, last_row=last_row)
+
+
+def per_row(sheet_name, column, first, last, phrase):
+    """Template formulas of a helper column of a text sheet: `phrase` (with {r} for the data
+    row) for each row of a data sheet. Returned as [(address, formula)]."""
+    return [("%s%d" % (column, r), phrase.replace("{r}", str(r))) for r in range(first, last + 1)]
 
 
 def laid_out(first_row, order, tokens, fixed=None, last_row=None):
@@ -121,10 +179,36 @@ def laid_out(first_row, order, tokens, fixed=None, last_row=None):
     return [(r, rows[r], tokens[rows[r]]) for r in sorted(rows)]
 
 
+def helper_column(sheet, phrase_column, joined_column, first, last, phrase):
+    """A helper column pair of a text sheet: `phrase` (with {r} for the data row) in
+    phrase_column for rows first to last, and in joined_column each row's phrase followed by
+    those of the rows below, so that the first row holds the whole list."""
+    cells = per_row(sheet, phrase_column, first, last, phrase)
+    for r in range(first, last + 1):
+        below = "&%s%d" % (joined_column, r + 1) if r < last else ""
+        cells.append(("%s%d" % (joined_column, r), "%s%d%s" % (phrase_column, r, below)))
+    HELPERS.append((sheet, cells))
+    return "%s!$%s$%d" % (sheet if sheet.isalpha() else "'%s'" % sheet, joined_column, first)
+
+
+# (text sheet, [(address, formula)]): the helper columns that the template writes.
+HELPERS = []
+
+
+def list_sentence(joined_cell):
+    """The joined phrases (each ending in "；") as one sentence ending in "。"."""
+    return 'IF(%s="","",LEFT(%s,LEN(%s)-1)&"。")' % (joined_cell, joined_cell, joined_cell)
+
+
+def wan_text(cell):
+    return 'TEXT(N(%s)*10000,"#,##0.00")' % cell
+
+
 # 设立 (sheet J, rows 5 to 24; B8, B13, B14 are read by the payment sentences).
 P = ps.ESTABLISHMENT_PARAMETERS
+S = ds.ESTABLISHMENT
 J_TOKENS = dict(common_tokens(P, "（筹）"))
-J_TOKENS.update(form_tokens(ds.ESTABLISHMENT, "D", "E", "H"))
+J_TOKENS.update(form_tokens(S, "D", "E", "H"))
 J_TOKENS.update({
     "【注册资本】": money(P.cell(7)),
     "【实收资本】": money(P.cell(8)),
@@ -132,52 +216,94 @@ J_TOKENS.update({
     "【公司类型】": text(P.cell(9)),
     "【名称申报文号】": text(P.cell(22)),
 })
+OVER = "SUM(%s)-SUM(%s)" % (S.total("I"), S.total("J"))
+SHORT = "MAX(0,%s-%s)" % (P.cell(7), P.cell(8))
+J_MORE = {
+    "【中国城市】": city_line(P),
+    "【名称申报】": 'IF(%s&""="","已办理企业名称自主申报","已办理企业名称自主申报（文号："&%s&"）")' % (P.cell(22), P.cell(22)),
+    "【出资差额说明】": clause(OVER, '"股东实际缴纳的出资超过其认缴注册资本的部分"&%s&"计入资本公积。"' % yuan(OVER))
+                 + "&" + clause(SHORT, '"截至"&%s&"止，尚有申请登记的注册资本"&%s&"未缴足。"'
+                                % (date_text(P.cell(5)), yuan(SHORT))),
+    "【非货币出资条款】": noncash_clause(noncash(S, "E", "H")),
+    "【非货币出资说明】": noncash_note(noncash(S, "E", "H")),
+}
+# Under attachment 1's detail table: what the table shows but does not say.
+EXCESS = "%s-%s" % (ds.ESTABLISHMENT.total("I"), ds.ESTABLISHMENT.total("J"))
+J_TOKENS["【明细表注】"] = clause(EXCESS, '"注：股东实际出资超过认缴注册资本的部分"&%s&"计入资本公积。"' % yuan(EXCESS))
 J_SHEET = TextSheet("J", "B", "C", laid_out(5, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【缴存日期】", "【注册资本】", "【实收资本】",
     "【出资期限】", "【章程日期】", "【开户银行】", "【银行账号】", "【事务所】", "【事务所地址】",
-    "【注册会计师一】", "【注册会计师二】", "【报告日期】", "【股东人数】", "【货币出资】", "【非货币出资】",
-    "【实收比例】", "【报备号】"], J_TOKENS, {8: "【缴存日期】", 13: "【开户银行】", 14: "【银行账号】"}, 24))
+    "【注册会计师一】", "【注册会计师二】", "【报告日期】", "【股东人数】", "【货币出资】",
+    "【实收比例】", "【报备号】", "【明细表注】"], J_TOKENS, {8: "【缴存日期】", 13: "【开户银行】", 14: "【银行账号】"}, 24),
+    more_block(25, 36, J_MORE))
 
-# 增资 (sheet ZZ, rows 9 to 35).
+# 增资 (sheet ZZ, rows 9 to 35; second block rows 36 to 58).
 P = ps.INCREASE_PARAMETERS
+S = ds.INCREASE_NEW
 ZZ_TOKENS = dict(common_tokens(P))
-ZZ_TOKENS.update(form_tokens(ds.INCREASE_NEW, "C", "D", "G"))
+ZZ_TOKENS.update(form_tokens(S, "C", "D", "G"))
+# The increase report names the non-monetary part only in its opinion, as a clause.
+ZZ_TOKENS["【非货币出资】"] = noncash_clause(noncash(S, "D", "G"))
 ZZ_TOKENS.update({
     "【原注册资本】": money(P.cell(7)),
     "【原实收资本】": money(P.cell(8)),
     "【新增注册资本】": money(P.cell(30)),
     "【变更后注册资本】": money(P.cell(9)),
-    "【本次实收】": money("SUM(%s)" % ds.INCREASE_NEW.total("B")),
-    "【计入实收资本】": money("SUM(%s)" % ds.INCREASE_NEW.total("I")),
+    "【本次实收】": money("SUM(%s)" % S.total("B")),
+    "【计入实收资本】": money("SUM(%s)" % S.total("I")),
     "【变更后实收资本】": money(P.cell(31)),
 })
+RESERVE = "SUM(%s)" % S.total("K")
+ZZ_MORE = {
+    "【中国城市】": city_line(P),
+    "【计入资本公积说明】": clause(RESERVE, '"，超过认缴新增注册资本的部分"&%s&"计入资本公积"' % yuan(RESERVE)),
+    "【非货币出资说明】": noncash_note(noncash(S, "D", "G")),
+}
 ZZ_SHEET = TextSheet("ZZ", "F", "G", laid_out(9, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【原注册资本】", "【原实收资本】", "【新增注册资本】",
     "【变更后注册资本】", "【本次实收】", "【变更后实收资本】", "【决议日期】", "【章程日期】", "【出资期限】",
     "【前次验资事务所】", "【前次验资报告文号】", "【前次验资报告日期】", "【缴存日期】", "【开户银行】",
     "【银行账号】", "【事务所】", "【事务所地址】", "【注册会计师一】", "【注册会计师二】", "【报告日期】",
-    "【计入实收资本】", "【货币出资】", "【非货币出资】", "【报备号】"], ZZ_TOKENS, last_row=35))
+    "【计入实收资本】", "【货币出资】", "【非货币出资】", "【报备号】"], ZZ_TOKENS, last_row=35),
+    more_block(36, 58, ZZ_MORE))
 
-# 分期首次 (sheet G, rows 1 to 24; Q4, Q10, Q11 are read by the payment sentences).
+# 分期首次 (sheet G, rows 1 to 24; Q4, Q10, Q11 are read by the payment sentences; second block
+# rows 25 to 58; helper columns S and T).
 P = ps.INSTALMENT_FIRST_PARAMETERS
+S = ds.INSTALMENT_FIRST
+D = "'%s'!" % S.name
 G_TOKENS = dict(common_tokens(P, "（筹）"))
-G_TOKENS.update(form_tokens(ds.INSTALMENT_FIRST, "D", "E", "H"))
+G_TOKENS.update(form_tokens(S, "D", "E", "H"))
 G_TOKENS.update({
     "【注册资本】": money(P.cell(7)),
     "【本期实收】": money(P.cell(8)),
     "【实收比例】": ratio(P.cell(8), P.cell(7)),
     "【未缴注册资本】": money(P.cell(30)),
     "【公司类型】": text(P.cell(9)),
-    "【名称申报文号】": text(P.cell(22)),
+    "【名称申报文号】": 'IF(%s&""="","","（文号："&%s&"）")' % (P.cell(22), P.cell(22)),
 })
+OUTSTANDING = helper_column("G", "S", "T", S.first, S.last,
+                            'IF(N(%sK{r})<=0,"",%sA{r}&"尚未缴纳的出资为人民币"&%s&"元，应于"&%s&"之前缴足；")'
+                            % (D, D, wan_text(D + "K{r}"),
+                               date_text('IF(%sL{r}&""="",%s,%sL{r})' % (D, P.cell(28), D))))
+G_MORE = {
+    "【中国城市】": city_line(P),
+    "【非货币出资条款】": noncash_clause(noncash(S, "E", "H")),
+    "【非货币出资说明】": noncash_note(noncash(S, "E", "H")),
+    "【未缴明细】": list_sentence(OUTSTANDING),
+}
+G_TOKENS["【明细表注】"] = clause(P.cell(30), '"注：尚未缴纳的注册资本为"&%s&"，由股东于"&%s&"之前缴足。"'
+                                % (yuan(P.cell(30)), date_text(P.cell(28))))
 G_SHEET = TextSheet("G", "Q", "R", laid_out(1, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【缴存日期】", "【注册资本】", "【本期实收】",
     "【实收比例】", "【未缴注册资本】", "【出资期限】", "【开户银行】", "【银行账号】", "【章程日期】",
     "【事务所】", "【事务所地址】", "【注册会计师一】", "【注册会计师二】", "【报告日期】", "【股东人数】",
-    "【货币出资】", "【非货币出资】", "【报备号】", "【公司类型】", "【名称申报文号】", "【法定代表人】"],
-    G_TOKENS, {4: "【缴存日期】", 10: "【开户银行】", 11: "【银行账号】"}, 24))
+    "【货币出资】", "【报备号】", "【公司类型】", "【名称申报文号】", "【法定代表人】", "【明细表注】"],
+    G_TOKENS, {4: "【缴存日期】", 10: "【开户银行】", 11: "【银行账号】"}, 24),
+    more_block(25, 58, G_MORE))
 
-# 分期非首次 (sheet fsc, rows 1 to 28; P5, P11, P12 are read by the payment sentences).
+# 分期非首次 (sheet fsc, rows 1 to 28; P5, P11, P12 are read by the payment sentences; second
+# block rows 29 to 57).
 P = ps.INSTALMENT_LATER_PARAMETERS
 FSC_TOKENS = dict(common_tokens(P))
 FSC_TOKENS.update({
@@ -190,40 +316,69 @@ FSC_TOKENS.update({
     "【本期期次】": '"第"&%s&"期"' % P.cell(9),
     "【股东人数】": count_names(ds.INSTALMENT_LATER),
 })
+FSC_MORE = {
+    "【中国城市】": city_line(P),
+}
 FSC_SHEET = TextSheet("fsc", "P", "Q", laid_out(1, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【本期期次】", "【缴存日期】", "【注册资本】",
     "【前期实收资本】", "【本期实收】", "【累计实收资本】", "【累计实收比例】", "【开户银行】", "【银行账号】",
     "【未缴注册资本】", "【出资期限】", "【决议日期】", "【章程日期】", "【前次验资事务所】",
     "【前次验资报告文号】", "【前次验资报告日期】", "【事务所】", "【事务所地址】", "【注册会计师一】",
     "【注册会计师二】", "【报告日期】", "【统一社会信用代码】", "【股东人数】", "【账户名称】", "【报备号】"],
-    FSC_TOKENS, {5: "【缴存日期】", 11: "【开户银行】", 12: "【银行账号】"}, 28))
+    FSC_TOKENS, {5: "【缴存日期】", 11: "【开户银行】", 12: "【银行账号】"}, 28),
+    more_block(29, 57, FSC_MORE))
 
-# 减资 (sheet F, rows 9 to 35).
+# 减资 (sheet F, rows 9 to 35; second block rows 36 to 58; helper columns K and L).
 P = ps.REDUCTION_PARAMETERS
+S1 = ds.REDUCTION_CHANGE
+S2 = ds.REDUCTION_AFTER
+D2 = "'%s'!" % S2.name
+REPAID = "SUM(%s)" % S1.total("D")
+NOT_REPAID = '"本次减少的是股东尚未实缴的认缴出资，不涉及向股东退还出资。"'
 F_TOKENS = dict(common_tokens(P))
 F_TOKENS.update({
     "【原注册资本】": money(P.cell(7)),
     "【原实收资本】": money(P.cell(8)),
     "【减少注册资本】": money(P.cell(30)),
     "【变更后注册资本】": money(P.cell(9)),
-    "【退还出资】": money("SUM(%s)" % ds.REDUCTION_CHANGE.total("D")),
+    "【退还出资】": money(REPAID),
     "【变更后实收资本】": money(P.cell(31)),
-    "【退款日期】": date_text(P.cell(15)),
+    "【退还审验结果】": 'IF(ROUND(N(%s),6)=0,%s,"向股东退还出资"&%s&"，已于"&%s&"前支付完毕，我们检查了相关支付凭证。")'
+                  % (REPAID, NOT_REPAID, money(REPAID), date_text(P.cell(15))),
     "【公告日期】": date_text(P.cell(32)),
     "【公告媒体】": text(P.cell(33)),
     "【债务说明日期】": date_text(P.cell(34)),
     "【资产负债表日】": date_text(P.cell(35)),
     "【申报期届满日】": date_text(P.cell(28)),
 })
+PAID_BEFORE = helper_column("F", "K", "L", S2.first, S2.last,
+                            'IF(%sA{r}&""="","",%sA{r}&"已实缴出资人民币"&%s&"元；")' % (D2, D2, wan_text(D2 + "B{r}")))
+UNEVEN = ("SUMPRODUCT(ABS(ROUND(%sG%d:G%d,4)-%sJ%d:J%d))" % (D2, S2.first, S2.last, D2, S2.first, S2.last))
+F_MORE = {
+    "【中国城市】": city_line(P),
+    "【退还程序】": clause(REPAID, '"和退还出资的支付凭证"'),
+    "【退还说明】": 'IF(ROUND(N(%s),6)=0,%s,"贵公司已向股东退还出资合计"&%s&"。")' % (REPAID, NOT_REPAID, money(REPAID)),
+    "【变更前实缴明细】": list_sentence(PAID_BEFORE),
+    "【减资比例说明】": 'IF(%s<0.00005,"","本次减资未按股东原出资比例进行，"&IF(%s&""="","各股东减少的出资额以"&%s&"股东会决议为依据",'
+                  '"其依据为"&%s)&"。")' % (UNEVEN, P.cell(37), date_text(P.cell(25)), P.cell(37)),
+}
+F_TOKENS["【明细表注】"] = 'IF(ROUND(N(%s),6)=0,"注："&%s,"注：本次减少的已实缴出资"&%s&"已退还股东。")' % (
+    REPAID, NOT_REPAID, yuan(REPAID))
 F_SHEET = TextSheet("F", "I", "J", laid_out(9, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【原注册资本】", "【原实收资本】", "【减少注册资本】",
-    "【变更后注册资本】", "【退还出资】", "【变更后实收资本】", "【决议日期】", "【章程日期】", "【公告日期】",
-    "【公告媒体】", "【债务说明日期】", "【资产负债表日】", "【申报期届满日】", "【退款日期】",
+    "【变更后注册资本】", "【变更后实收资本】", "【决议日期】", "【章程日期】", "【公告日期】",
+    "【公告媒体】", "【债务说明日期】", "【资产负债表日】", "【申报期届满日】", "【退还审验结果】",
     "【前次验资事务所】", "【前次验资报告文号】", "【前次验资报告日期】", "【事务所】", "【事务所地址】",
-    "【注册会计师一】", "【注册会计师二】", "【报告日期】", "【统一社会信用代码】", "【报备号】"], F_TOKENS, last_row=35))
+    "【注册会计师一】", "【注册会计师二】", "【报告日期】", "【统一社会信用代码】", "【报备号】", "【明细表注】"], F_TOKENS,
+    last_row=35),
+    more_block(36, 58, F_MORE))
 
-# 分期补足后增资 (sheet slzz, rows 3 to 27; A1 holds the project marker).
+# 分期补足后增资 (sheet slzz, rows 3 to 27, A1 holds the project marker; second block rows 28 to
+# 52; helper columns J and K).
 P = ps.INSTALMENT_INCREASE_PARAMETERS
+S = ds.INSTALMENT_INCREASE
+N1 = ds.INCREASE_NEW
+DS = "'%s'!" % S.name
 SLZZ_TOKENS = dict(common_tokens(P))
 SLZZ_TOKENS.update({
     "【原注册资本】": money(P.cell(7)),
@@ -234,16 +389,41 @@ SLZZ_TOKENS.update({
     "【变更后注册资本】": money(P.cell(9)),
     "【变更后实收资本】": money(P.cell(33)),
 })
+COMPLETION = helper_column("slzz", "J", "K", S.first, S.last,
+                           'IF(N(%sH{r})<=0,"",%sA{r}&"以"&IF(%sD{r}&""="","货币",%sD{r})&"补足前期未缴出资人民币"&%s&"元；")'
+                           % (DS, DS, DS, DS, wan_text(DS + "H{r}")))
+COMPLETION_NONCASH = ('SUMPRODUCT((%sD%d:D%d<>"")*(%sD%d:D%d<>"货币")*%sH%d:H%d)'
+                      % (DS, S.first, S.last, DS, S.first, S.last, DS, S.first, S.last))
+NEW_NONCASH = noncash(N1, "D", "G")
+RECEIVED_CASH = "SUM(%s)+%s-%s" % (N1.total("C"), P.cell(30), COMPLETION_NONCASH)
+RECEIVED_NONCASH = "%s+%s" % (NEW_NONCASH, COMPLETION_NONCASH)
+SLZZ_MORE = {
+    "【中国城市】": city_line(P),
+    "【补足明细】": list_sentence(COMPLETION),
+    "【本次收到合计】": money("%s+%s" % (P.cell(30), P.cell(32))),
+    "【出资方式合计】": '"其中以货币出资"&%s&%s' % (yuan(RECEIVED_CASH), clause(RECEIVED_NONCASH,
+                                                          '"，以非货币资产出资"&%s' % yuan(RECEIVED_NONCASH))),
+    "【非货币出资说明】": noncash_note(RECEIVED_NONCASH),
+}
 SLZZ_SHEET = TextSheet("slzz", "B", "C", laid_out(3, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【缴存日期】", "【原注册资本】", "【原实收资本】",
     "【本次补足】", "【新增注册资本】", "【本次新增实收】", "【变更后注册资本】", "【变更后实收资本】",
     "【决议日期】", "【章程日期】", "【出资期限】", "【前次验资事务所】", "【前次验资报告文号】",
     "【前次验资报告日期】", "【开户银行】", "【银行账号】", "【事务所】", "【事务所地址】", "【注册会计师一】",
-    "【注册会计师二】", "【报告日期】", "【报备号】"], SLZZ_TOKENS, last_row=27))
+    "【注册会计师二】", "【报告日期】", "【报备号】"], SLZZ_TOKENS, last_row=27),
+    more_block(28, 52, SLZZ_MORE))
 
-# 公积转增 (sheet 6, rows 1 to 23).
+# 公积转增 (sheet 6, rows 1 to 23; second block rows 24 to 48).
 P = ps.RESERVE_PARAMETERS
 M = "'%s'" % ds.RESERVE_MAIN.name
+CAPITAL, SURPLUS, STATUTORY, PROFIT = ("SUM(%s!%s)" % (M, ds.RESERVE_MAIN.rows(c)) for c in "IJKL")
+SOURCES = ('MID(%s&%s&%s,2,1000)'
+           % (clause(CAPITAL, '"、资本公积"&%s' % yuan(CAPITAL)),
+              clause(SURPLUS, '"、盈余公积"&%s&%s' % (yuan(SURPLUS), clause(STATUTORY, '"（其中法定盈余公积"&%s&"）"'
+                                                                            % yuan(STATUTORY)))),
+              clause(PROFIT, '"、未分配利润"&%s' % yuan(PROFIT))))
+TAXABLE = "SUM(%s)" % ds.RESERVE_MAIN.total("F")
+TAX = "SUM(%s)" % ds.RESERVE_MAIN.total("G")
 SIX_TOKENS = dict(common_tokens(P))
 SIX_TOKENS.update({
     "【原注册资本】": money(P.cell(7)),
@@ -251,21 +431,29 @@ SIX_TOKENS.update({
     "【转增资本合计】": money(P.cell(30)),
     "【变更后注册资本】": money(P.cell(9)),
     "【变更后实收资本】": money(P.cell(31)),
-    "【资本公积转增】": yuan("SUM(%s!%s)" % (M, ds.RESERVE_MAIN.rows("I"))),
-    "【盈余公积转增】": yuan("SUM(%s!%s)" % (M, ds.RESERVE_MAIN.rows("J"))),
-    "【法定盈余公积转增】": yuan("SUM(%s!%s)" % (M, ds.RESERVE_MAIN.rows("K"))),
-    "【未分配利润转增】": yuan("SUM(%s!%s)" % (M, ds.RESERVE_MAIN.rows("L"))),
-    "【法定公积金留存比例】": 'TEXT(%s!$T$9,"0.00")&"%%"' % M,
+    "【转增来源】": SOURCES,
+    "【中国城市】": city_line(P),
+    "【事务所地址】": text(P.cell(18)),
+    "【报备号】": filing_line(P),
+    "【法定公积金留存】": clause(STATUTORY, '"转增后法定盈余公积的留存额为人民币"&TEXT(%s!$S$9,"#,##0.00")&"元，占转增前注册资本的"'
+                                        '&TEXT(%s!$T$9,"0.00")&"%%。"' % (M, M)),
     "【转增基准日】": date_text(P.cell(15)),
     "【审计报告文号】": text(P.cell(32)),
     "【审计机构】": text(P.cell(33)),
 })
+SIX_MORE = {
+    "【前次验资报告日期】": date_text(P.cell(24)),
+    "【代扣个税说明】": 'IF(ROUND(N(%s),6)=0,"无需要说明的其他事项。","自然人股东以盈余公积、未分配利润转增资本的部分'
+                  '（应税转增额"&%s&"）应按“利息、股息、红利所得”缴纳个人所得税"&%s&"，由贵公司代扣代缴。")'
+                  % (TAX, yuan(TAXABLE), yuan(TAX)),
+}
 SIX_SHEET = TextSheet("6", "B", "C", laid_out(1, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【转增基准日】", "【原注册资本】", "【原实收资本】",
-    "【转增资本合计】", "【资本公积转增】", "【盈余公积转增】", "【法定盈余公积转增】", "【未分配利润转增】",
-    "【变更后注册资本】", "【变更后实收资本】", "【法定公积金留存比例】", "【决议日期】", "【审计机构】",
+    "【转增资本合计】", "【转增来源】", "【中国城市】", "【法定公积金留存】",
+    "【变更后注册资本】", "【变更后实收资本】", "【决议日期】", "【审计机构】",
     "【审计报告文号】", "【前次验资事务所】", "【前次验资报告文号】", "【事务所】", "【注册会计师一】",
-    "【注册会计师二】", "【报告日期】"], SIX_TOKENS, last_row=23))
+    "【注册会计师二】", "【报告日期】", "【事务所地址】", "【报备号】"], SIX_TOKENS, last_row=23),
+    more_block(24, 48, SIX_MORE))
 
 REPORT_SHEETS = [J_SHEET, ZZ_SHEET, G_SHEET, FSC_SHEET, F_SHEET, SLZZ_SHEET, SIX_SHEET]
 
@@ -289,6 +477,37 @@ def scope_text():
         parts.append('"截至"&%s&"止%s"' % (date_text(p.cell(p.cutoff_row())), subject))
     return "CHOOSE(%s,%s)" % (TYPE_INDEX, ",".join(parts))
 
+
+def letter_scope():
+    """审验范围 of the letter, for the type in the type cell only (column order of 参数)."""
+    common = "审验范围包括与本次验资有关的出资者、出资币种、出资金额、出资时间、出资方式和出资比例"
+    texts = [
+        common + "，货币出资的存入情况，以及非货币资产出资的评估作价和财产权转移情况。",
+        common + "，新增出资的存入情况及相关会计处理，以及变更后的注册资本和实收资本。",
+        common + "（本次为首期出资），货币出资的存入情况，以及非货币资产出资的评估作价和财产权转移情况。",
+        common + "，本期出资的存入情况及相关会计处理，以及本期变更后的累计实收资本。",
+        "审验范围包括减资的股东、减资金额、减资方式和减资后的出资比例，债务清偿或债务担保情况，相关会计处理，"
+        "以及减资后的注册资本和实收资本。",
+        "审验范围包括转增资本的来源、金额及各股东的转增额，转增前后资本公积、盈余公积和未分配利润的余额，相关会计处理，"
+        "以及转增后的注册资本和实收资本。",
+        common + "，补足前期出资和新增出资的存入情况及相关会计处理，以及变更后的注册资本和实收资本。",
+    ]
+    return "CHOOSE(%s,%s)" % (TYPE_INDEX, ",".join('"%s"' % t for t in texts))
+
+
+FIRM = chosen(17)
+# The letter's second block (sheet J, rows 44 to 58): the parties' addresses and signatories,
+# the number of report copies, the scope of the type.
+LETTER_MORE = laid_out(44, ["【甲方地址】", "【乙方地址】", "【甲方签署人】", "【乙方签署人】", "【报告份数】", "【审验范围】"], {
+    "【甲方地址】": chosen(6) + '&""',
+    "【乙方地址】": chosen(18) + '&""',
+    # A company being established signs through the shareholders' representative.
+    "【甲方签署人】": 'IF(OR(%s=1,%s=3),"全体股东授权代表","法定代表人或授权代表")' % (TYPE_INDEX, TYPE_INDEX),
+    # A partnership firm signs through its managing partner.
+    "【乙方签署人】": 'IF(ISNUMBER(FIND("合伙",%s)),"执行事务合伙人","法定代表人")' % FIRM,
+    "【报告份数】": 'IF(N(%s!$E$6)<=0,"____",%s!$E$6&"")' % (ARCHIVE, ARCHIVE),
+    "【审验范围】": letter_scope(),
+}, last_row=58)
 
 LETTER_ROWS = [
     (38, "【委托单位】", 'IF(%s=1,%s&"（筹）",IF(%s=3,%s&"（筹）",%s&""))'

@@ -39,7 +39,8 @@ class Builder:
     def number_format(self, code):
         if code not in self.formats:
             keeper = self.doc.NumberFormats
-            key = keeper.queryKey(code, self.locale, False)
+            # "General" is the standard format, which has a name of its own in each locale.
+            key = keeper.getStandardIndex(self.locale) if code == "General" else keeper.queryKey(code, self.locale, False)
             if key == -1:
                 key = keeper.addNew(code, self.locale)
             self.formats[code] = key
@@ -348,6 +349,11 @@ class Builder:
             rng = sheet.getCellRangeByName("%s%d:%s%d" % (letter, data.first, letter, data.last))
             fmt = {"amount": "#,##0.00;-#,##0.00;", "ratio": "0.00%;-0.00%;", "date": "YYYY-MM-DD",
                    "text": "@", "name": "@"}[kind]
+            # A formula's text shows the same in the standard format, and only there does the
+            # office keep track of its text result: an .xls stores a formula in a text-formatted
+            # cell with the result 0.
+            if formula is not None and fmt == "@":
+                fmt = "General"
             self.style(rng, fmt=fmt)
             if formula is None:
                 self.style(rng, back=INPUT_BACK, locked=False)
@@ -406,15 +412,19 @@ class Builder:
     def text_sheets(self, marker):
         for text_sheet in ts.REPORT_SHEETS:
             sheet = self.sheet(text_sheet.name)
-            for row, token, formula in text_sheet.rows:
+            for row, token, formula in text_sheet.rows + text_sheet.more:
                 self.put(sheet, "%s%d" % (text_sheet.token_column, row), token)
                 self.put(sheet, "%s%d" % (text_sheet.value_column, row), "=" + formula)
             self.widths(sheet, {text_sheet.token_column: 22, text_sheet.value_column: 60})
         j = self.sheet("J")
-        for row, token, formula in ts.LETTER_ROWS:
+        for row, token, formula in ts.LETTER_ROWS + ts.LETTER_MORE:
             self.put(j, "C%d" % row, token)
             self.put(j, "B%d" % row, "=" + formula)
-        self.put(j, "B1", "设立验资报告的文字（第5至24行）与业务约定书的文字（第38至42行）：C列为模板中的占位符，B列为替换后的文字。")
+        for name, cells in ts.HELPERS:
+            sheet = self.sheet(name)
+            for address, formula in cells:
+                self.put(sheet, address, "=" + formula)
+        self.put(j, "B1", "设立验资报告的文字（第5至36行）与业务约定书的文字（第38至42行、第44至58行）：C列为模板中的占位符，B列为替换后的文字。")
         self.put(j, "B37", "验资业务约定书")
         self.put(self.sheet("slzz"), "A1", marker)
         self.put(self.sheet("slzz"), "A2", "本表为项目标识表，请勿修改A1单元格。")

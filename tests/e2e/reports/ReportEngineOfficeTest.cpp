@@ -285,9 +285,9 @@ TEST_F(ReportOfficeTest, ReductionRepeatsItsListsAndReserveFillsTheFigureTable) 
     dialogs.show(office::DialogId::VerificationType);
     run("reduction");
     ASSERT_TRUE(documentMade());
-    EXPECT_EQ(between("cz1"), QStringLiteral("减少甲出资人民币10万元,减少乙出资人民币10万元。"));
+    EXPECT_EQ(between("cz1"), QStringLiteral("减少甲出资人民币10万元，减少乙出资人民币10万元。"));
     EXPECT_EQ(between("cz1"), between("cz3"));
-    EXPECT_EQ(between("cz2"), QStringLiteral("减少甲应出资人民币10万元,减少乙应出资人民币10万元。"));
+    EXPECT_EQ(between("cz2"), QStringLiteral("减少甲应出资人民币10万元，减少乙应出资人民币10万元。"));
     EXPECT_EQ(between("cz2"), between("cz4"));
     EXPECT_FALSE(dialogs.isOpen(office::DialogId::VerificationType));
 

@@ -185,6 +185,8 @@ TEST_F(FormulaTextsTest, InstalmentSheetsWithBracketsInTheirNames) {
     EXPECT_EQ(text("fsc", "L8"), QStringLiteral("甲第2期缴纳的出资额人民币30万元，占注册资本的30%，出资方式为货币；"));
     EXPECT_TRUE(
         text("fsc", "M8").startsWith(QStringLiteral("甲第2期实际缴纳出资额人民币30万元。其中：货币出资30万元，于")));
+    // The company exists: its deposit account is its own, not that of a company being founded.
+    EXPECT_TRUE(text("fsc", "M8").contains(QStringLiteral("缴存贵公司在")));
     EXPECT_EQ(text("fsc", "N8"),
               QStringLiteral("本次变更后甲出资为人民币70万元，占注册资本的70%，占累计实收资本的50%；"));
 }
@@ -200,12 +202,17 @@ TEST_F(FormulaTextsTest, ReductionThroughBothSpellingsOfItsSheet) {
     put(s2, "G9", QStringLiteral("0.5"));
     put(s2, "I9", QStringLiteral("80"));
     put(s2, "J9", QStringLiteral("0.125"));
+    put(s1, "A10", QStringLiteral("乙"));
+    put(s1, "B10", QStringLiteral("5"));
+    put(s2, "A10", QStringLiteral("乙"));
     run(types::VerificationTypeId::Reduction);
-    EXPECT_EQ(text("F", "A9"), QStringLiteral("甲"));
-    EXPECT_EQ(text("F", "B9"), QStringLiteral("甲出资100万元，占原注册资本的50%。"));
-    EXPECT_EQ(text("F", "C9"), QStringLiteral("减少甲出资人民币20万元。"));
-    EXPECT_EQ(text("F", "D9"), QStringLiteral("减少甲应出资人民币20万元。"));
-    EXPECT_EQ(text("F", "E9"), QStringLiteral("变更后甲出资为人民币80万元，占变更后注册资本的12.5%。"));
+    EXPECT_EQ(text("F", "A9"), QStringLiteral("甲、"));
+    EXPECT_EQ(text("F", "B9"), QStringLiteral("甲出资100万元，占原注册资本的50%；"));
+    // Full-width commas between the shareholders' phrases, "。" after the last.
+    EXPECT_EQ(text("F", "C9"), QStringLiteral("减少甲出资人民币20万元，"));
+    EXPECT_EQ(text("F", "D9"), QStringLiteral("减少甲应出资人民币20万元，"));
+    EXPECT_EQ(text("F", "C10"), QStringLiteral("减少乙出资人民币5万元。"));
+    EXPECT_EQ(text("F", "E9"), QStringLiteral("变更后甲出资为人民币80万元，占变更后注册资本的12.5%；"));
 }
 
 TEST_F(FormulaTextsTest, OffsetWritersReadDataRowSixBelow) {
@@ -218,9 +225,13 @@ TEST_F(FormulaTextsTest, OffsetWritersReadDataRowSixBelow) {
     put(completion, "A9", QStringLiteral("甲"));
     put(completion, "M9", QStringLiteral("120"));
     put(completion, "N9", QStringLiteral("1"));
+    put(s1, "A9", QStringLiteral("甲"));
+    put(s1, "B9", QStringLiteral("50"));
+    put(s1, "C9", QStringLiteral("50"));
     run(types::VerificationTypeId::InstalmentIncrease);
     EXPECT_EQ(text("slzz", "D3"), QStringLiteral("甲"));
     EXPECT_EQ(text("slzz", "G3"), QStringLiteral("甲出资为人民币120万元，占变更后注册资本的100%。"));
+    EXPECT_TRUE(text("slzz", "F3").startsWith(QStringLiteral("甲实际缴纳新增出资额人民币50万元。其中：货币出资50万元，于")));
     EXPECT_TRUE(app->cellFormulaR1C1("slzz", "D4").isEmpty());
 
     put(main, "A2", QStringLiteral("键"));
@@ -234,7 +245,7 @@ TEST_F(FormulaTextsTest, OffsetWritersReadDataRowSixBelow) {
     run(types::VerificationTypeId::ReserveIncrease);
     EXPECT_EQ(text("6", "E2"), QStringLiteral("甲"));
     EXPECT_EQ(text("6", "F2"), QStringLiteral(" 甲股本总额106万元，其中本次增加股本6万元，以资本公积转增1万元，以盈余公"
-                                              "积转增2万元[其中以法定盈余公积转增0.5万元]，以未分配利润转增3万元。"));
+                                              "积转增2万元（其中以法定盈余公积转增0.5万元），以未分配利润转增3万元。"));
 }
 
 } // namespace

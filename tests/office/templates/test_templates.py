@@ -85,11 +85,8 @@ def write_formulas(doc, writer):
     return written
 
 
-def fill_document(doc, workbook, report):
-    """Fills a document from its template as the report does with an empty clipboard."""
-    from com.sun.star.text.ControlCharacter import PARAGRAPH_BREAK
-    sheet = workbook.Sheets.getByName(report["sheet"])
-    first, last, token_column, value_column = report["placeholders"]
+def replace_placeholders(doc, sheet, placeholder_range):
+    first, last, token_column, value_column = placeholder_range
     for row in range(first, last + 1):
         replace = doc.createReplaceDescriptor()
         replace.SearchString = cell_text(sheet, token_column, row)
@@ -97,6 +94,18 @@ def fill_document(doc, workbook, report):
         replace.SearchRegularExpression = False
         if replace.SearchString:
             doc.replaceAll(replace)
+
+
+def fill_document(doc, workbook, report):
+    """Fills a document from its template as the report does with an empty clipboard."""
+    sheet = workbook.Sheets.getByName(report["sheet"])
+    replace_placeholders(doc, sheet, report["placeholders"])
+    fill_lists(doc, workbook, report, sheet)
+    replace_placeholders(doc, sheet, report["more"])
+
+
+def fill_lists(doc, workbook, report, sheet):
+    from com.sun.star.text.ControlCharacter import PARAGRAPH_BREAK
     if not report["rows"]:
         return
     high, low = report["rows"]
@@ -292,7 +301,10 @@ class DocumentTemplateTest(unittest.TestCase):
     def placeholders(self, report):
         sheet = self.workbook.Sheets.getByName(report["sheet"])
         first, last, token_column, _ = report["placeholders"]
-        return [cell_text(sheet, token_column, row) for row in range(first, last + 1)]
+        tokens = [cell_text(sheet, token_column, row) for row in range(first, last + 1)]
+        # The second block may end before its last row.
+        first, last, token_column, _ = report["more"]
+        return tokens + [t for t in (cell_text(sheet, token_column, row) for row in range(first, last + 1)) if t]
 
     def test_bookmarks_and_placeholders_match_the_text_sheets(self):
         for name, report in REPORTS.items():
@@ -340,8 +352,22 @@ class DocumentTemplateTest(unittest.TestCase):
                     self.assertEqual(breaks, ["附件1", "附件2"])
                     # The attachment list and the signature block stand together on one page.
                     first = texts.index(next(t for t in texts if t.startswith("附件：")))
-                    last = texts.index(next(t for t in texts if t.startswith("报告日期：")))
+                    last = texts.index(next(t for t in texts if t.startswith("【中国城市】")))
                     self.assertEqual([p.ParaKeepTogether for p in paragraphs[first:last]], [True] * (last - first))
+                    # Two CPA lines, each with room for a seal (at least 25 mm a line), and no
+                    # printed instruction where the signatures and seals go.
+                    signatures = [p for p in paragraphs if "中国注册会计师：" in p.getString()]
+                    self.assertEqual(len(signatures), 2)
+                    for p in signatures:
+                        self.assertGreaterEqual(p.ParaBottomMargin + 600, 2500)
+                    self.assertNotIn("签名并盖章", "".join(texts))
+                    self.assertNotIn("（盖章）", "".join(texts))
+                    # The filing number stands right under the report number on the first page.
+                    self.assertEqual(texts[texts.index("【报告文号】") + 1], "【报备号】")
+                    # Every page carries its number and the page count.
+                    fields = [f for f in iterate(doc.TextFields.createEnumeration())]
+                    self.assertTrue(any(f.supportsService("com.sun.star.text.textfield.PageCount") for f in fields))
+                    self.assertTrue(any(f.supportsService("com.sun.star.text.textfield.PageNumber") for f in fields))
                     # Figures follow the Western line breaking, so that no amount breaks inside.
                     self.assertEqual(paragraphs[first].CharLocale.Language, "en")
                     self.assertEqual(paragraphs[first].CharLocaleAsian.Language, "zh")
@@ -397,8 +423,95 @@ class DocumentTemplateTest(unittest.TestCase):
             text = document_text(doc)
             for heading in ["设立验资", "增资", "减资", "转增资本", "银行询证函"]:
                 self.assertIn(heading, text)
+            change = text[text.index("三、增资"):text.index("四、减资")]
+            reduction = text[text.index("四、减资"):text.index("五、")]
+            conversion = text[text.index("五、"):]
+            # A change needs the articles before and after it; a reduction and a conversion
+            # also the business licence and the earlier report.
+            for section in (change, reduction, conversion):
+                self.assertIn("变更前的公司章程", section)
+                self.assertIn("章程修正案", section)
+            for section in (reduction, conversion):
+                self.assertIn("营业执照", section)
+                self.assertIn("前次验资报告", section)
         finally:
             doc.close(True)
+
+
+DIGITS = "零壹贰叁肆伍陆柒捌玖"
+
+
+def capital_numerals(amount):
+    """The capital numerals of an amount in 元, written out independently of the workbook's
+    helper sheet: one 零 for zeros inside the number or for a whole zero group between two
+    others, none for the zeros that end a group, 零 after a zero 元 digit before 角 (and after
+    元 before a lone 分), 整 unless the amount has 分."""
+    cents = round(amount * 100)
+    whole, jiao, fen = cents // 100, cents // 10 % 10, cents % 10
+    groups = []
+    while whole:
+        groups.append(whole % 10000)
+        whole //= 10000
+    out, zero = "", False
+    for index in reversed(range(len(groups))):
+        group = groups[index]
+        if group == 0:
+            zero = zero or bool(out)
+            continue
+        for position in (3, 2, 1, 0):
+            digit = group // 10 ** position % 10
+            if digit == 0:
+                zero = zero or bool(out)
+                continue
+            if zero:
+                out += "零"
+                zero = False
+            out += DIGITS[digit] + ["", "拾", "佰", "仟"][position]
+        zero = False
+        out += ["", "万", "亿"][index]
+    whole = cents // 100
+    if whole:
+        out += "元"
+    if jiao:
+        out += ("零" if whole and whole % 10 == 0 else "") + DIGITS[jiao] + "角"
+    elif fen and whole:
+        out += "零"
+    return out + (DIGITS[fen] + "分" if fen else "整")
+
+
+AMOUNT_WITH_NUMERALS = re.compile(r"人民币([\d,]+\.\d{2})元（大写：人民币([^）]+)）")
+# What the sample reports must say, and must not, beyond the checks every report gets.
+SAMPLE_WORDING = {
+    "设立.dot": (["文号：沪名称申报"], []),
+    "增资.dot": (["超过认缴新增注册资本的部分人民币600,000.00元计入资本公积"], []),
+    "分期.dot": (["杜海川尚未缴纳的出资为人民币6,000,000.00元，应于2029年12月31日之前缴足"], []),
+    "减资.dot": (["不涉及向股东退还出资", "本次减资未按股东原出资比例进行", "黄嘉明已实缴出资人民币3,840,000.00元"],
+               ["支付凭证", "退还出资合计"]),
+    "增资与分期.dot": (["周建国以货币补足前期未缴出资人民币1,920,000.00元", "合计人民币5,200,000.00元",
+                   "其中以货币出资人民币5,200,000.00元"], []),
+    "资本公积增资.dot": (["2020年6月30日出具了", "报备号/防伪编号：", "地址：上海市", "由贵公司代扣代缴"],
+                   ["[", "]", "代扣情况见"]),
+    "验资业务约定书.dot": (["一式3份", "地址：上海市浦东新区张衡路", "地址：上海市浦东新区世纪大道", "执行事务合伙人（签字）"],
+                     ["____份", "涉及减资的"]),
+}
+
+
+def wording_text(doc):
+    """The text a CPA signs for: the body of the document. Attachment 1, the detail table that
+    the reports fill from the data sheets, is checked on its own."""
+    text = doc.Text.getString().replace("\r\n", "\n")
+    if "\n附件1\n" in text and "\n附件2\n" in text:
+        text = text[:text.index("\n附件1\n")] + text[text.index("\n附件2\n"):]
+    return text
+
+
+class WordingTest(unittest.TestCase):
+    def test_capital_numerals_of_the_hard_cases(self):
+        cases = {1409.50: "壹仟肆佰零玖元伍角整", 6007.14: "陆仟零柒元壹角肆分", 1680.32: "壹仟陆佰捌拾元零叁角贰分",
+                 107000.53: "壹拾万柒仟元零伍角叁分", 325.04: "叁佰贰拾伍元零肆分", 10000500.07: "壹仟万零伍佰元零柒分",
+                 100000000.10: "壹亿元零壹角整", 101000000.01: "壹亿零壹佰万元零壹分", 100007000: "壹亿零柒仟元整"}
+        for amount, numerals in cases.items():
+            self.assertEqual(capital_numerals(amount), numerals, amount)
 
 
 def iterate(enumeration):
@@ -446,8 +559,8 @@ class SampleEngagementTest(unittest.TestCase):
                     else:
                         workbook.calculateAll()
                     sheet = workbook.Sheets.getByName(report["sheet"])
-                    first, last, token_column, value_column = report["placeholders"]
-                    self.assertEqual(error_cells(sheet, "%s%d:%s%d" % (value_column, first, value_column, last)), [])
+                    for first, last, token_column, value_column in (report["placeholders"], report["more"]):
+                        self.assertEqual(error_cells(sheet, "%s%d:%s%d" % (value_column, first, value_column, last)), [])
                     if report["rows"]:
                         high, low = report["rows"]
                         columns = sorted({step[1] for step in report["steps"]})
@@ -481,6 +594,7 @@ class SampleEngagementTest(unittest.TestCase):
                     try:
                         text = document_text(doc)
                         self.assertEqual(TOKEN.findall(text), [])
+                        self.check_wording(template, wording_text(doc))
                         for step in report["steps"]:
                             anchor = doc.Bookmarks.getByName(step[0]).getAnchor()
                             cursor = anchor.getText().createTextCursorByRange(anchor)
@@ -492,6 +606,27 @@ class SampleEngagementTest(unittest.TestCase):
                             self.assertEqual(table.getCellByName("C6").getString(), "5,000,000.00")
                     finally:
                         doc.close(True)
+
+    def check_wording(self, template, text):
+        # An existing company is never written as one being founded.
+        if template not in ("设立.dot", "分期.dot", "验资业务约定书.dot"):
+            self.assertNotIn("（筹）", text)
+        # No clause about an amount that is zero.
+        self.assertNotIn("人民币0.00元", text)
+        self.assertNotIn("零元整", text)
+        # Every capital-numeral form equals its figure.
+        pairs = AMOUNT_WITH_NUMERALS.findall(text)
+        self.assertTrue(pairs)
+        for figure, numerals in pairs:
+            self.assertEqual(numerals, capital_numerals(float(figure.replace(",", ""))), figure)
+        # One voice, no software wording, no instructions printed where the seals go.
+        for word in ("本所", "本系统", "软件", "签名并盖章"):
+            self.assertNotIn(word, text)
+        present, absent = SAMPLE_WORDING.get(template, ([], []))
+        for phrase in present:
+            self.assertIn(phrase, text)
+        for phrase in absent:
+            self.assertNotIn(phrase, text)
 
     def test_full_sample_lists_all_fifty_shareholders(self):
         workbook = office.load(os.path.join(EXAMPLES, "设立示例50名股东.xls"), read_only=True)

@@ -54,6 +54,21 @@ TEST(EstablishmentReport, ListsReadInRowOrderWithParagraphsWhereMarked) {
     EXPECT_EQ(fixture.wordProcessor()->document.markedText().section(u'|', 0, 0), "{gd}甲公司、乙公司、丙某");
 }
 
+TEST(EstablishmentReport, TheSecondPlaceholderBlockIsReplacedAfterTheListsWithinItsRows) {
+    EstablishmentFixture fixture;
+    fixture.addShareholder(9, "甲");
+    FakeSheet& j = fixture.sheet("J");
+    // A list text holding a placeholder of the second block shows that the block comes after the lists.
+    j.putText("E9", "认缴【条款】");
+    j.putText("C25", "【条款】");
+    j.putText("B25", "（无）");
+    j.putText("C36", "【城市】");
+    j.putText("B36", "中国·上海");
+    j.putText("C37", "【不读】");
+    j.putText("B37", "读了");
+    EXPECT_EQ(fixture.run("{gd}|{CZJE}|{gd1}|{CZJE1}|{gd2}|【城市】|【不读】"), "甲|认缴（无）|甲|F9\n|甲|中国·上海|【不读】");
+}
+
 TEST(EstablishmentReport, OneShareholderAndAGapRow) {
     EstablishmentFixture fixture;
     fixture.addShareholder(9, "甲");
