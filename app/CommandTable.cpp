@@ -136,6 +136,18 @@ Command menuCommand(const QString& name, int index) {
     return Command();
 }
 
+QString commandCaption(const Command& command) {
+    if (command.id == CommandId::None)
+        return {};
+    for (const MenuEntry& entry : entries())
+        if (entry.kind == MenuEntryKind::Item && entry.command == command)
+            return entry.caption.trimmed();
+    for (const ToolbarButton& button : buttons())
+        if (Command(button.command) == command)
+            return button.tooltip;
+    return {};
+}
+
 QString toolbarObjectName(const ToolbarButton& button, int position) {
     return button.key.isEmpty() ? QStringLiteral("button%1").arg(position) : button.key;
 }

@@ -82,6 +82,10 @@ CommandId toolbarCommand(const QString& key);
 // "help" runs its command whatever the index.
 Command menuCommand(const QString& name, int index);
 
+// The text a command goes by: its menu caption (without trailing blanks), else its toolbar
+// tooltip; empty for None. Names the command's undo step.
+QString commandCaption(const Command& command);
+
 // The stable object name of a toolbar button ("xj"; "button11" for the unnamed one) and of a
 // menu entry ("slbg(3)", "cssx").
 QString toolbarObjectName(const ToolbarButton& button, int position);

@@ -8,6 +8,7 @@
 #include "office/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
+#include "office/UndoStep.h"
 #include "office/UserMessages.h"
 #include "office/WordSession.h"
 
@@ -178,6 +179,8 @@ void ToolWindow::runCommand(const Command& command) {
         try {
             // The command works on the workbook active now, to its end.
             const office::WorkbookBinding binding(m_env.excel);
+            // Its changes to the workbook are one undo step, named after it.
+            const office::UndoStep undoStep(m_env.excel, commandCaption(command));
             office::endsAtFirstFailure([&] { procedure(m_env); });
         } catch (const std::exception&) {
             // No failure reaches the user from here: the command simply ends.

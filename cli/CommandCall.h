@@ -42,6 +42,8 @@ public:
     int storeDocument(office::Environment& env, const ParsedCommandLine& arguments, const QString& templateFile);
 
     PrintingMessages& messages() { return m_messages; }
+    // Where what a command made is printed (the path, the findings of a check).
+    QTextStream& output() { return m_output; }
 
 private:
     OfficeProvider& m_office;

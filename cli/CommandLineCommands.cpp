@@ -1,8 +1,10 @@
 #include "cli/CommandDeclaration.h"
 
+#include "checks/CheckEngine.h"
 #include "cli/CommandCall.h"
 #include "cli/CommandLineParser.h"
 #include "cli/CommandLineRunner.h"
+#include "cli/FindingsOutput.h"
 #include "office/FailureRules.h"
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
@@ -15,6 +17,8 @@
 #include "types/VerificationType.h"
 
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <array>
 
@@ -50,6 +54,50 @@ int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
     }
     reports::runReport(*env, *report);
     return call.storeDocument(*env, arguments, reports::templateFile(*report));
+}
+
+const QString kNotAProjectWorkbook = QStringLiteral("非标准验资项目表格！请打开或者新建标准验资项目表。");
+
+// The findings of a check as --json prints them.
+QJsonObject checkJson(const QString& workbook, const checks::CheckResult& result) {
+    int errors = 0;
+    for (const office::Finding& finding : result.findings)
+        errors += finding.severity == office::Severity::Error;
+    return {
+        {QStringLiteral("workbook"), workbook},
+        {QStringLiteral("type"), result.type ? result.type->listText : QString()},
+        {QStringLiteral("errors"), errors},
+        {QStringLiteral("reminders"), int(result.findings.size()) - errors},
+        {QStringLiteral("findings"), findingsJson(result.findings)},
+    };
+}
+
+int runCheck(CommandCall& call, const ParsedCommandLine& arguments) {
+    const QFileInfo workbook(arguments.positional[0]);
+    if (!workbook.isFile() || !workbook.isReadable())
+        return call.fail(QStringLiteral("找不到工作簿或无法读取：%1").arg(arguments.positional[0]));
+    office::Environment* env = call.environment();
+    if (!env)
+        return kNothingMade;
+    const office::WorkbookBinding binding(env->excel);
+    try {
+        // A copy: the file itself is never changed or saved, and the check writes nothing.
+        env->excel.app().openWorkbookCopy(workbook.absoluteFilePath());
+    } catch (const office::OfficeError& error) {
+        return call.fail(QStringLiteral("无法打开工作簿 %1：%2").arg(arguments.positional[0], error.message()));
+    }
+    const checks::CheckResult result = checks::checkActiveWorkbook(*env);
+    if (!result.projectWorkbook)
+        return call.fail(kNotAProjectWorkbook + QStringLiteral("未检查。"));
+    if (arguments.isSet(QStringLiteral("json")))
+        call.output() << QString::fromUtf8(
+            QJsonDocument(checkJson(workbook.absoluteFilePath(), result)).toJson(QJsonDocument::Indented));
+    else if (result.findings.empty())
+        call.output() << QStringLiteral("未发现问题。\n");
+    else
+        call.output() << findingsText(result.findings);
+    call.output().flush();
+    return result.hasErrors() ? kCheckFoundErrors : kDocumentMade;
 }
 
 int runDocumentList(CommandCall& call, const ParsedCommandLine& arguments) {
@@ -97,7 +145,7 @@ int runNew(CommandCall& call, const ParsedCommandLine& arguments) {
 } // namespace
 
 std::span<const OptionDeclaration> commandLineOptions() {
-    static const std::array<OptionDeclaration, 3> options{{
+    static const std::array<OptionDeclaration, 4> options{{
         {.shortName = QStringLiteral("o"),
          .longName = QStringLiteral("output"),
          .valueName = QStringLiteral("文件"),
@@ -106,6 +154,7 @@ std::span<const OptionDeclaration> commandLineOptions() {
         {.shortName = QStringLiteral("f"),
          .longName = QStringLiteral("force"),
          .description = QStringLiteral("覆盖已存在的输出文件（否则拒绝）")},
+        {.longName = QStringLiteral("json"), .description = QStringLiteral("check：以 JSON 输出检查结果")},
         {.shortName = QStringLiteral("h"),
          .longName = QStringLiteral("help"),
          .description = QStringLiteral("显示本说明")},
@@ -115,7 +164,7 @@ std::span<const OptionDeclaration> commandLineOptions() {
 
 std::span<const CommandDeclaration> commandLineCommands() {
     const CommandOption force{.longName = QStringLiteral("force")};
-    static const std::array<CommandDeclaration, 3> commands{{
+    static const std::array<CommandDeclaration, 4> commands{{
         {.name = QStringLiteral("report"),
          .arguments = {QStringLiteral("名称"), QStringLiteral("工作簿")},
          .options =
@@ -124,6 +173,11 @@ std::span<const CommandDeclaration> commandLineCommands() {
          .description = QStringLiteral("用项目工作簿生成报告，存为输出文件"),
          .outputExtensions = kDocumentExtensions,
          .run = &runReport},
+        {.name = QStringLiteral("check"),
+         .arguments = {QStringLiteral("工作簿")},
+         .options = {{.longName = QStringLiteral("json")}},
+         .description = QStringLiteral("按工作簿的验资类型检查数据，列出错误和提醒；不修改工作簿"),
+         .run = &runCheck},
         {.name = QStringLiteral("document-list"),
          .options =
              {{.longName = QStringLiteral("output"), .required = true, .synopsisValue = QStringLiteral("输出文件")},

@@ -34,7 +34,10 @@ QString usageText() {
     text += QStringLiteral("  %1启动验资助手（工具窗口）\n").arg(padded(QStringLiteral("quvena"), 41));
     for (const CommandDeclaration& command : commandLineCommands()) {
         text += QStringLiteral("  %1\n").arg(synopsis(command, true));
-        text += QStringLiteral("      %1（%2）。\n").arg(command.description, extensionList(command.outputExtensions));
+        if (command.outputExtensions.isEmpty())
+            text += QStringLiteral("      %1。\n").arg(command.description);
+        else
+            text += QStringLiteral("      %1（%2）。\n").arg(command.description, extensionList(command.outputExtensions));
     }
     text += QStringLiteral("  %1显示本说明\n").arg(padded(QStringLiteral("quvena --help"), 41));
     text += QStringLiteral("\n选项：\n");
@@ -60,7 +63,8 @@ QString usageText() {
                            "  提示信息输出到标准错误；生成的文件路径输出到标准输出。\n"
                            "  输出先写入同一文件夹中的临时文件，完成后再改名，失败时不留下半成品。\n"
                            "\n"
-                           "退出状态：0 已生成文件；1 未生成文件（被拒绝、出错或工作簿不符合要求）；2 用法错误。\n");
+                           "退出状态：0 已生成文件（check：未发现错误）；1 未生成文件（被拒绝、出错或工作簿不符合要求）；\n"
+                           "  2 用法错误；4 check 发现错误。\n");
     return text;
 }
 

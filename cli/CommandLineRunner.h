@@ -9,7 +9,8 @@ namespace quvena::cli {
 class OfficeProvider;
 
 // Exit statuses of the command line.
-enum ExitStatus { kDocumentMade = 0, kNothingMade = 1, kUsageError = 2 };
+// kCheckFoundErrors: `check` found at least one 错误.
+enum ExitStatus { kDocumentMade = 0, kNothingMade = 1, kUsageError = 2, kCheckFoundErrors = 4 };
 
 // Runs `quvena COMMAND ...` (arguments[0] is the program) against the office of the provider,
 // with the templates of the program folder. Messages and errors go to errors, the usage text

@@ -57,6 +57,18 @@ public:
     virtual void bindWorkbook() = 0;
     virtual void releaseWorkbook() = 0;
 
+    // --- undo --------------------------------------------------------------------------------
+    // Opens an undo step with this title on the active workbook: its changes until the matching
+    // closeUndoStep() are undone as one (Ctrl+Z undoes a whole command). Steps nest; a step with
+    // no changes leaves no trace. closeUndoStep() closes the step on the workbook it was opened
+    // on, whichever is active by then, and never fails.
+    virtual void openUndoStep(const QString& title) = 0;
+    virtual void closeUndoStep() = 0;
+    // The titles of the active workbook's undo steps, the latest first (tests).
+    virtual QStringList undoTitles() = 0;
+    // Undoes the latest step of the active workbook (tests).
+    virtual void undo() = 0;
+
     // --- application -------------------------------------------------------------------------
     virtual void setVisible(bool visible) = 0;
     virtual bool isVisible() = 0;

@@ -1,11 +1,23 @@
 #pragma once
 
+#include "office/OfficeError.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
+#include <vector>
+
 namespace quvena::office {
+
+// One step of a batch of typing at bookmarks (WordProcessor::typeAtBookmarks): go to the
+// bookmark, type the text there, then a paragraph mark where marked.
+struct BookmarkTyping {
+    QString bookmark{};
+    QString text{};
+    bool paragraph = false;
+};
 
 // One word-processor instance and its active document, as the report commands see it.
 // Every operation throws OfficeError when it fails.
@@ -21,6 +33,9 @@ public:
     virtual bool isVisible() = 0;
     virtual void setDisplayStatusBar(bool display) = 0;
     virtual bool isStatusBarDisplayed() = 0;
+    // ScreenUpdating: false locks the document's windows while it is filled; a document made
+    // visible meanwhile shows once it is switched on again. Only one lock is held at a time.
+    virtual void setScreenUpdating(bool enabled) = 0;
 
     // Find with Text and Replacement.Text, Execute(Replace = wdReplaceAll): every occurrence
     // in the document is replaced, the replacement taken literally.
@@ -34,6 +49,26 @@ public:
     virtual void pasteExcelTable() = 0;
     virtual void typeBackspace() = 0;
     virtual void typeParagraph() = 0;
+    // Performs the steps in their order, each as goToBookmark(bookmark) — skipped when the
+    // bookmark is missing, so that the text goes where the insertion point stands —, then
+    // typeText(text), then typeParagraph() where marked, every call skipped on its own when it
+    // fails; the document and the insertion point end up as they would. An implementation may
+    // take far fewer office calls for the batch than for single steps.
+    virtual void typeAtBookmarks(const std::vector<BookmarkTyping>& steps) {
+        for (const BookmarkTyping& step : steps) {
+            const auto skipped = [](auto&& call) {
+                try {
+                    call();
+                } catch (const OfficeError&) {
+                }
+            };
+            skipped([&] { goToBookmark(step.bookmark); });
+            if (!step.text.isEmpty())
+                skipped([&] { typeText(step.text); });
+            if (step.paragraph)
+                skipped([&] { typeParagraph(); });
+        }
+    }
     // ActiveDocument.Tables(1).Cell(row, column).Range.Text
     virtual void setFirstTableCellText(int row, int column, const QString& text) = 0;
 

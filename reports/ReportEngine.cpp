@@ -40,6 +40,22 @@ bool keyHolds(CellReader& cells, const QString& sheet, const KeyCondition& key, 
         [&] { return office::exceedsThreshold(cells.read(sheet, row, key.column), key.threshold); });
 }
 
+// Locks the word processor's document from construction to destruction, on every path out.
+class ScreenUpdatingSuspended {
+public:
+    explicit ScreenUpdatingSuspended(office::Environment& env) : m_env(env) {
+        skipOnFailure([&] { m_env.word.app().setScreenUpdating(false); });
+    }
+    ~ScreenUpdatingSuspended() {
+        skipOnFailure([&] { m_env.word.app().setScreenUpdating(true); });
+    }
+    ScreenUpdatingSuspended(const ScreenUpdatingSuspended&) = delete;
+    ScreenUpdatingSuspended& operator=(const ScreenUpdatingSuspended&) = delete;
+
+private:
+    office::Environment& m_env;
+};
+
 void startWordProcessor(office::Environment& env) {
     // When none can be started the reference keeps what it held; the document steps then go
     // to that instance or fail one by one.
@@ -79,28 +95,20 @@ void replacePlaceholders(office::Environment& env, const ReportDescription& repo
     replacePlaceholderRange(env, textSheet(report), report.placeholders);
 }
 
-void insertAtBookmark(office::Environment& env, const QString& bookmark, const QString& text, bool backspace,
-                      bool paragraph) {
-    skipOnFailure([&] { env.word.app().goToBookmark(bookmark); });
-    if (backspace) {
-        // The text, a TAB, the table paste and a backspace: the office layer never pastes
-        // (pasteExcelTable always fails), so the backspace would only take out the TAB again.
-        // Typing the text alone leaves the same document with a third of the office calls.
-        if (!text.isEmpty())
-            skipOnFailure([&] { env.word.app().typeText(text); });
-    } else {
-        // The text and the TAB behind it go in as one typing call; the TAB stays.
-        skipOnFailure([&] { env.word.app().typeText(text + u'\t'); });
-        skipOnFailure([&] { env.word.app().pasteExcelTable(); });
-    }
-    if (paragraph)
-        skipOnFailure([&] { env.word.app().typeParagraph(); });
+office::BookmarkTyping bookmarkTyping(const QString& bookmark, const QString& text, bool backspace, bool paragraph) {
+    // The text, a TAB, the table paste and a backspace unless the step keeps the TAB: the office
+    // layer never pastes (pasteExcelTable always fails, as on an empty clipboard), so the
+    // backspace only takes the TAB out again, and a step without backspace keeps it.
+    return {bookmark, backspace ? text : text + u'\t', paragraph};
 }
 
 void fillBookmarkLists(office::Environment& env, const ReportDescription& report, const BookmarkTable& table) {
     const QString sheet = textSheet(report);
     const QString key = keySheet(report, table.key);
     CellReader cells(env.excel, table.firstRow, table.lastRow);
+    // The whole walk goes to the word processor as one batch, with the same document as a
+    // result as typing it step by step.
+    std::vector<office::BookmarkTyping> typing;
     for (int row = table.lastRow; row >= table.firstRow; --row) {
         if (!keyHolds(cells, key, table.key, row))
             continue;
@@ -112,10 +120,12 @@ void fillBookmarkLists(office::Environment& env, const ReportDescription& report
                 // nothing: the TAB alone goes in and the backspace takes it out again.
                 const QString text =
                     office::valueOr([&] { return office::toText(cells.read(sheet, row, step.column)); }, QString());
-                insertAtBookmark(env, step.bookmark, text, step.backspace, step.paragraph);
+                typing.push_back(bookmarkTyping(step.bookmark, text, step.backspace, step.paragraph));
             }
         }
     }
+    if (!typing.empty())
+        skipOnFailure([&] { env.word.app().typeAtBookmarks(typing); });
 }
 
 void runReport(office::Environment& env, const ReportDescription& report) {
@@ -140,17 +150,21 @@ void runReport(office::Environment& env, const ReportDescription& report) {
     if (report.startsWordAfterMarkerGuard)
         startWordProcessor(env);
     skipOnFailure([&] { env.word.app().addDocument(env.programFile(templateFile(report))); });
-    skipOnFailure([&] { env.word.app().setVisible(true); });
-    skipOnFailure([&] { env.word.app().setDisplayStatusBar(false); });
-    replacePlaceholders(env, report);
-    if (report.lists)
-        fillBookmarkLists(env, report, *report.lists);
-    if (report.morePlaceholders)
-        replacePlaceholderRange(env, textSheet(report), *report.morePlaceholders);
-    if (report.detailTable)
-        fillDetailTable(env, textSheet(report), *report.detailTable);
-    if (report.extraSteps)
-        report.extraSteps(env);
+    {
+        // The document's windows are locked while it is filled, and it shows once it is whole.
+        const ScreenUpdatingSuspended locked(env);
+        skipOnFailure([&] { env.word.app().setVisible(true); });
+        skipOnFailure([&] { env.word.app().setDisplayStatusBar(false); });
+        replacePlaceholders(env, report);
+        if (report.lists)
+            fillBookmarkLists(env, report, *report.lists);
+        if (report.morePlaceholders)
+            replacePlaceholderRange(env, textSheet(report), *report.morePlaceholders);
+        if (report.detailTable)
+            fillDetailTable(env, textSheet(report), *report.detailTable);
+        if (report.extraSteps)
+            report.extraSteps(env);
+    }
     skipOnFailure([&] { env.word.app().setDisplayStatusBar(true); });
 }
 

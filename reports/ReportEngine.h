@@ -1,5 +1,7 @@
 #pragma once
 
+#include "office/WordProcessor.h"
+
 #include <QString>
 
 namespace quvena::office {
@@ -25,10 +27,9 @@ void runReport(office::Environment& env, const ReportDescription& report);
 void replacePlaceholders(office::Environment& env, const ReportDescription& report);
 // The list walk of a builder's bookmark table.
 void fillBookmarkLists(office::Environment& env, const ReportDescription& report, const BookmarkTable& table);
-// One bookmark step: go to the bookmark and type the text there, then a TAB and the table
-// paste unless the step takes the TAB out again by its backspace, and a paragraph mark where
-// marked (see BookmarkStep).
-void insertAtBookmark(office::Environment& env, const QString& bookmark, const QString& text, bool backspace,
-                      bool paragraph);
+// One bookmark step as the word processor types it: the text, with the TAB behind it unless
+// the step takes the TAB out again by its backspace, and a paragraph mark where marked (see
+// BookmarkStep).
+office::BookmarkTyping bookmarkTyping(const QString& bookmark, const QString& text, bool backspace, bool paragraph);
 
 } // namespace quvena::reports

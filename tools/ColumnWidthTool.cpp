@@ -6,12 +6,18 @@
 #include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
+#include "office/UndoStep.h"
 #include "office/SpreadsheetSession.h"
 #include "office/UserMessages.h"
 
 namespace quvena::tools {
 
 using office::skipOnFailure;
+
+namespace {
+// The undo step of a width change, named after the dialog.
+const QString kColumnWidthUndoTitle = QStringLiteral("调整列宽");
+} // namespace
 
 void ColumnWidthTool::attach() {
     skipOnFailure([&] {
@@ -54,6 +60,7 @@ ColumnWidthTool::Outcome ColumnWidthTool::applyWidth(const QString& widthText) {
     attach();
     if (!isProjectWorkbook())
         return Outcome::NotProjectWorkbook;
+    const office::UndoStep undoStep(m_app, kColumnWidthUndoTitle);
     const bool done = skipOnFailure([&] {
         office::Spreadsheet& spreadsheet = app();
         spreadsheet.unprotectSheet(spreadsheet.activeSheetName(), m_env.settings.protectionPassword);
@@ -71,6 +78,7 @@ ColumnWidthTool::Outcome ColumnWidthTool::fitWidths() {
     attach();
     if (!isProjectWorkbook())
         return Outcome::NotProjectWorkbook;
+    const office::UndoStep undoStep(m_app, kColumnWidthUndoTitle);
     skipOnFailure([&] { app().unprotectSheet(app().activeSheetName(), m_env.settings.protectionPassword); });
     skipOnFailure([&] { app().autoFitSelectionColumns(); });
     skipOnFailure([&] { protectActiveSheet(); });

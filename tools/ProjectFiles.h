@@ -18,7 +18,8 @@ void OpenProjectFile(office::Environment& env);
 
 // A new word-processor instance with a new, unsaved document from "需提供资料清单.dot", shown
 // to the user. Ends at the first failure: with the template missing the new instance stays
-// invisible. Earlier instances are left open.
+// invisible. Earlier instances are left open. The shown list names the client and the firm of
+// the active project workbook, or keeps lines to fill in for them.
 void ShowDocumentList(office::Environment& env);
 
 } // namespace quvena::tools

@@ -6,6 +6,7 @@
 #include "office/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
+#include "office/UndoStep.h"
 
 namespace quvena::tools {
 
@@ -32,6 +33,7 @@ bool confirmSheetSelection(office::Environment& env, const std::vector<bool>& ti
     const office::WorkbookBinding binding(env.excel);
     if (!attachToProjectWorkbook(env))
         return false;
+    const office::UndoStep undoStep(env.excel, QStringLiteral("选择验资表"));
     office::Spreadsheet& app = env.excel.app();
     const QString& password = env.settings.protectionPassword;
 

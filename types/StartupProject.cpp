@@ -4,6 +4,7 @@
 #include "office/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
+#include "office/UndoStep.h"
 #include "types/TypeLayout.h"
 #include "types/VerificationType.h"
 
@@ -21,6 +22,7 @@ void ConfirmStartupType(office::Environment& env, const QString& comboText,
                         const std::function<void()>& openMainWindow) {
     {
         const office::WorkbookBinding binding(env.excel);
+        const office::UndoStep undoStep(env.excel, kTypeUndoTitle);
         LayOutWorkbookForType(env, comboText);
     }
     if (openMainWindow)

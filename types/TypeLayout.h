@@ -8,6 +8,9 @@ struct Environment;
 
 namespace quvena::types {
 
+// The undo step of a type being laid out, named after the type dialogs.
+inline const QString kTypeUndoTitle = QStringLiteral("选择验资类型");
+
 struct VerificationType;
 
 // The message shown after the workbook has been laid out for "分期补足后增资".

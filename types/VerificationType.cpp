@@ -19,6 +19,7 @@ const std::array<VerificationType, 7>& catalogue() {
             .dataSheets = {QStringLiteral("设立注册资本实收情况表")},
             .textSheet = QStringLiteral("J"),
             .reportTemplate = QStringLiteral("设立.dot"),
+            .paidInFull = true,
         },
         {
             .id = VerificationTypeId::Increase,

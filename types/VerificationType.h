@@ -32,6 +32,9 @@ struct VerificationType {
     QStringList dataSheets{};  // the type's data sheets (a report builder guards its own selection of them)
     QString textSheet{};       // the sheet whose formulas build the report texts
     QString reportTemplate{};  // the document template of the report
+    // Facts of the data check.
+    int listWindow = 50;     // shareholders the report's name lists hold
+    bool paidInFull = false; // every shareholder pays the whole subscription at once
 };
 
 // The seven types, in the order of the dialogs' lists.

@@ -3,6 +3,7 @@
 #include "office/DialogHost.h"
 #include "office/Environment.h"
 #include "office/SpreadsheetSession.h"
+#include "office/UndoStep.h"
 #include "office/UserMessages.h"
 #include "types/TypeLayout.h"
 
@@ -18,6 +19,7 @@ void ShowVerificationTypeDialog(office::Environment& env) {
 
 void ApplyVerificationType(office::Environment& env, const QString& comboText) {
     const office::WorkbookBinding binding(env.excel);
+    const office::UndoStep undoStep(env.excel, kTypeUndoTitle);
     // A check that cannot be made (no office, no workbook) counts as a foreign workbook.
     if (!env.excel.checkProjectWorkbook(env.settings)) {
         env.dialogs.close(office::DialogId::VerificationType);

@@ -10,6 +10,7 @@
 #include "TestOffice.h"
 
 #include "Catalogues.h"
+#include "TestDoubles.h"
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
 #include "office/DialogHost.h"
@@ -37,12 +38,6 @@ namespace {
 using namespace quvena;
 using testing::TestOffice;
 
-class SilentUser : public office::UserMessages {
-public:
-    office::MessageAnswer ask(const QString&, const QString&, office::MessageIcon, office::MessageButtons) override {
-        return office::MessageAnswer::Ok;
-    }
-};
 class RunningOffice : public cli::OfficeProvider {
 public:
     office::OfficeBackend& backend() override { return TestOffice::instance().backend(); }
@@ -101,7 +96,7 @@ bool samplesBuilt() {
 void runWithEnvironment(const std::function<void(office::Environment&)>& command) {
     office::SpreadsheetSession excel(TestOffice::instance().backend());
     office::WordSession word(TestOffice::instance().backend());
-    SilentUser user;
+    testing::ScriptedMessages user;
     office::NoDialogHost dialogs;
     office::Environment env{excel, word, office::Settings{}, user, dialogs, engagement().programFolder};
     command(env);

@@ -8,6 +8,7 @@
 #include "office/uno/UnoDocuments.h"
 #include "office/uno/UnoFormula.h"
 #include "office/uno/UnoStrings.h"
+#include "office/uno/UnoTextRuns.h"
 
 #include <QFileInfo>
 
@@ -479,7 +480,9 @@ int UnoSpreadsheet::fontColorIndex(const QString& sheet, const QString& address)
                                                          uno::UNO_QUERY_THROW);
         sal_Int32 color = -1;
         xRange->getPropertyValue("CharColor") >>= color;
-        return colorIndexOf(color);
+        // The colour a rich-text cell shows is the one of its runs.
+        const auto runs = textRunsColour(uno::Reference<table::XCellRange>(xRange, uno::UNO_QUERY_THROW));
+        return colorIndexOf(runs.value_or(color));
     });
 }
 
@@ -491,6 +494,7 @@ void UnoSpreadsheet::setFontColorIndex(const QString& sheet, const QString& addr
         const uno::Reference<beans::XPropertySet> xRange(xSheet->getCellRangeByName(toOUString(address)),
                                                          uno::UNO_QUERY_THROW);
         xRange->setPropertyValue("CharColor", uno::Any(color));
+        colourTextRuns(uno::Reference<table::XCellRange>(xRange, uno::UNO_QUERY_THROW), color);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "office/uno/UnoGuard.h"
 
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/document/XUndoManager.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
@@ -41,6 +42,11 @@ public:
 
     void bindWorkbook() override;
     void releaseWorkbook() override;
+
+    void openUndoStep(const QString& title) override;
+    void closeUndoStep() override;
+    QStringList undoTitles() override;
+    void undo() override;
 
     void setVisible(bool visible) override;
     bool isVisible() override;
@@ -122,6 +128,8 @@ private:
     // The command's workbook while bound; empty until an operation first needs one.
     bool m_bound = false;
     css::uno::Reference<css::frame::XModel> m_xBoundWorkbook;
+    // The undo managers of the open undo steps, innermost last.
+    std::vector<css::uno::Reference<css::document::XUndoManager>> m_openUndoSteps;
     css::uno::Reference<css::frame::XModel> m_xSheetsOwner;
     css::uno::Reference<css::container::XNameAccess> m_xSheets;
 };

@@ -7,6 +7,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <map>
+
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/NoSuchElementException.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
@@ -19,6 +22,7 @@
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextRangeCompare.hpp>
 #include <com/sun/star/text/XTextTable.hpp>
 #include <com/sun/star/text/XTextTablesSupplier.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
@@ -43,6 +47,15 @@ uno::Reference<frame::XLayoutManager> layoutManagerOf(const uno::Reference<frame
 } // namespace
 
 UnoWordProcessor::UnoWordProcessor(std::shared_ptr<UnoConnection> connection) : m_connection(std::move(connection)) {}
+
+UnoWordProcessor::~UnoWordProcessor() {
+    // A document this object locked must not stay locked after it.
+    try {
+        if (m_xLocked.is())
+            m_xLocked->unlockControllers();
+    } catch (const uno::Exception&) {
+    }
+}
 
 uno::Reference<frame::XModel> UnoWordProcessor::document() {
     if (!isOpen(m_xDocument))
@@ -116,11 +129,40 @@ bool UnoWordProcessor::hasDocument() {
     return run([&] { return isOpen(m_xDocument); });
 }
 
+// While the document is locked, showing it waits until it is unlocked (it is whole then).
 void UnoWordProcessor::setVisible(bool visible) {
     run([&] {
-        if (isOpen(m_xDocument))
+        m_showWhenUnlocked = false;
+        if (visible && m_xLocked.is() && m_xLocked == m_xDocument) {
+            document();
+            m_showWhenUnlocked = true;
+        } else if (isOpen(m_xDocument)) {
             setDocumentVisible(m_xDocument, visible);
+        }
         m_visible = visible;
+    });
+}
+
+void UnoWordProcessor::setScreenUpdating(bool enabled) {
+    run([&] {
+        if (!enabled) {
+            if (m_xLocked.is() && m_xLocked == m_xDocument)
+                return;
+            if (m_xLocked.is())
+                setScreenUpdating(true);
+            document()->lockControllers();
+            m_xLocked = m_xDocument;
+            return;
+        }
+        if (!m_xLocked.is())
+            return;
+        const uno::Reference<frame::XModel> xLocked = std::move(m_xLocked);
+        m_xLocked.clear();
+        xLocked->unlockControllers();
+        if (m_showWhenUnlocked && xLocked == m_xDocument) {
+            m_showWhenUnlocked = false;
+            setDocumentVisible(xLocked, true);
+        }
     });
 }
 
@@ -238,6 +280,134 @@ void UnoWordProcessor::typeParagraph() {
         xCursor->collapseToEnd();
         m_cursorKnownCollapsed = true;
     });
+}
+
+// --- typing at bookmarks in one batch ---------------------------------------------------------
+
+// Where the batch puts text: one place per distinct point of the document (point bookmarks at
+// the same point share it: the office moves them all alike), with the text that the steps leave
+// there. Inserting at one place does not move another.
+struct UnoWordProcessor::TypingPlan {
+    struct Place {
+        uno::Reference<text::XTextRange> xAnchor;
+        uno::Reference<text::XText> xText;
+        QString text; // paragraph marks as '\n'
+        // Where the place's bookmarks stand in that text. A point bookmark stays in front of text
+        // typed at it, but a paragraph mark typed at it splits the paragraph in front of it.
+        qsizetype markOffset = 0;
+    };
+    std::vector<Place> places;
+    // Where the insertion point ends: a place and the characters typed in front of it there;
+    // -1 when no step moved it.
+    int cursorPlace = -1;
+    qsizetype cursorOffset = 0;
+};
+
+namespace {
+
+// Whether two points of one text are the same point; points of different texts never are.
+bool samePoint(const uno::Reference<text::XText>& xText, const uno::Reference<text::XTextRange>& xFirst,
+               const uno::Reference<text::XText>& xOtherText, const uno::Reference<text::XTextRange>& xSecond) {
+    if (xText != xOtherText)
+        return false;
+    const uno::Reference<text::XTextRangeCompare> xCompare(xText, uno::UNO_QUERY_THROW);
+    return xCompare->compareRegionStarts(xFirst, xSecond) == 0;
+}
+
+} // namespace
+
+// The text each place receives when the steps are typed one by one at the insertion point: a
+// bookmark puts the insertion point in front of the text already typed there, a missing one
+// leaves it where it stands. nullopt when the batch cannot be planned so (a bookmark that spans
+// text, or an insertion point that selects text, as the first step's fallback position): the
+// steps are then typed one by one.
+std::optional<UnoWordProcessor::TypingPlan> UnoWordProcessor::planTyping(const std::vector<BookmarkTyping>& steps) {
+    TypingPlan plan;
+    std::map<QString, int> placeOfBookmark; // -1: missing
+    const auto placeAt = [&](const uno::Reference<text::XTextRange>& xPoint, const uno::Reference<text::XText>& xText) {
+        for (size_t index = 0; index < plan.places.size(); ++index)
+            if (samePoint(plan.places[index].xText, plan.places[index].xAnchor, xText, xPoint))
+                return int(index);
+        plan.places.push_back({xPoint, xText, {}});
+        return int(plan.places.size()) - 1;
+    };
+    for (const BookmarkTyping& step : steps) {
+        auto known = placeOfBookmark.find(step.bookmark);
+        if (known == placeOfBookmark.end()) {
+            int place = -1;
+            uno::Reference<text::XTextContent> xBookmark;
+            try {
+                xBookmark = findBookmark(step.bookmark);
+            } catch (const OfficeError&) {
+            }
+            if (xBookmark.is()) {
+                const uno::Reference<text::XTextRange> xAnchor = xBookmark->getAnchor();
+                if (!xAnchor->getString().isEmpty())
+                    return std::nullopt;
+                place = placeAt(xAnchor, xAnchor->getText());
+            }
+            known = placeOfBookmark.emplace(step.bookmark, place).first;
+        }
+        if (known->second >= 0) {
+            plan.cursorPlace = known->second;
+            plan.cursorOffset = plan.places[size_t(known->second)].markOffset;
+        } else if (plan.cursorPlace < 0) {
+            // No step has moved the insertion point yet: the text goes where it stands now.
+            const auto xCursor = cursor();
+            if (!isCursorCollapsed())
+                return std::nullopt;
+            plan.cursorPlace = placeAt(xCursor->getStart(), m_xCursorText);
+            plan.cursorOffset = 0;
+        }
+        QString typed = step.text;
+        typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        if (step.paragraph)
+            typed += u'\n';
+        TypingPlan::Place& place = plan.places[size_t(plan.cursorPlace)];
+        for (const QChar character : typed) {
+            if (plan.cursorOffset < place.markOffset || (plan.cursorOffset == place.markOffset && character == u'\n'))
+                ++place.markOffset;
+            place.text.insert(plan.cursorOffset++, character);
+        }
+    }
+    return plan;
+}
+
+// One insertion per place, paragraph marks included; the insertion point then stands where the
+// last step left it: the cursor of an insertion ends behind the text it inserted.
+void UnoWordProcessor::applyTyping(TypingPlan& plan) {
+    uno::Reference<text::XTextCursor> xLast;
+    for (size_t index = 0; index < plan.places.size(); ++index) {
+        const TypingPlan::Place& place = plan.places[index];
+        const auto xAt = place.xText->createTextCursorByRange(place.xAnchor);
+        if (int(index) == plan.cursorPlace)
+            xLast = xAt;
+        if (place.text.isEmpty())
+            continue;
+        // The office splits the paragraph at a carriage return, as a typed paragraph mark does.
+        place.xText->insertString(uno::Reference<text::XTextRange>(xAt.get()),
+                                  toOUString(QString(place.text).replace(u'\n', u'\r')), false);
+    }
+    if (!xLast.is())
+        return;
+    const TypingPlan::Place& last = plan.places[size_t(plan.cursorPlace)];
+    for (qsizetype back = last.text.size() - plan.cursorOffset; back > 0;) {
+        const sal_Int16 step = sal_Int16(std::min<qsizetype>(back, 30000));
+        xLast->goLeft(step, false);
+        back -= step;
+    }
+    placeCursor(xLast, last.xText, true);
+}
+
+void UnoWordProcessor::typeAtBookmarks(const std::vector<BookmarkTyping>& steps) {
+    if (steps.empty())
+        return;
+    std::optional<TypingPlan> plan = run([&] { return planTyping(steps); });
+    if (!plan) {
+        WordProcessor::typeAtBookmarks(steps);
+        return;
+    }
+    run([&] { applyTyping(*plan); });
 }
 
 uno::Reference<uno::XInterface> UnoWordProcessor::firstTableCell(int row, int column) {

@@ -11,6 +11,8 @@
 #include <com/sun/star/uno/Reference.hxx>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace quvena::office::lo {
 
@@ -22,6 +24,9 @@ class UnoConnection;
 class UnoWordProcessor : public WordProcessor {
 public:
     explicit UnoWordProcessor(std::shared_ptr<UnoConnection> connection);
+    ~UnoWordProcessor() override;
+    UnoWordProcessor(const UnoWordProcessor&) = delete;
+    UnoWordProcessor& operator=(const UnoWordProcessor&) = delete;
 
     void addDocument(const QString& templatePath) override;
     bool hasDocument() override;
@@ -29,6 +34,7 @@ public:
     bool isVisible() override;
     void setDisplayStatusBar(bool display) override;
     bool isStatusBarDisplayed() override;
+    void setScreenUpdating(bool enabled) override;
 
     void replaceAll(const QString& text, const QString& replacement) override;
     void goToBookmark(const QString& name) override;
@@ -36,6 +42,7 @@ public:
     void pasteExcelTable() override;
     void typeBackspace() override;
     void typeParagraph() override;
+    void typeAtBookmarks(const std::vector<BookmarkTyping>& steps) override;
     void setFirstTableCellText(int row, int column, const QString& text) override;
     void insertTableRows(const QString& bookmark, int row, int count) override;
     void setTableTexts(const QString& bookmark, int row, int column, const std::vector<QStringList>& texts) override;
@@ -59,6 +66,9 @@ private:
     css::uno::Reference<css::uno::XInterface> firstTableCell(int row, int column);
     css::uno::Reference<css::uno::XInterface> tableAtBookmark(const QString& bookmark);
     void insertText(const QString& text);
+    struct TypingPlan;
+    std::optional<TypingPlan> planTyping(const std::vector<BookmarkTyping>& steps);
+    void applyTyping(TypingPlan& plan);
 
     std::shared_ptr<UnoConnection> m_connection;
     css::uno::Reference<css::frame::XModel> m_xDocument;
@@ -70,6 +80,10 @@ private:
     bool m_cursorKnownCollapsed = false;
     css::uno::Reference<css::container::XNameAccess> m_xBookmarks;
     bool m_visible = false;
+    // The document whose controllers this object has locked (setScreenUpdating(false)), and
+    // whether it is to be shown once they are unlocked.
+    css::uno::Reference<css::frame::XModel> m_xLocked;
+    bool m_showWhenUnlocked = false;
 };
 
 } // namespace quvena::office::lo

@@ -93,6 +93,13 @@ class Builder:
             protection.IsPrintHidden = False
             rng.CellProtection = protection
 
+    def one_font_for_all_scripts(self, rng):
+        """Latin text in the Chinese font: a name that mixes Chinese with a digit or a bracket then
+        stays plain text in the .xlt, instead of runs per script that keep their own colour when
+        the sheet selection colours the cell."""
+        for part in ("Name", "StyleName", "Family", "CharSet", "Pitch"):
+            setattr(rng, "CharFont" + part, getattr(rng, "CharFont%sAsian" % part))
+
     def grid(self, rng):
         line = BorderLine2()
         line.OuterLineWidth = 9
@@ -227,6 +234,7 @@ class Builder:
             self.put(sheet, "B%d" % row, name)
             self.put(sheet, "C%d" % row, "√")
             self.style(sheet.getCellRangeByName("B%d" % row), color=RED)
+        self.one_font_for_all_scripts(sheet.getCellRangeByName("B3:B31"))
         self.style(sheet.getCellRangeByName("C3:C31"), center=True)
         self.grid(sheet.getCellRangeByName("B2:C%d" % (2 + len(index))))
         for p in ps.ALL:

@@ -176,6 +176,24 @@ int FakeSpreadsheet::activeCellColumn() {
     return activeWorkbook().activeColumn;
 }
 
+// The fake keeps no history; the steps go to their own log, apart from the calls.
+void FakeSpreadsheet::openUndoStep(const QString& title) {
+    activeWorkbook();
+    undoSteps << QStringLiteral("open ") + title;
+}
+
+void FakeSpreadsheet::closeUndoStep() {
+    undoSteps << QStringLiteral("close");
+}
+
+QStringList FakeSpreadsheet::undoTitles() {
+    return {};
+}
+
+void FakeSpreadsheet::undo() {
+    throw OfficeError(QStringLiteral("the fake office keeps no undo history"));
+}
+
 void FakeSpreadsheet::dragSelection(const QString& fromCell, const QString& toCell) {
     enter(QStringLiteral("dragSelection"), {}, fromCell + u':' + toCell);
     const auto from = office::parseCellAddress(fromCell);
@@ -230,6 +248,9 @@ void FakeSpreadsheet::setSheetVisible(const QString& sheet, bool value) {
     enter(QStringLiteral("setSheetVisible"), sheet, value ? QStringLiteral("true") : QStringLiteral("false"));
     FakeWorkbook& workbook = activeWorkbook();
     FakeSheet& target = sheetOrThrow(sheet);
+    // A sheet that already has the state asked for stays as it is, protected structure or not.
+    if ((target.visibility == SheetVisibility::Visible) == value)
+        return;
     if (workbook.structureProtected)
         throw OfficeError(QStringLiteral("the workbook structure is protected"));
     if (!value) {
@@ -284,7 +305,8 @@ void FakeSpreadsheet::setCellValue(const QString& sheet, const QString& address,
     FakeCell& cell = target.cells[{at.row, at.column}];
     if (target.isProtected && cell.locked)
         throw OfficeError(QStringLiteral("the cell is locked on a protected sheet"));
-    if (text.startsWith(u'=')) {
+    // A lone "=" is no formula: it stands in the cell as text, as the office types it.
+    if (text.startsWith(u'=') && text.size() > 1) {
         cell.formula = text;
         return;
     }
@@ -550,6 +572,10 @@ void FakeWordProcessor::insert(const QString& text) {
     cursor += int(text.size());
 }
 
+void FakeWordProcessor::setScreenUpdating(bool enabled) {
+    screenUpdating = enabled;
+}
+
 void FakeWordProcessor::typeText(const QString& text) {
     enter(QStringLiteral("typeText"), text);
     requireDocument();
@@ -671,6 +697,7 @@ std::shared_ptr<office::WordProcessor> FakeOfficeBackend::startWordProcessor() {
     if (!canStart)
         throw OfficeError(QStringLiteral("the office cannot be started"));
     auto instance = std::make_shared<FakeWordProcessor>(&documentTemplates);
+    instance->failWhen = wordFailWhen;
     wordInstances.push_back(instance);
     return instance;
 }

@@ -72,6 +72,7 @@ public:
     bool screenUpdating = true;
     QMap<QString, FakeWorkbook> files; // what a path on disk holds
     QStringList calls;                 // "setCellValue J D9 =IF(...)", "protectSheet 参数", ...
+    QStringList undoSteps;             // "open 设立报告", "close"
     QStringList printed;               // sheet names, in printing order
     QStringList previewed;
     int openDialogShown = 0;
@@ -95,6 +96,10 @@ public:
     QString activeSheetName() override;
     int activeCellRow() override;
     int activeCellColumn() override;
+    void openUndoStep(const QString& title) override;
+    void closeUndoStep() override;
+    QStringList undoTitles() override;
+    void undo() override;
     void dragSelection(const QString& fromCell, const QString& toCell) override;
     void selectRange(const QString& address) override;
     QStringList sheetNames() override;
@@ -152,6 +157,7 @@ public:
 
     bool visible = false;
     bool statusBar = true;
+    bool screenUpdating = true; // not in calls: it changes nothing in the document
     bool documentAdded = false;
     FakeDocument document;
     int cursor = 0;
@@ -167,6 +173,7 @@ public:
     bool isStatusBarDisplayed() override { return statusBar; }
     void replaceAll(const QString& text, const QString& replacement) override;
     void goToBookmark(const QString& name) override;
+    void setScreenUpdating(bool enabled) override;
     void typeText(const QString& text) override;
     void pasteExcelTable() override;
     void typeBackspace() override;
@@ -196,6 +203,7 @@ public:
     QMap<QString, FakeWorkbook> workbookFiles;  // copied into every spreadsheet started or attached
     QMap<QString, FakeDocument> documentTemplates;
     std::vector<std::shared_ptr<FakeWordProcessor>> wordInstances;
+    std::function<bool(const QString& operation)> wordFailWhen; // given to every word processor started
 
     std::shared_ptr<office::Spreadsheet> attachSpreadsheet() override;
     std::shared_ptr<office::Spreadsheet> startSpreadsheet() override;

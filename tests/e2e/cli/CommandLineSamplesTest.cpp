@@ -14,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -132,6 +135,43 @@ TEST_F(CommandLineSamples, NewWorkbooksAreLaidOutForTheirTypeAndPassItsReportGua
             << report.toStdString() << ": " << errors.toStdString();
     }
     EXPECT_EQ(run({"new", "减资", "-o", folder.filePath(QStringLiteral("新项目-减资报告.xls"))}), cli::kNothingMade);
+}
+
+TEST_F(CommandLineSamples, CheckExitsWithItsOwnStatusOnErrorsAndPrintsJson) {
+    EXPECT_EQ(run({"check", example("设立示例.xls")}), cli::kDocumentMade) << errors.toStdString();
+    EXPECT_EQ(output.trimmed(), QStringLiteral("未发现问题。"));
+
+    // A reminder alone is no error.
+    ASSERT_EQ(run({"check", example("增资示例.xls"), "--json"}), cli::kDocumentMade) << errors.toStdString();
+    const QJsonObject reminded = QJsonDocument::fromJson(output.toUtf8()).object();
+    EXPECT_EQ(reminded.value("type").toString(), QStringLiteral("增资"));
+    EXPECT_EQ(reminded.value("errors").toInt(), 0);
+    EXPECT_EQ(reminded.value("reminders").toInt(), 1);
+    const QJsonObject finding = reminded.value("findings").toArray().first().toObject();
+    EXPECT_EQ(finding.value("severity").toString(), QStringLiteral("提醒"));
+    EXPECT_EQ(finding.value("rule").toString(), QStringLiteral("payments.above-subscription"));
+    EXPECT_EQ(finding.value("sheet").toString(), QStringLiteral("新增注册资本实收情况表1"));
+    EXPECT_EQ(finding.value("cells").toString(), QStringLiteral("B11"));
+    EXPECT_TRUE(finding.value("message").toString().contains(QStringLiteral("600,000.00")));
+
+    // A short payment saved into a workbook of its own.
+    const QString broken = folder.filePath(QStringLiteral("少缴.xls"));
+    {
+        auto app = TestOffice::instance().backend().attachSpreadsheet();
+        app->openWorkbookCopy(example("设立示例.xls"));
+        app->unprotectSheet(QStringLiteral("设立注册资本实收情况表"), office::Settings::defaultProtectionPassword());
+        app->setCellValue(QStringLiteral("设立注册资本实收情况表"), QStringLiteral("D9"), QStringLiteral("249.123456"));
+        app->storeActiveWorkbookAs(broken);
+        TestOffice::instance().closeAllDocuments();
+    }
+    EXPECT_EQ(run({"check", broken}), cli::kCheckFoundErrors);
+    EXPECT_TRUE(output.contains(QStringLiteral("错误  设立注册资本实收情况表!I9  股东 王振宇：实缴 2,491,234.56 元")))
+        << output.toStdString();
+    EXPECT_EQ(run({"check", broken, "--json"}), cli::kCheckFoundErrors);
+    EXPECT_EQ(QJsonDocument::fromJson(output.toUtf8()).object().value("errors").toInt(), 1) << output.toStdString();
+
+    EXPECT_EQ(run({"check"}), cli::kUsageError);
+    EXPECT_EQ(run({"check", folder.filePath(QStringLiteral("没有.xls"))}), cli::kNothingMade);
 }
 
 // The executable itself, as a user runs it, on an office of its own.

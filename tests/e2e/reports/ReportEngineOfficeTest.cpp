@@ -43,6 +43,7 @@ public:
     bool isVisible() override { return m_word->isVisible(); }
     void setDisplayStatusBar(bool display) override { m_word->setDisplayStatusBar(display); }
     bool isStatusBarDisplayed() override { return m_word->isStatusBarDisplayed(); }
+    void setScreenUpdating(bool enabled) override { m_word->setScreenUpdating(enabled); }
     void replaceAll(const QString& text, const QString& replacement) override {
         m_word->replaceAll(text, replacement);
         m_activate();
@@ -55,6 +56,11 @@ public:
     void pasteExcelTable() override { m_word->pasteExcelTable(); }
     void typeBackspace() override { m_word->typeBackspace(); }
     void typeParagraph() override { m_word->typeParagraph(); }
+    void typeAtBookmarks(const std::vector<office::BookmarkTyping>& steps) override {
+        m_activate();
+        m_word->typeAtBookmarks(steps);
+        m_activate();
+    }
     void setFirstTableCellText(int row, int column, const QString& text) override {
         m_word->setFirstTableCellText(row, column, text);
     }
@@ -147,7 +153,7 @@ protected:
     std::shared_ptr<office::Spreadsheet> app;
     office::SpreadsheetSession excel{TestOffice::instance().backend()};
     office::WordSession word{TestOffice::instance().backend()};
-    RecordingMessages messages;
+    ScriptedMessages messages;
     RecordingDialogs dialogs;
     std::optional<office::Environment> env;
 };

@@ -17,6 +17,7 @@
 #include "reports/ReportDescription.h"
 #include "reports/ReportEngine.h"
 #include "reports/ReportExtraSteps.h"
+#include "tools/ProjectFiles.h"
 
 #include "CommandFixture.h"
 
@@ -103,7 +104,7 @@ protected:
     std::shared_ptr<office::Spreadsheet> app;
     office::SpreadsheetSession excel{TestOffice::instance().backend()};
     office::WordSession word{TestOffice::instance().backend()};
-    RecordingMessages messages;
+    ScriptedMessages messages;
     RecordingDialogs dialogs;
     std::optional<office::Environment> env;
 };
@@ -336,6 +337,23 @@ INSTANTIATE_TEST_SUITE_P(ShippedTemplates, SampleDetailTables,
                                            sample("InstalmentLater"), sample("InstalmentIncrease"),
                                            sample("InstalmentIncrease50"), sample("Reduction"),
                                            sample("ReserveIncrease"), sample("ReserveIncrease7")),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SampleDocumentList : public SampleReports {};
+
+TEST_P(SampleDocumentList, NamesTheClientAndTheFirmOfTheActiveProject) {
+    env.emplace(office::Environment{excel, word, office::Settings{}, messages, dialogs, programFolder()});
+    tools::ShowDocumentList(*env);
+    const QString document = word.app().documentText();
+    const QString client = text(QStringLiteral("J"), 38, 2);
+    const QString firm = text(QStringLiteral("J"), 41, 2);
+    ASSERT_FALSE(client.isEmpty());
+    EXPECT_TRUE(document.contains(QStringLiteral("致：") + client)) << document.left(200).toStdString();
+    EXPECT_TRUE(document.contains(QStringLiteral("会计师事务所：") + firm));
+    EXPECT_FALSE(document.contains(u'【'));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedTemplates, SampleDocumentList, ::testing::Values(sample("Reduction")),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class SampleGuards : public SampleReports {};

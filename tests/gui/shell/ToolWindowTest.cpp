@@ -379,7 +379,9 @@ TEST(ToolWindowFailures, AFailingMenuCommandEndsSilently) {
     g_stepsRun = 0;
     menuAction(window, "新建项目(0)")->trigger();
     EXPECT_EQ(g_stepsRun, 1);
-    EXPECT_FALSE(office.visible);            // no Visible step after a menu command
+    EXPECT_FALSE(office.visible); // no Visible step after a menu command
+    // The command's undo step, named after it, is closed although the command failed.
+    EXPECT_EQ(office.undoSteps, QStringList({"open 新建项目", "close"}));
     menuAction(window, "gy(13)")->trigger(); // a fault of ours does not take the program down
     EXPECT_TRUE(harness.messages.shown.empty());
     EXPECT_TRUE(window.isEnabled());

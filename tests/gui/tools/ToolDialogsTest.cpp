@@ -299,7 +299,7 @@ TEST(ColumnWidthDialog, SetsTheTypedWidthAndCloses) {
     for (int column : {2, 3, 4})
         EXPECT_EQ(c.book->sheet("表一").columnWidths[column], 20);
     EXPECT_TRUE(c.book->sheet("表一").isProtected);
-    EXPECT_TRUE(c.f.messages.asked.empty());
+    EXPECT_TRUE(c.f.messages.shown.empty());
     EXPECT_EQ(GuiFixture::windowCount("Form3"), 0);
 }
 
@@ -312,8 +312,8 @@ TEST(ColumnWidthDialog, AWrongWidthShowsTheRangeMessageAndCloses) {
         GuiFixture::click(form, "Command1");
         EXPECT_FALSE(c.book->sheet("表一").columnWidths.count(3));
         EXPECT_TRUE(c.book->sheet("表一").isProtected);
-        ASSERT_EQ(c.f.messages.asked.size(), 1u);
-        EXPECT_EQ(c.f.messages.asked[0].text, "列宽范围为0-255个字符.请输入正确的列宽！");
+        ASSERT_EQ(c.f.messages.shown.size(), 1u);
+        EXPECT_EQ(c.f.messages.shown[0].text, "列宽范围为0-255个字符.请输入正确的列宽！");
         EXPECT_EQ(GuiFixture::windowCount("Form3"), 0);
     }
 }

@@ -3,6 +3,7 @@
 #include "TestOffice.h"
 
 #include "Catalogues.h"
+#include "TestDoubles.h"
 #include "office/DialogHost.h"
 #include "office/Environment.h"
 #include "office/OfficeBackend.h"
@@ -27,12 +28,6 @@ namespace {
 
 using office::CellValue;
 
-class SilentUser : public office::UserMessages {
-public:
-    office::MessageAnswer ask(const QString&, const QString&, office::MessageIcon, office::MessageButtons) override {
-        return office::MessageAnswer::Ok;
-    }
-};
 class FormulaTextsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,7 +58,7 @@ protected:
 
     OfficeFiles files;
     std::shared_ptr<office::Spreadsheet> app;
-    SilentUser user;
+    ScriptedMessages user;
     office::NoDialogHost dialogs;
 };
 

@@ -341,4 +341,36 @@ TEST(ShellOffice, NewProjectFromTheToolbarOpensTheTemplateAsANewWorkbook) {
     EXPECT_TRUE(harness.excel.checkProjectWorkbook(harness.env.settings));
 }
 
+// A report over 50 shareholders writes hundreds of cells and switches protection many times: all
+// of it is one undo step named after the report, right after the user's own last edit, and one
+// undo takes the whole report back and leaves that edit.
+TEST(ShellOffice, AReportIsOneUndoStepNamedAfterIt) {
+    OfficeHarness harness;
+    const QString sample = QStringLiteral(QUVENA_EXAMPLES_FOLDER "/设立示例50名股东.xls");
+    if (!QFile::exists(sample) || !QFile::exists(programFolder() + QStringLiteral("/设立.dot")))
+        GTEST_SKIP() << "the samples and document templates are not built";
+    office::Spreadsheet& office = harness.spreadsheet();
+    office.openWorkbookCopy(sample);
+    const QString before = office.cellFormulaR1C1(QStringLiteral("J"), QStringLiteral("D9"));
+    office.unprotectSheet(QStringLiteral("slzz"), harness.env.settings.protectionPassword);
+    office.setCellValue(QStringLiteral("slzz"), QStringLiteral("B2"), QStringLiteral("用户的输入"));
+    const QStringList userSteps = office.undoTitles();
+    ASSERT_FALSE(userSteps.isEmpty());
+
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    window.popupMenu()->findChild<QAction*>("slbg(0)")->trigger();
+    ASSERT_FALSE(harness.word.isEmpty());
+    ASSERT_TRUE(harness.word.app().hasDocument());
+    office.selectSheet(QStringLiteral("参数")); // back to the workbook: the report is in front
+    const QStringList steps = office.undoTitles();
+    ASSERT_EQ(steps.size(), userSteps.size() + 1) << steps.join(u'|').toStdString();
+    EXPECT_EQ(steps.front(), QStringLiteral("设立报告"));
+    EXPECT_NE(office.cellFormulaR1C1(QStringLiteral("J"), QStringLiteral("D9")), before);
+
+    office.undo();
+    EXPECT_EQ(office.undoTitles(), userSteps);
+    EXPECT_EQ(office.cellFormulaR1C1(QStringLiteral("J"), QStringLiteral("D9")), before);
+    EXPECT_EQ(office::toText(office.cellValue(QStringLiteral("slzz"), QStringLiteral("B2"))), u"用户的输入");
+}
+
 } // namespace

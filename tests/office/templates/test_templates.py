@@ -10,6 +10,8 @@ import subprocess
 import sys
 import unittest
 
+import uno
+
 SOURCE = os.environ["QUVENA_SOURCE_DIR"]
 sys.path[:0] = [os.path.join(SOURCE, "templates", "tools"), os.path.dirname(os.path.abspath(__file__))]
 
@@ -195,6 +197,10 @@ class WorkbookTemplateTest(unittest.TestCase):
             row += 1
         for name in DATA_SHEETS + ["底稿归档参数", "银行询证函", "被审验单位基本情况"]:
             self.assertIn(name, listed)
+        # Plain text: no rich-text runs that keep their own red when the selection colours a name black.
+        formatted = uno.getConstantByName("com.sun.star.sheet.CellFlags.FORMATTED")
+        rich = parameters.getCellRangeByName("B3:B31").queryContentCells(formatted)
+        self.assertEqual(rich.getRangeAddressesAsString(), "")
         for name in TEXT_SHEETS:
             self.assertNotIn(name, listed)
 
@@ -512,6 +518,57 @@ class WordingTest(unittest.TestCase):
                  100000000.10: "壹亿元零壹角整", 101000000.01: "壹亿零壹佰万元零壹分", 100007000: "壹亿零柒仟元整"}
         for amount, numerals in cases.items():
             self.assertEqual(capital_numerals(amount), numerals, amount)
+
+
+def token_values(workbook, report):
+    """Placeholder → value over both blocks of a report's text sheet."""
+    sheet = workbook.Sheets.getByName(report["sheet"])
+    values = {}
+    for first, last, token_column, value_column in (report["placeholders"], report["more"]):
+        for row in range(first, last + 1):
+            token = cell_text(sheet, token_column, row)
+            if token:
+                values[token] = cell_text(sheet, value_column, row)
+    return values
+
+
+# (sample, cells to change as (sheet, address, value), template, placeholder, expected value)
+CLAUSE_CASES = [
+    ("设立示例.xls", [], "设立.dot", "【非货币出资条款】", ""),
+    ("设立示例.xls", [("设立注册资本实收情况表", "E9", 50)], "设立.dot", "【非货币出资条款】",
+     "，以非货币资产出资人民币500,000.00元"),
+    ("设立示例.xls", [("设立注册资本实收情况表", "D9", 200)], "设立.dot", "【出资差额说明】",
+     "截至2025年3月20日止，尚有申请登记的注册资本人民币500,000.00元未缴足。"),
+    ("增资示例.xls", [], "增资.dot", "【非货币出资】", ""),
+    ("减资示例.xls", [], "减资.dot", "【退还程序】", ""),
+    ("减资示例.xls", [("减少注册资本实收情况表1", "D9", 100)], "减资.dot", "【退还程序】", "和退还出资的支付凭证"),
+    ("减资示例.xls", [("减少注册资本实收情况表1", "D9", 100)], "减资.dot", "【退还说明】",
+     "贵公司已向股东退还出资合计人民币1,000,000.00元（大写：人民币壹佰万元整）。"),
+    # A proportional reduction (60/40 before and after) needs no basis.
+    ("减资示例.xls", [("减少注册资本实收情况表1", "C9", 1320), ("减少注册资本实收情况表1", "C10", 880),
+                  ("减少注册资本实收情况表2", "B9", 480), ("减少注册资本实收情况表2", "B10", 320)],
+     "减资.dot", "【减资比例说明】", ""),
+    ("公积转增示例.xls", [("资本、盈余、未分配利润增资 (主参表)", "B8", "法人"), ("资本、盈余、未分配利润增资 (主参表)", "B9", "法人")],
+     "资本公积增资.dot", "【代扣个税说明】", "无需要说明的其他事项。"),
+]
+
+
+class ClauseTest(unittest.TestCase):
+    def test_clauses_stand_only_when_their_amount_is_not_zero(self):
+        for sample, edits, template, token, expected in CLAUSE_CASES:
+            with self.subTest(sample=sample, token=token, edits=edits):
+                workbook = office.load(os.path.join(EXAMPLES, sample), read_only=True)
+                try:
+                    for sheet, address, value in edits:
+                        cell = workbook.Sheets.getByName(sheet).getCellRangeByName(address)
+                        if isinstance(value, str):
+                            cell.setString(value)
+                        else:
+                            cell.setValue(value)
+                    workbook.calculateAll()
+                    self.assertEqual(token_values(workbook, REPORTS[template])[token], expected)
+                finally:
+                    workbook.close(True)
 
 
 def iterate(enumeration):

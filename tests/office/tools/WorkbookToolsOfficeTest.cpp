@@ -222,7 +222,7 @@ TEST_F(WorkbookToolsOffice, AnIndexProtectedWithAnotherPasswordIsLeftAsItWasWith
     list->item(1)->setCheckState(Qt::Checked);
     click(window("Form1"), "Command1");
 
-    EXPECT_TRUE(messages.asked.empty());
+    EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(text("参数", "C3"), "√");
     EXPECT_EQ(text("参数", "C4"), "");
     // The visibility follows the ticks as they still stand.
@@ -277,7 +277,7 @@ TEST_F(WorkbookToolsOffice, APreviewThatCannotBeMadeShowsTheDialogAgainWithItsLi
     EXPECT_EQ(window("Form16"), form);
     EXPECT_EQ(rowsOf(child<QListWidget>(form, "List2")), (QStringList{"表三", "表四"}));
     EXPECT_EQ(app().activeSheetName(), "参数");
-    EXPECT_TRUE(messages.asked.empty());
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 // --- protection wizards ---------------------------------------------------------------------
@@ -296,8 +296,8 @@ TEST_F(WorkbookToolsOffice, TheSheetWizardSwitchesTheActiveSheetOnly) {
     tools::ProtectSheetWizard(env);
     EXPECT_TRUE(app().isSheetProtected("表一"));
     EXPECT_TRUE(app().isWorkbookProtected());
-    ASSERT_EQ(messages.asked.size(), 2u);
-    EXPECT_EQ(messages.asked[0].title, "工作表保护向导");
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].title, "工作表保护向导");
 }
 
 TEST_F(WorkbookToolsOffice, TheWorkbookWizardSwitchesTheStructureOnly) {
@@ -314,7 +314,7 @@ TEST_F(WorkbookToolsOffice, TheWorkbookWizardSwitchesTheStructureOnly) {
     EXPECT_TRUE(app().isWorkbookProtected());
     EXPECT_TRUE(app().isSheetProtected("参数"));
     EXPECT_FALSE(app().isSheetProtected("表一"));
-    EXPECT_EQ(messages.asked[0].title, "工作薄保护向导");
+    EXPECT_EQ(messages.shown[0].title, "工作薄保护向导");
 }
 
 // --- column width ---------------------------------------------------------------------------
@@ -347,7 +347,7 @@ TEST_F(WorkbookToolsOffice, SetsTheTypedWidthOnTheSelectedColumns) {
     for (const char* column : {"B", "C", "D"})
         EXPECT_NEAR(app().columnWidth("表一", column), 20, 0.1) << column;
     EXPECT_TRUE(app().isSheetProtected("表一"));
-    EXPECT_TRUE(messages.asked.empty());
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(WorkbookToolsOffice, AWrongWidthShowsTheRangeMessageAndChangesNothing) {
@@ -357,15 +357,15 @@ TEST_F(WorkbookToolsOffice, AWrongWidthShowsTheRangeMessageAndChangesNothing) {
     const double before = app().columnWidth("表一", "C");
     for (const QString& typed : {QStringLiteral("300"), QStringLiteral("abc"), QString()}) {
         SCOPED_TRACE(typed.toStdString());
-        messages.asked.clear();
+        messages.shown.clear();
         tools::ShowColumnWidth(env);
         QWidget* form = window("Form3");
         ASSERT_NE(form, nullptr);
         child<QLineEdit>(form, "Text1")->setText(typed);
         click(form, "Command1");
         EXPECT_EQ(window("Form3"), nullptr);
-        ASSERT_EQ(messages.asked.size(), 1u);
-        EXPECT_EQ(messages.asked[0].text, "列宽范围为0-255个字符.请输入正确的列宽！");
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, "列宽范围为0-255个字符.请输入正确的列宽！");
         EXPECT_NEAR(app().columnWidth("表一", "C"), before, 0.01);
         EXPECT_TRUE(app().isSheetProtected("表一"));
     }
@@ -395,7 +395,7 @@ TEST_F(WorkbookToolsOffice, QuickJumpBetweenTheIndexAndTheTickedSheets) {
     };
     for (const Jump& jump : jumps) {
         SCOPED_TRACE((jump.from + u' ' + jump.cell).toStdString());
-        messages.asked.clear();
+        messages.shown.clear();
         for (const QString& sheet : {QStringLiteral("参数"), jump.from, jump.landsOn})
             app().unprotectSheet(sheet, password());
         app().selectSheet(jump.from);
@@ -406,11 +406,11 @@ TEST_F(WorkbookToolsOffice, QuickJumpBetweenTheIndexAndTheTickedSheets) {
         tools::QuickJump(env);
         EXPECT_EQ(app().activeSheetName(), jump.landsOn);
         if (jump.message) {
-            ASSERT_EQ(messages.asked.size(), 1u);
-            EXPECT_EQ(messages.asked[0].text, rangeMessage);
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text, rangeMessage);
             EXPECT_FALSE(app().isSheetProtected("参数"));
         } else {
-            EXPECT_TRUE(messages.asked.empty());
+            EXPECT_TRUE(messages.shown.empty());
             EXPECT_TRUE(app().isSheetProtected(jump.landsOn));
         }
     }
@@ -509,7 +509,7 @@ TEST_F(WorkbookToolsOnTheTemplate, JumpsToAWorkingSheetAndBackAndSetsAWidthThere
     ASSERT_NE(form, nullptr);
     child<QLineEdit>(form, "Text1")->setText("20");
     click(form, "Command1");
-    EXPECT_TRUE(messages.asked.empty());
+    EXPECT_TRUE(messages.shown.empty());
     EXPECT_NEAR(app().columnWidth(index[1], "B"), 20, 0.1);
     EXPECT_NEAR(app().columnWidth(index[1], "C"), 20, 0.1);
     EXPECT_TRUE(app().isSheetProtected(index[1]));

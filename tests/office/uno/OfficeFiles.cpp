@@ -67,6 +67,28 @@ QString OfficeFiles::writeWorkbook(const QString& fileName, const QStringList& s
     return path(fileName);
 }
 
+QString OfficeFiles::writeRichTextWorkbook(const QString& fileName, const QString& sheetName,
+                                          const QStringList& runs) const {
+    QString text;
+    for (qsizetype index = 0; index < runs.size(); ++index)
+        text += index % 2 ? QStringLiteral("<text:span text:style-name=\"redRun\">%1</text:span>").arg(escaped(runs[index]))
+                          : escaped(runs[index]);
+    const QString contents =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document %1 "
+                       "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
+                       "office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\">"
+                       "<office:automatic-styles><style:style style:name=\"red\" style:family=\"table-cell\">"
+                       "<style:text-properties fo:color=\"#ff0000\"/></style:style>"
+                       "<style:style style:name=\"redRun\" style:family=\"text\"><style:text-properties "
+                       "fo:color=\"#ff0000\"/></style:style></office:automatic-styles><office:body><office:spreadsheet>"
+                       "<table:table table:name=\"%2\"><table:table-row><table:table-cell table:style-name=\"red\" "
+                       "office:value-type=\"string\"><text:p>%3</text:p></table:table-cell></table:table-row>"
+                       "</table:table></office:spreadsheet></office:body></office:document>\n")
+            .arg(QLatin1String(kNamespaces), escaped(sheetName), text);
+    write(path(fileName), contents);
+    return path(fileName);
+}
+
 QString OfficeFiles::writeDocument(const QString& fileName, const QStringList& paragraphs, int tableRows,
                                    int tableColumns, const QString& tableBookmark) const {
     QString body;

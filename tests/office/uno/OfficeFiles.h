@@ -15,6 +15,10 @@ public:
     QString path(const QString& fileName) const;
     // A spreadsheet with these empty sheets, the first one active; cell B2 of each is unlocked.
     QString writeWorkbook(const QString& fileName, const QStringList& sheetNames) const;
+    // A spreadsheet of one sheet whose red cell A1 holds the runs' text, every second run in a
+    // red span of its own: rich text, as a workbook file holds a cell that mixes Chinese text
+    // with a digit or a bracket in another font.
+    QString writeRichTextWorkbook(const QString& fileName, const QString& sheetName, const QStringList& runs) const;
     // A text document from body paragraphs, where "{name}" marks a point bookmark, followed by
     // a table of the given size whose cells read "r<row>c<column>"; a table bookmark stands in
     // front of the text of its first cell.

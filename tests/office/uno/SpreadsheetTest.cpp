@@ -100,6 +100,22 @@ TEST_F(SpreadsheetTest, FontColourIndexes) {
     EXPECT_THROW(app->setFontColorIndex(sheet, QStringLiteral("A1"), 0), OfficeError);
 }
 
+// A cell whose runs carry their own red (the index cells of a workbook file that mix Chinese with
+// digits or brackets) turns black as a whole, and back to red.
+TEST_F(SpreadsheetTest, FontColourColoursTheTextRunsOfRichText) {
+    const QString sheet = QStringLiteral("参数");
+    app->openWorkbookCopy(files.writeRichTextWorkbook(QStringLiteral("索引.fods"), sheet,
+                                                      {QStringLiteral("分期注册资本实收情况表"), QStringLiteral("("),
+                                                       QStringLiteral("首次"), QStringLiteral(")")}));
+    EXPECT_EQ(app->fontColorIndex(sheet, QStringLiteral("A1")), 3);
+    app->setFontColorIndex(sheet, QStringLiteral("A1"), 1);
+    EXPECT_EQ(app->fontColorIndex(sheet, QStringLiteral("A1")), 1);
+    app->setFontColorIndex(sheet, QStringLiteral("A1"), 3);
+    EXPECT_EQ(app->fontColorIndex(sheet, QStringLiteral("A1")), 3);
+    EXPECT_EQ(app->cellValue(sheet, QStringLiteral("A1")),
+              CellValue::fromText(QStringLiteral("分期注册资本实收情况表(首次)")));
+}
+
 TEST_F(SpreadsheetTest, ColumnsHideAndShowByAreasJoinedWithAComma) {
     const QString sheet = QStringLiteral("参数");
     app->setColumnsHidden(sheet, QStringLiteral("d:e,h:q"), true);

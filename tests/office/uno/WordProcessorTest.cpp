@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace quvena::testing {
 namespace {
 
@@ -165,6 +168,50 @@ TEST_F(WordProcessorTest, VisibilityAndStatusBar) {
     EXPECT_TRUE(word->isStatusBarDisplayed());
     word->setVisible(true);
     EXPECT_TRUE(word->isVisible());
+}
+
+// A batch of typing at bookmarks leaves the same document and the same insertion point as the
+// steps typed one by one: lists in row order, bookmarks at one point (b and c) sharing it,
+// paragraph marks and TABs (a paragraph mark typed at a bookmark goes in front of it), a missing
+// bookmark typing where the insertion point stands (at the start, before any bookmark was
+// reached).
+TEST_F(WordProcessorTest, ABatchAtBookmarksTypesAsTheStepsOneByOne) {
+    using Steps = std::vector<office::BookmarkTyping>;
+    Steps rows;
+    for (int row = 3; row >= 1; --row) {
+        const QString r = QString::number(row);
+        rows.push_back({QStringLiteral("a"), QStringLiteral("名") + r + QStringLiteral("、"), false});
+        rows.push_back({QStringLiteral("b"), QStringLiteral("句") + r + QStringLiteral("；"), true});
+        rows.push_back({QStringLiteral("c"), QStringLiteral("付") + r + QStringLiteral("\t"), false});
+        rows.push_back({QStringLiteral("无"), QStringLiteral("跟") + r, row == 2});
+        rows.push_back({QStringLiteral("d"), QString(), true});
+    }
+    const std::vector<std::pair<const char*, Steps>> cases{
+        {"rows", rows},
+        {"missing first",
+         {{QStringLiteral("无"), QStringLiteral("起"), false},
+          {QStringLiteral("A"), QStringLiteral("x\ny"), false},
+          {QStringLiteral("无"), QStringLiteral("跟"), true}}},
+        {"paragraph marks first",
+         {{QStringLiteral("b"), QString(), true},
+          {QStringLiteral("b"), QStringLiteral("句"), true},
+          {QStringLiteral("a"), QStringLiteral("\n名"), false},
+          {QStringLiteral("a"), QStringLiteral("前"), false}}},
+    };
+    const QString marked = files.writeDocument(QStringLiteral("批量.fodt"),
+                                               {QStringLiteral("开头{a}中间{b}{c}尾"), QStringLiteral("{d}结尾")});
+    for (const auto& [what, steps] : cases) {
+        TestOffice::instance().closeAllDocuments();
+        auto batch = TestOffice::instance().backend().startWordProcessor();
+        batch->addDocument(marked);
+        batch->typeAtBookmarks(steps);
+        batch->typeText(QStringLiteral("光标"));
+        auto oneByOne = TestOffice::instance().backend().startWordProcessor();
+        oneByOne->addDocument(marked);
+        oneByOne->office::WordProcessor::typeAtBookmarks(steps);
+        oneByOne->typeText(QStringLiteral("光标"));
+        EXPECT_EQ(batch->documentText().toStdString(), oneByOne->documentText().toStdString()) << what;
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "office/WordSession.h"
 
 #include "FakeOffice.h"
+#include "TestDoubles.h"
 
 #include <QStringList>
 
@@ -23,31 +24,6 @@ QT_END_NAMESPACE
 
 namespace quvena::testing {
 
-// Records every message a command shows and answers OK.
-class RecordingMessages : public office::UserMessages {
-public:
-    QStringList texts;
-    QStringList titles;
-    office::MessageAnswer ask(const QString& text, const QString& title, office::MessageIcon,
-                              office::MessageButtons) override {
-        texts << text;
-        titles << title;
-        return office::MessageAnswer::Ok;
-    }
-};
-
-class RecordingDialogs : public office::DialogHost {
-public:
-    std::set<office::DialogId> open;
-    QStringList closed;
-    void show(office::DialogId dialog) override { open.insert(dialog); }
-    void close(office::DialogId dialog) override {
-        open.erase(dialog);
-        closed << QString::number(int(dialog));
-    }
-    bool isOpen(office::DialogId dialog) const override { return open.count(dialog) != 0; }
-};
-
 // The user's office runs with one project workbook active (marker set); the tests add the
 // sheets and templates they need.
 struct CommandFixture {
@@ -55,7 +31,7 @@ struct CommandFixture {
     std::shared_ptr<FakeSpreadsheet> spreadsheet = std::make_shared<FakeSpreadsheet>();
     office::SpreadsheetSession excel{backend};
     office::WordSession word{backend};
-    RecordingMessages messages;
+    ScriptedMessages messages;
     RecordingDialogs dialogs;
     office::Environment env{excel, word, office::Settings{}, messages, dialogs, QStringLiteral("/程序")};
 

@@ -97,6 +97,28 @@ TEST(EstablishmentReport, AnErrorValueTypesNothingAndAMissingBookmarkTypesWhereT
     EXPECT_EQ(fixture.run("{gd}|{CZJE}|{CZJE1}|{gd2}"), "甲|甲|F9\n|甲");
 }
 
+// The document is locked from before the first placeholder to after the last list entry, and
+// unlocked again at the end, also when every filling step fails.
+TEST(EstablishmentReport, TheDocumentIsLockedWhileItIsFilled) {
+    for (const bool failing : {false, true}) {
+        EstablishmentFixture fixture;
+        fixture.addShareholder(9, "甲");
+        fixture.sheet("J").putText("C5", "【公司名称】");
+        fixture.sheet("J").putText("B5", "某某有限公司");
+        QStringList filled;
+        fixture.backend.wordFailWhen = [&](const QString& operation) {
+            if (operation == u"replaceAll" || operation == u"goToBookmark" || operation == u"typeText")
+                filled << operation + (fixture.wordProcessor()->screenUpdating ? " 未锁定" : " 锁定");
+            return failing && operation != u"addDocument";
+        };
+        fixture.run("{gd}|{CZJE}|{gd1}|{CZJE1}|{gd2}|【公司名称】");
+        EXPECT_FALSE(filled.isEmpty());
+        for (const QString& step : filled)
+            EXPECT_TRUE(step.endsWith(" 锁定")) << step.toStdString() << (failing ? " (failing)" : "");
+        EXPECT_TRUE(fixture.wordProcessor()->screenUpdating);
+    }
+}
+
 TEST(ReportPlaceholders, RowsAscendingLaterRowsReplaceAgainEmptyValuesRemoveErrorsSkip) {
     EstablishmentFixture fixture;
     FakeSheet& j = fixture.sheet("J");

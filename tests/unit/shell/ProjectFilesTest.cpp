@@ -85,4 +85,37 @@ TEST(ShowDocumentList, AMissingTemplateEndsTheCommandWithTheNewInstanceInvisible
     EXPECT_TRUE(harness.messages.shown.empty());
 }
 
+TEST(ShowDocumentList, NamesTheClientAndTheFirmOfTheProjectWorkbookOrLeavesLinesToFillIn) {
+    const QString list = QStringLiteral("致：【委托单位】|会计师事务所：【会计师事务所】");
+    const QString blank = QStringLiteral("＿＿＿＿＿＿＿＿＿＿＿＿＿＿＿＿＿＿");
+    {
+        ShellHarness harness;
+        FakeSpreadsheet& office = harness.runningOfficeWithProject();
+        FakeSheet& j = office.activeWorkbook().addSheet(QStringLiteral("J"));
+        j.putText("B38", QStringLiteral("甲有限公司（筹）"));
+        j.putText("B41", QStringLiteral("乙会计师事务所（特殊普通合伙）"));
+        harness.backend.documentTemplates.insert(kDocumentList, FakeDocument::fromMarkedText(list));
+        tools::ShowDocumentList(harness.env);
+        EXPECT_EQ(harness.backend.lastWord()->document.text,
+                  QStringLiteral("致：甲有限公司（筹）|会计师事务所：乙会计师事务所（特殊普通合伙）"));
+    }
+    {
+        // A foreign workbook gives its names to nobody; no office at all starts none.
+        ShellHarness harness;
+        FakeSpreadsheet& office = harness.runningOfficeWithProject();
+        office.activeWorkbook().sheet(QStringLiteral("slzz")).putText("A1", QStringLiteral("别的工作簿"));
+        office.activeWorkbook().addSheet(QStringLiteral("J")).putText("B38", QStringLiteral("不该出现"));
+        harness.backend.documentTemplates.insert(kDocumentList, FakeDocument::fromMarkedText(list));
+        tools::ShowDocumentList(harness.env);
+        EXPECT_EQ(harness.backend.lastWord()->document.text, QStringLiteral("致：") + blank + "|会计师事务所：" + blank);
+    }
+    {
+        ShellHarness harness;
+        harness.backend.documentTemplates.insert(kDocumentList, FakeDocument::fromMarkedText(list));
+        tools::ShowDocumentList(harness.env);
+        EXPECT_EQ(harness.backend.lastWord()->document.text, QStringLiteral("致：") + blank + "|会计师事务所：" + blank);
+        EXPECT_EQ(harness.backend.spreadsheetsStarted, 0);
+    }
+}
+
 } // namespace

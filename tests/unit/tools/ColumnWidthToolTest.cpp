@@ -42,7 +42,7 @@ TEST(ColumnWidthTool, SetsEverySelectedColumnAndProtectsAgain) {
     EXPECT_FALSE(f.working().columnWidths.count(5));
     EXPECT_TRUE(f.working().isProtected);
     EXPECT_EQ(f.working().password, f.env.settings.protectionPassword);
-    EXPECT_TRUE(f.messages.asked.empty());
+    EXPECT_TRUE(f.messages.shown.empty());
 }
 
 TEST(ColumnWidthTool, AWidthOutOfRangeOrNoNumberShowsTheRangeMessage) {
@@ -53,11 +53,11 @@ TEST(ColumnWidthTool, AWidthOutOfRangeOrNoNumberShowsTheRangeMessage) {
         EXPECT_EQ(tool.applyWidth(text), ColumnWidthTool::Outcome::Done);
         EXPECT_TRUE(f.working().columnWidths.empty());
         EXPECT_TRUE(f.working().isProtected);
-        ASSERT_EQ(f.messages.asked.size(), 1u);
-        EXPECT_EQ(f.messages.asked[0].text, "列宽范围为0-255个字符.请输入正确的列宽！");
-        EXPECT_TRUE(f.messages.asked[0].title.isNull());
-        EXPECT_EQ(f.messages.asked[0].icon, MessageIcon::None);
-        EXPECT_EQ(f.messages.asked[0].buttons, MessageButtons::Ok);
+        ASSERT_EQ(f.messages.shown.size(), 1u);
+        EXPECT_EQ(f.messages.shown[0].text, "列宽范围为0-255个字符.请输入正确的列宽！");
+        EXPECT_TRUE(f.messages.shown[0].title.isNull());
+        EXPECT_EQ(f.messages.shown[0].icon, MessageIcon::None);
+        EXPECT_EQ(f.messages.shown[0].buttons, MessageButtons::Ok);
     }
 }
 
@@ -68,7 +68,7 @@ TEST(ColumnWidthTool, AnUnprotectRefusedTakesTheFailurePath) {
     tool.applyWidth("20");
     EXPECT_TRUE(f.working().columnWidths.empty());
     EXPECT_TRUE(f.working().isProtected);
-    EXPECT_EQ(f.messages.asked.size(), 1u);
+    EXPECT_EQ(f.messages.shown.size(), 1u);
 }
 
 TEST(ColumnWidthTool, FitsTheSelectedColumnsAndProtectsAgain) {
@@ -84,7 +84,7 @@ TEST(ColumnWidthTool, FitsTheSelectedColumnsAndProtectsAgain) {
     };
     EXPECT_EQ(tool.fitWidths(), ColumnWidthTool::Outcome::Done);
     EXPECT_TRUE(f.working().isProtected);
-    EXPECT_TRUE(f.messages.asked.empty());
+    EXPECT_TRUE(f.messages.shown.empty());
 }
 
 TEST(ColumnWidthTool, TheButtonsDoNothingOnAForeignWorkbook) {
@@ -95,7 +95,7 @@ TEST(ColumnWidthTool, TheButtonsDoNothingOnAForeignWorkbook) {
     EXPECT_EQ(tool.applyWidth("20"), ColumnWidthTool::Outcome::NotProjectWorkbook);
     EXPECT_EQ(tool.fitWidths(), ColumnWidthTool::Outcome::NotProjectWorkbook);
     EXPECT_TRUE(f.changingCalls().isEmpty());
-    EXPECT_TRUE(f.messages.asked.empty());
+    EXPECT_TRUE(f.messages.shown.empty());
 }
 
 TEST(ColumnWidthTool, KeepsAReferenceOfItsOwn) {

@@ -38,8 +38,8 @@ TEST_P(ProtectionWizard, AsksItsOwnQuestion) {
     ToolsFixture f;
     f.addProjectWorkbook({{"表一", true}});
     GetParam().wizard(f.env);
-    ASSERT_EQ(f.messages.asked.size(), 1u);
-    const AskedMessage& asked = f.messages.asked.front();
+    ASSERT_EQ(f.messages.shown.size(), 1u);
+    const ShownMessage& asked = f.messages.shown.front();
     EXPECT_EQ(asked.text, GetParam().question);
     EXPECT_EQ(asked.title, GetParam().title);
     EXPECT_EQ(asked.icon, MessageIcon::Information);
@@ -50,7 +50,7 @@ TEST_P(ProtectionWizard, AsksNothingOnAForeignWorkbook) {
     ToolsFixture f;
     f.addForeignWorkbook();
     GetParam().wizard(f.env);
-    EXPECT_TRUE(f.messages.asked.empty());
+    EXPECT_TRUE(f.messages.shown.empty());
     EXPECT_TRUE(f.changingCalls().isEmpty());
 }
 
@@ -61,7 +61,7 @@ TEST_P(ProtectionWizard, AnotherPasswordIsRefusedSilently) {
     book.sheet("参数").password = "其他密码";
     f.messages.answers = {MessageAnswer::Cancel};
     GetParam().wizard(f.env);
-    EXPECT_EQ(f.messages.asked.size(), 1u);
+    EXPECT_EQ(f.messages.shown.size(), 1u);
     EXPECT_TRUE(book.structureProtected);
     EXPECT_TRUE(book.sheet("参数").isProtected);
 }
@@ -84,7 +84,7 @@ TEST(ProtectSheetWizard, SwitchesTheActiveSheetOnlyAndNeverTheStructure) {
     f.messages.answers = {MessageAnswer::Cancel}; // not protected any more: no failure, no message
     tools::ProtectSheetWizard(f.env);
     EXPECT_FALSE(book.sheet("表一").isProtected);
-    EXPECT_EQ(f.messages.asked.size(), 2u);
+    EXPECT_EQ(f.messages.shown.size(), 2u);
 
     book.sheet("表二").isProtected = false;
     f.messages.answers = {MessageAnswer::Ok};

@@ -58,15 +58,15 @@ TEST_P(QuickJump, LandsOnTheRightSheetAndProtectsIt) {
 
     EXPECT_EQ(f.office().activeSheetName(), c.landsOn);
     if (c.rangeMessage) {
-        ASSERT_EQ(f.messages.asked.size(), 1u);
-        EXPECT_EQ(f.messages.asked[0].text, kRangeMessage);
-        EXPECT_EQ(f.messages.asked[0].title, "提示");
-        EXPECT_EQ(f.messages.asked[0].icon, MessageIcon::Exclamation);
-        EXPECT_EQ(f.messages.asked[0].buttons, MessageButtons::Ok);
+        ASSERT_EQ(f.messages.shown.size(), 1u);
+        EXPECT_EQ(f.messages.shown[0].text, kRangeMessage);
+        EXPECT_EQ(f.messages.shown[0].title, "提示");
+        EXPECT_EQ(f.messages.shown[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(f.messages.shown[0].buttons, MessageButtons::Ok);
         EXPECT_TRUE(f.changingCalls().isEmpty()) << f.changingCalls().join("; ").toStdString();
         return;
     }
-    EXPECT_TRUE(f.messages.asked.empty());
+    EXPECT_TRUE(f.messages.shown.empty());
     EXPECT_TRUE(book.sheet(c.landsOn).isProtected);
     EXPECT_EQ(book.sheet(c.landsOn).password, f.env.settings.protectionPassword);
     for (const FakeSheet& sheet : book.sheets) {
@@ -86,7 +86,7 @@ TEST(QuickJumpOnAForeignWorkbook, DoesNothing) {
     book.sheet("参数").putText("C3", "√");
     tools::QuickJump(f.env);
     EXPECT_TRUE(f.changingCalls().isEmpty());
-    EXPECT_TRUE(f.messages.asked.empty());
+    EXPECT_TRUE(f.messages.shown.empty());
 }
 
 } // namespace

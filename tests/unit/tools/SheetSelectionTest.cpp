@@ -146,7 +146,7 @@ TEST(SheetSelectionConfirm, AnotherPasswordRefusesTheWritesSilentlyAndTheOldTick
     EXPECT_TRUE(book.sheet("参数").cell("C4").value.isEmpty());
     EXPECT_EQ(book.sheet("表一").visibility, SheetVisibility::Visible);
     EXPECT_EQ(book.sheet("表二").visibility, SheetVisibility::Hidden);
-    EXPECT_TRUE(f.messages.asked.empty());
+    EXPECT_TRUE(f.messages.shown.empty());
 }
 
 TEST(SheetSelectionConfirm, DoesNothingOnAForeignWorkbook) {
@@ -180,7 +180,7 @@ TEST(ShowSheetSelection, DoesNothingWithoutAnOffice) {
     tools::ProtectWorkbookWizard(f.env);
     tools::QuickJump(f.env);
     EXPECT_TRUE(f.dialogs.shown.isEmpty());
-    EXPECT_TRUE(f.messages.asked.empty());
+    EXPECT_TRUE(f.messages.shown.empty());
 }
 
 } // namespace

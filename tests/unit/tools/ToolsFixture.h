@@ -8,6 +8,7 @@
 #include "office/WordSession.h"
 
 #include "FakeOffice.h"
+#include "TestDoubles.h"
 
 #include <QList>
 #include <QString>
@@ -20,44 +21,6 @@
 // What the workbook tools' tests share: an environment over the fake office, a user whose
 // answers are scripted, a dialog host that records, and small project workbooks.
 namespace quvena::testing {
-
-struct AskedMessage {
-    QString text;
-    QString title;
-    office::MessageIcon icon;
-    office::MessageButtons buttons;
-};
-
-class ScriptedMessages : public office::UserMessages {
-public:
-    std::vector<AskedMessage> asked;
-    std::deque<office::MessageAnswer> answers; // empty: OK (or Yes)
-
-    office::MessageAnswer ask(const QString& text, const QString& title, office::MessageIcon icon,
-                              office::MessageButtons buttons) override {
-        asked.push_back({text, title, icon, buttons});
-        if (!answers.empty()) {
-            const office::MessageAnswer answer = answers.front();
-            answers.pop_front();
-            return answer;
-        }
-        return buttons == office::MessageButtons::YesNo ? office::MessageAnswer::Yes : office::MessageAnswer::Ok;
-    }
-};
-
-class RecordingDialogs : public office::DialogHost {
-public:
-    QList<office::DialogId> shown;
-    QList<office::DialogId> open;
-
-    void show(office::DialogId dialog) override {
-        shown << dialog;
-        if (!open.contains(dialog))
-            open << dialog;
-    }
-    void close(office::DialogId dialog) override { open.removeAll(dialog); }
-    bool isOpen(office::DialogId dialog) const override { return open.contains(dialog); }
-};
 
 // One index row of a test workbook: the name in B and whether C holds the tick.
 struct IndexRow {
@@ -78,6 +41,7 @@ struct ToolsFixture {
     explicit ToolsFixture(office::DialogHost* host = nullptr, office::UserMessages* boxes = nullptr)
         : dialogHost(host ? *host : dialogs), user(boxes ? *boxes : messages) {
         backend.running = std::make_shared<FakeSpreadsheet>();
+        messages.answerYesWhenUnscripted = true;
     }
 
     FakeSpreadsheet& office() { return *backend.running; }

@@ -9,6 +9,7 @@
 #include "types/VerificationType.h"
 
 #include "FakeOffice.h"
+#include "TestDoubles.h"
 
 #include <QStringList>
 
@@ -20,47 +21,6 @@
 // Doubles and fixtures of the shell's logic and GUI tests: scripted answers, a recording
 // dialog host, an attach counter, and a small project workbook in the fake office.
 namespace quvena::testing {
-
-struct ShownMessage {
-    QString text;
-    QString title;
-    office::MessageIcon icon;
-    office::MessageButtons buttons;
-};
-
-class ScriptedMessages : public office::UserMessages {
-public:
-    std::vector<ShownMessage> shown;
-    std::deque<office::MessageAnswer> answers; // taken in order; Ok when none is left
-    std::function<void(const ShownMessage&)> onAsk;
-
-    office::MessageAnswer ask(const QString& text, const QString& title, office::MessageIcon icon,
-                              office::MessageButtons buttons) override {
-        shown.push_back({text, title, icon, buttons});
-        if (onAsk)
-            onAsk(shown.back());
-        if (answers.empty())
-            return office::MessageAnswer::Ok;
-        const office::MessageAnswer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
-
-class RecordingDialogs : public office::DialogHost {
-public:
-    std::set<office::DialogId> open;
-    QStringList log;
-    void show(office::DialogId dialog) override {
-        open.insert(dialog);
-        log << QStringLiteral("show %1").arg(int(dialog));
-    }
-    void close(office::DialogId dialog) override {
-        open.erase(dialog);
-        log << QStringLiteral("close %1").arg(int(dialog));
-    }
-    bool isOpen(office::DialogId dialog) const override { return open.count(dialog) != 0; }
-};
 
 class CountingBackend : public FakeOfficeBackend {
 public:

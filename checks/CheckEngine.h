@@ -1,0 +1,34 @@
+#pragma once
+
+#include "office/Finding.h"
+
+#include <QString>
+
+namespace quvena::office {
+struct Environment;
+class Spreadsheet;
+} // namespace quvena::office
+
+namespace quvena::types {
+struct VerificationType;
+}
+
+namespace quvena::checks {
+
+// What a check of a workbook found.
+struct CheckResult {
+    bool projectWorkbook = false;                  // false: not a project workbook, nothing checked
+    const types::VerificationType* type = nullptr; // from 底稿归档参数!E1; nullptr when it names none
+    office::Findings findings{};
+
+    bool hasErrors() const { return office::hasErrors(findings); }
+};
+
+// Checks a project workbook against the rules of the verification type its type cell names.
+// Reads only: nothing in the workbook changes. The marker is not tested here.
+CheckResult checkWorkbook(office::Spreadsheet& workbook);
+// The same for the active workbook of the environment's office, after the marker test; a
+// workbook without the marker gives a result that is no project workbook.
+CheckResult checkActiveWorkbook(office::Environment& env);
+
+} // namespace quvena::checks

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "types/VerificationType.h"
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace quvena::checks {
+
+// Where one verification type keeps the figures the rules look at: the rows of 参数 its report
+// reads and the columns of its detail tables. Rows and columns count from 1; the amounts of
+// the tables and of 参数 are in 万元. One ledger per type; a rule reads what it needs from it.
+
+// A detail table with one shareholder per row from firstRow to lastRow; the totals row stands
+// two rows below the last one.
+struct ShareholderTable {
+    QString sheet{};
+    int firstRow = 9;
+    int lastRow = 58;
+    bool typedNames = true; // column A is typed in (not taken from another table by formula)
+    int totalsRow() const { return lastRow + 2; }
+};
+
+// Subscribed amounts that add up to a registered capital of 参数, with the share column that
+// shows each of them as a fraction of it (0: none).
+struct Subscription {
+    ShareholderTable table{};
+    int amountColumn = 0;
+    int shareColumn = 0;
+    int registeredRow = 0; // row of 参数 holding the registered capital these add up to
+    QString what{};        // "认缴注册资本"
+};
+
+// A payment: the methods' columns add up to the paid column; the paid amount is compared with
+// the subscribed column (0: no comparison).
+struct Payment {
+    ShareholderTable table{};
+    int paidColumn = 0;
+    int firstMethodColumn = 0; // 0: the paid column has no method columns
+    int lastMethodColumn = 0;
+    int subscribedColumn = 0;
+    QString paid{};       // "实缴"
+    QString subscribed{}; // "认缴"
+};
+
+// before + sign × change = after, per shareholder; the totals of the three columns are
+// compared with rows of 参数 where given (0: none).
+struct Change {
+    ShareholderTable table{};
+    int beforeColumn = 0;
+    int changeColumn = 0;
+    int afterColumn = 0;
+    int sign = 1;
+    QString before{};
+    QString change{};
+    QString after{};
+    int beforeTotalRow = 0;
+    int afterTotalRow = 0;
+};
+
+// Columns of a table whose totals row must equal the sum of their rows.
+struct Totals {
+    ShareholderTable table{};
+    std::vector<int> columns{};
+};
+
+// A row of 参数 with the severity an empty cell gets.
+struct RequiredParameter {
+    int row = 0;
+    bool reminderOnly = false;
+};
+
+// The placeholder rows of the type's text sheet: the value column the report copies.
+struct PlaceholderValues {
+    QString sheet{};
+    int firstRow = 0;
+    int lastRow = 0;
+    int valueColumn = 0;
+};
+
+// Dates of 参数 that must not come before the one in front of them.
+using DateOrder = std::vector<int>;
+
+struct Ledger {
+    types::VerificationTypeId type{};
+    QString valueColumn{}; // the type's value column of 参数 ("E"); the label column is left of it
+    std::vector<RequiredParameter> required{};
+    std::vector<int> dateRows{}; // rows of 参数 that hold dates
+    std::vector<ShareholderTable> shareholders{};
+    // Every name of the first table must stand in the second one as well (a payment table and
+    // the table of all shareholders after the change).
+    std::vector<std::pair<ShareholderTable, ShareholderTable>> nameLinks{};
+    std::vector<Subscription> subscriptions{};
+    std::vector<Payment> payments{};
+    std::vector<Change> changes{};
+    std::vector<Totals> totals{};
+    std::vector<DateOrder> dateOrders{};
+    PlaceholderValues placeholders{};
+};
+
+// The ledger of a type; every type has one.
+const Ledger& ledger(types::VerificationTypeId type);
+
+// Column number of a column letter ("A" → 1, "AB" → 28).
+int columnNumber(const QString& letters);
+// Column letters of a column number (1 → "A").
+QString columnLetters(int column);
+
+} // namespace quvena::checks

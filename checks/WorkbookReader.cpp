@@ -1,0 +1,65 @@
+#include "checks/WorkbookReader.h"
+
+#include "office/OfficeError.h"
+#include "office/Spreadsheet.h"
+
+#include <algorithm>
+
+namespace quvena::checks {
+
+WorkbookReader::WorkbookReader(office::Spreadsheet& workbook, int windowRows)
+    : m_workbook(workbook), m_windowRows(windowRows) {}
+
+bool WorkbookReader::readable(const QString& sheet) {
+    const QString key = sheet.toLower();
+    auto found = m_sheetReadable.find(key);
+    if (found != m_sheetReadable.end())
+        return found->second;
+    bool present = false;
+    try {
+        present = m_workbook.hasSheet(sheet);
+    } catch (const office::OfficeError&) {
+    }
+    if (!present)
+        m_unreadable.push_back(sheet);
+    m_sheetReadable.emplace(key, present);
+    return present;
+}
+
+WorkbookReader::Column& WorkbookReader::column(const QString& sheet, int column, int lastRow) {
+    Column& entry = m_columns[{sheet.toLower(), column}];
+    if (entry.failed || int(entry.values.size()) >= lastRow)
+        return entry;
+    if (!readable(sheet)) {
+        entry.failed = true;
+        return entry;
+    }
+    const int firstRow = int(entry.values.size()) + 1;
+    const int last = std::max(lastRow, m_windowRows);
+    try {
+        std::vector<office::CellValue> values = m_workbook.columnValues(sheet, column, firstRow, last);
+        if (int(values.size()) != last - firstRow + 1)
+            throw office::OfficeError(QStringLiteral("short column read"));
+        entry.values.insert(entry.values.end(), values.begin(), values.end());
+    } catch (const office::OfficeError&) {
+        entry.failed = true;
+        if (std::find(m_unreadable.begin(), m_unreadable.end(), sheet) == m_unreadable.end())
+            m_unreadable.push_back(sheet);
+    }
+    return entry;
+}
+
+std::optional<office::CellValue> WorkbookReader::value(const QString& sheet, int row, int columnNumber) {
+    if (row < 1 || columnNumber < 1)
+        return std::nullopt;
+    Column& entry = column(sheet, columnNumber, row);
+    if (entry.failed)
+        return std::nullopt;
+    return entry.values[row - 1];
+}
+
+void WorkbookReader::prefetch(const QString& sheet, int columnNumber, int lastRow) {
+    column(sheet, columnNumber, lastRow);
+}
+
+} // namespace quvena::checks

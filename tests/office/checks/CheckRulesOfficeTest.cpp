@@ -1,0 +1,241 @@
+// Every rule of the data check on the sample engagements in the real office: each sample passes
+// without 错误, and each rule finds the one place where a copy of a sample is broken for it.
+#include "TestOffice.h"
+
+#include "checks/CheckEngine.h"
+#include "checks/Rule.h"
+#include "office/OfficeBackend.h"
+#include "office/OfficeError.h"
+#include "office/Settings.h"
+#include "office/Spreadsheet.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace quvena::testing {
+namespace {
+
+QString example(const QString& name) {
+    return QStringLiteral(QUVENA_EXAMPLES_FOLDER "/") + name;
+}
+
+struct Edit {
+    QString sheet;
+    QString address;
+    QString value; // as typed; "=" starts an R1C1 formula
+};
+
+struct BrokenCase {
+    const char* name;
+    QString workbook;
+    std::vector<Edit> edits;
+    QString rule;
+    QString message; // a part of the finding's message
+    office::Severity severity = office::Severity::Error;
+    QString cells{}; // the cells the finding names, where the case pins them
+};
+
+std::vector<BrokenCase> brokenCases() {
+    using S = office::Severity;
+    const QString est = QStringLiteral("设立示例.xls");
+    const QString estSheet = QStringLiteral("设立注册资本实收情况表");
+    const QString increase = QStringLiteral("增资示例.xls");
+    return {
+        {"MissingReportNumber",
+         est,
+         {{"参数", "E13", ""}},
+         "completeness.parameters",
+         "参数!E13（报告文号",
+         S::Error,
+         "E13"},
+        {"ReportDateNoDate", est, {{"参数", "E21", "下周一"}}, "completeness.parameters", "不是日期"},
+        {"ErrorValueInAmount",
+         est,
+         {{estSheet, "E10", "=NA()"}},
+         "completeness.error-values",
+         "为错误值 #N/A",
+         S::Error,
+         "E10"},
+        {"SubscriptionsShortOfCapital",
+         est,
+         {{estSheet, "B9", "240"}},
+         "subscriptions.total",
+         "认缴注册资本合计 4,900,000.00 元，与参数!E7"},
+        {"ShareTotalOf99Percent",
+         "分期首次示例.xls",
+         {{"分期注册资本实收情况表(首次)", "B9", "980"}},
+         "subscriptions.shares",
+         "出资比例合计 99.00%"},
+        {"MethodsDoNotAddUp",
+         est,
+         {{estSheet, "I9", "300"}},
+         "payments.methods",
+         "各出资方式合计 2,500,000.00 元",
+         S::Error,
+         "I9"},
+        {"OverPaymentNamesTheReserve",
+         increase,
+         {},
+         "payments.above-subscription",
+         "超出的 600,000.00 元计入资本公积",
+         S::Reminder},
+        {"ShortPayment",
+         est,
+         {{estSheet, "D9", "249.123456"}},
+         "payments.paid-in-full",
+         "股东 王振宇：实缴 2,491,234.56 元 少于认缴 2,500,000.00 元（设立类型要求一次缴足）",
+         S::Error,
+         "I9"},
+        {"TotalsRowOff", est, {{estSheet, "B60", "1"}}, "payments.totals", "合计 B60 为 10,000.00 元"},
+        {"ChangeDoesNotAddUp",
+         increase,
+         {{"新增注册资本实收情况表2", "D9", "700"}},
+         "changes.add-up",
+         "≠ 变更后出资额 7,000,000.00 元"},
+        {"PreviousReportNumberMissing", increase, {{"参数", "G23", ""}}, "changes.previous-report", "参数!G23"},
+        {"ReportBeforeCutOff",
+         est,
+         {{"参数", "E21", "2025年3月1日"}},
+         "dates.order",
+         "报告日期） 2025年3月1日 早于参数!E5（审验截止日） 2025年3月20日"},
+        {"InstalmentDueAfterFiveYears",
+         "分期首次示例.xls",
+         {{"参数", "I28", "2031年1月1日"}},
+         "dates.instalment-five-years",
+         "公司法第四十七条"},
+        {"ReductionAnnouncedTooLate",
+         "减资示例.xls",
+         {{"参数", "M32", "2025年7月20日"}},
+         "reduction.announcement",
+         "仅 30 天"},
+        {"LegalReserveBelowQuarter",
+         "公积转增示例.xls",
+         {{"资本、盈余、未分配利润增资 (主参表)", "Q9", "1000000"}},
+         "reserve.legal-reserve",
+         "的25%"},
+        {"ErrorValueAsName", est, {{estSheet, "A10", "=NA()"}}, "names.valid", "股东名称为错误值 #N/A"},
+        {"DuplicateName", est, {{estSheet, "A10", "王振宇"}}, "names.valid", "“王振宇”重复出现（第9行、第10行）"},
+        {"FiftyFirstShareholder",
+         "设立示例50名股东.xls",
+         {{estSheet, "A59", "第五十一名股东"}, {estSheet, "B59", "20"}, {estSheet, "D59", "20"}},
+         "names.list-window",
+         "第59至59行另有 1 名股东",
+         S::Error,
+         "A59:A59"},
+        {"PayerMissingFromShareholders",
+         increase,
+         {{"新增注册资本实收情况表1", "A9", "钱多多"}},
+         "names.linked",
+         "“钱多多”不在新增注册资本实收情况表2中"},
+        {"WrongCapitalNumerals",
+         est,
+         {{"大写", "S3", "人民币伍佰万元整整"}},
+         "capitals.numerals",
+         "大写!S3 的大写为“人民币伍佰万元整整”"},
+    };
+}
+
+class CheckRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QFile::exists(example(QStringLiteral("设立示例.xls"))))
+            GTEST_SKIP() << "the samples are not built";
+        TestOffice::instance().closeAllDocuments();
+        workbook = TestOffice::instance().backend().attachSpreadsheet();
+    }
+    void TearDown() override { TestOffice::instance().closeAllDocuments(); }
+
+    // An untitled copy of the sample with the edits made, as a user would type them.
+    void open(const QString& sample, const std::vector<Edit>& edits) {
+        workbook->openWorkbookCopy(example(sample));
+        const QString password = office::Settings::defaultProtectionPassword();
+        for (const Edit& edit : edits) {
+            try {
+                workbook->unprotectSheet(edit.sheet, password);
+            } catch (const office::OfficeError&) {
+            }
+            try {
+                workbook->setCellValue(edit.sheet, edit.address, edit.value);
+            } catch (const office::OfficeError&) {
+                // A formula that gives an error value is refused as a write but stays in the cell.
+            }
+        }
+    }
+
+    std::shared_ptr<office::Spreadsheet> workbook;
+};
+
+TEST_F(CheckRules, EverySamplePassesWithoutErrors) {
+    const QStringList samples = QDir(QStringLiteral(QUVENA_EXAMPLES_FOLDER)).entryList({QStringLiteral("*.xls")});
+    ASSERT_GE(samples.size(), 8);
+    for (const QString& sample : samples) {
+        SCOPED_TRACE(sample.toStdString());
+        open(sample, {});
+        const checks::CheckResult result = checks::checkWorkbook(*workbook);
+        ASSERT_NE(result.type, nullptr);
+        for (const office::Finding& finding : result.findings)
+            EXPECT_EQ(finding.severity, office::Severity::Reminder) << finding.message.toStdString();
+        TestOffice::instance().closeAllDocuments();
+    }
+}
+
+TEST_F(CheckRules, EachRuleFindsTheBrokenPlace) {
+    std::set<QString> covered;
+    for (const BrokenCase& broken : brokenCases()) {
+        SCOPED_TRACE(broken.name);
+        open(broken.workbook, broken.edits);
+        const checks::CheckResult result = checks::checkWorkbook(*workbook);
+        bool found = false;
+        for (const office::Finding& finding : result.findings) {
+            if (finding.rule != broken.rule || !finding.message.contains(broken.message))
+                continue;
+            if (!broken.cells.isEmpty() && finding.cells != broken.cells)
+                continue;
+            found = true;
+            EXPECT_EQ(finding.severity, broken.severity) << finding.message.toStdString();
+        }
+        QString all;
+        for (const office::Finding& finding : result.findings)
+            all += finding.rule + QStringLiteral(": ") + finding.message + u'\n';
+        EXPECT_TRUE(found) << "no " << broken.rule.toStdString() << " finding with \"" << broken.message.toStdString()
+                           << "\" among:\n"
+                           << all.toStdString();
+        covered.insert(broken.rule);
+        TestOffice::instance().closeAllDocuments();
+    }
+    // Every rule of the table has a workbook that breaks it.
+    for (const checks::Rule& rule : checks::allRules())
+        EXPECT_TRUE(covered.count(rule.id)) << rule.id.toStdString() << " has no case";
+}
+
+TEST_F(CheckRules, ACheckChangesNothingInTheWorkbook) {
+    open(QStringLiteral("设立示例50名股东.xls"), {});
+    const QStringList sheets = workbook->sheetNames();
+    std::vector<std::vector<office::CellValue>> before;
+    for (const QString& sheet : sheets)
+        for (int column = 1; column <= 20; ++column)
+            before.push_back(workbook->columnValues(sheet, column, 1, 120));
+    const bool protectedBefore = workbook->isWorkbookProtected();
+    checks::checkWorkbook(*workbook);
+    std::size_t index = 0;
+    for (const QString& sheet : sheets)
+        for (int column = 1; column <= 20; ++column)
+            EXPECT_EQ(workbook->columnValues(sheet, column, 1, 120), before[index++]) << sheet.toStdString();
+    EXPECT_EQ(workbook->isWorkbookProtected(), protectedBefore);
+}
+
+TEST_F(CheckRules, ATypeCellThatNamesNoTypeIsAnError) {
+    open(QStringLiteral("设立示例.xls"), {{"底稿归档参数", "E1", "验资"}});
+    const checks::CheckResult result = checks::checkWorkbook(*workbook);
+    EXPECT_EQ(result.type, nullptr);
+    ASSERT_EQ(result.findings.size(), 1u);
+    EXPECT_EQ(result.findings.front().cells, QStringLiteral("E1"));
+    EXPECT_TRUE(result.hasErrors());
+}
+
+} // namespace
+} // namespace quvena::testing
