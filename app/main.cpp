@@ -6,9 +6,11 @@
 #include "cli/CommandLine.h"
 #include "office/Environment.h"
 #include "office/OfficeBackend.h"
+#include "office/ProgramFolders.h"
 #include "office/Settings.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordSession.h"
+#include "types/VerificationType.h"
 
 #ifdef QUVENA_HAVE_UNO
 #include "office/uno/UnoOffice.h"
@@ -17,6 +19,7 @@
 #endif
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QSessionManager>
 #include <QStringList>
 #include <QTimer>
@@ -44,8 +47,21 @@ int runToolWindow(int argc, char** argv) {
     office::WordSession word(*backend);
     app::MessageBoxes messages;
     app::WidgetDialogHost dialogs;
-    office::Environment env{excel, word, settings, messages, dialogs, QCoreApplication::applicationDirPath()};
+    office::Environment env{excel,
+                            word,
+                            settings,
+                            messages,
+                            dialogs,
+                            office::shippedDataFolder(QCoreApplication::applicationDirPath(), types::kWorkbookTemplate),
+                            office::firmTemplateFolders()};
     dialogs.setEnvironment(&env);
+    // Without its workbook template (a program file copied alone) the program says where it
+    // looked and ends, instead of opening its windows over no workbook.
+    if (!QFileInfo::exists(env.templateFile(types::kWorkbookTemplate))) {
+        messages.ask(env.missingTemplateText(types::kWorkbookTemplate) + QStringLiteral("。\n请重新安装Quvena验资系统。"),
+                     QStringLiteral("Quvena验资系统"), office::MessageIcon::Exclamation, office::MessageButtons::Ok);
+        return 1;
+    }
 
     std::unique_ptr<app::ToolWindow> toolWindow;
     auto* startup = new app::StartupTypeDialog(env);

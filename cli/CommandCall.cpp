@@ -23,8 +23,10 @@ const QString kForce = QStringLiteral("force");
 
 } // namespace
 
-CommandCall::CommandCall(OfficeProvider& office, const QString& programFolder, QTextStream& output, QTextStream& errors)
-    : m_office(office), m_programFolder(programFolder), m_output(output), m_errors(errors), m_messages(errors) {}
+CommandCall::CommandCall(OfficeProvider& office, const QString& programFolder, QTextStream& output, QTextStream& errors,
+                         const QStringList& templateFolders)
+    : m_office(office), m_programFolder(programFolder), m_templateFolders(templateFolders), m_output(output),
+      m_errors(errors), m_messages(errors) {}
 
 int CommandCall::fail(const QString& text, int status) {
     m_errors << "quvena: " << text << '\n';
@@ -66,8 +68,8 @@ office::Environment* CommandCall::environment() {
         fail(QStringLiteral("无法连接或启动办公软件：%1").arg(error.message()));
         return nullptr;
     }
-    m_env.emplace(
-        office::Environment{*m_excel, *m_word, office::Settings::load(), m_messages, m_dialogs, m_programFolder});
+    m_env.emplace(office::Environment{*m_excel, *m_word, office::Settings::load(), m_messages, m_dialogs,
+                                      m_programFolder, m_templateFolders});
     m_env->excel.attach();
     return &*m_env;
 }
@@ -94,8 +96,8 @@ int CommandCall::storeDocument(office::Environment& env, const ParsedCommandLine
     if (!made) {
         if (m_messages.count() == 0 && !env.excel.checkProjectWorkbook(env.settings))
             return fail(kNotAProjectWorkbook + QStringLiteral("未生成文档。"));
-        if (!templateFile.isEmpty() && !QFileInfo::exists(env.programFile(templateFile)))
-            return fail(QStringLiteral("找不到文档模板：%1；未生成文档。").arg(env.programFile(templateFile)));
+        if (!templateFile.isEmpty() && !QFileInfo::exists(env.templateFile(templateFile)))
+            return fail(env.missingTemplateText(templateFile) + QStringLiteral("；未生成文档。"));
         return fail(QStringLiteral("未生成文档。"));
     }
     return storeOutput(arguments, [&](const QString& path) { env.word.app().storeActiveDocumentAs(path); });

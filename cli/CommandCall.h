@@ -22,7 +22,9 @@ struct ParsedCommandLine;
 // commands share (checking and storing the output, saying why nothing was made).
 class CommandCall {
 public:
-    CommandCall(OfficeProvider& office, const QString& programFolder, QTextStream& output, QTextStream& errors);
+    // templateFolders: the firm's own templates, searched before those of the program folder.
+    CommandCall(OfficeProvider& office, const QString& programFolder, QTextStream& output, QTextStream& errors,
+                const QStringList& templateFolders = {});
 
     // Says what went wrong on standard error and returns the exit status.
     int fail(const QString& text, int status);
@@ -48,6 +50,7 @@ public:
 private:
     OfficeProvider& m_office;
     QString m_programFolder;
+    QStringList m_templateFolders;
     QTextStream& m_output;
     QTextStream& m_errors;
     PrintingMessages m_messages;

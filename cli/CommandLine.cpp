@@ -2,6 +2,8 @@
 
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
+#include "office/ProgramFolders.h"
+#include "types/VerificationType.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,8 +16,8 @@
 namespace quvena::cli {
 namespace {
 
-// The folder of the running executable, where the templates lie.
-QString programFolder(const QStringList& arguments) {
+// The folder of the running executable.
+QString executableFolder(const QStringList& arguments) {
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
     const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
@@ -38,7 +40,7 @@ int runCommandLine(const QStringList& arguments) {
 
     QTextStream output(stdout);
     QTextStream errors(stderr);
-    const QString folder = programFolder(arguments);
+    const QString folder = office::shippedDataFolder(executableFolder(arguments), types::kWorkbookTemplate);
     // The office is reached only when a command needs it; its provider ends a headless office
     // that it started when it goes.
     class LazyOffice : public OfficeProvider {
@@ -52,7 +54,7 @@ int runCommandLine(const QStringList& arguments) {
     private:
         std::unique_ptr<OfficeProvider> m_provider;
     } office;
-    return runCommandLine(arguments, office, folder, output, errors);
+    return runCommandLine(arguments, office, folder, output, errors, office::firmTemplateFolders());
 }
 
 } // namespace quvena::cli

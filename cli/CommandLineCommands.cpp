@@ -122,9 +122,9 @@ int runNew(CommandCall& call, const ParsedCommandLine& arguments) {
     office::Environment* env = call.environment();
     if (!env)
         return kNothingMade;
-    const QString templatePath = env->programFile(types::kWorkbookTemplate);
+    const QString templatePath = env->templateFile(types::kWorkbookTemplate);
     if (!QFileInfo::exists(templatePath))
-        return call.fail(QStringLiteral("找不到工作簿模板：%1").arg(templatePath));
+        return call.fail(env->missingTemplateText(types::kWorkbookTemplate));
     const office::WorkbookBinding binding(env->excel);
     try {
         env->excel.app().openWorkbook(templatePath);

@@ -69,9 +69,9 @@ QString usageText() {
 }
 
 int runCommandLine(const QStringList& arguments, OfficeProvider& office, const QString& programFolder,
-                   QTextStream& output, QTextStream& errors) {
+                   QTextStream& output, QTextStream& errors, const QStringList& templateFolders) {
     const ParsedCommandLine parsed = parseCommandLine(arguments);
-    CommandCall call(office, programFolder, output, errors);
+    CommandCall call(office, programFolder, output, errors, templateFolders);
     if (!parsed.error.isEmpty())
         return call.fail(parsed.error + QStringLiteral("（quvena --help 显示用法）"), kUsageError);
     if (parsed.isSet(QStringLiteral("help")) || parsed.command == u"help") {

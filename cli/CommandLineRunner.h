@@ -13,10 +13,11 @@ class OfficeProvider;
 enum ExitStatus { kDocumentMade = 0, kNothingMade = 1, kUsageError = 2, kCheckFoundErrors = 4 };
 
 // Runs `quvena COMMAND ...` (arguments[0] is the program) against the office of the provider,
-// with the templates of the program folder. Messages and errors go to errors, the usage text
-// and the path of what was made to output.
+// with the templates of the program folder, each replaced by one of the same name in the first
+// of templateFolders that holds it. Messages and errors go to errors, the usage text and the
+// path of what was made to output.
 int runCommandLine(const QStringList& arguments, OfficeProvider& office, const QString& programFolder,
-                   QTextStream& output, QTextStream& errors);
+                   QTextStream& output, QTextStream& errors, const QStringList& templateFolders = {});
 
 QString usageText();
 

@@ -149,7 +149,7 @@ void runReport(office::Environment& env, const ReportDescription& report) {
         formulas::runFormulaWriter(env, *writer);
     if (report.startsWordAfterMarkerGuard)
         startWordProcessor(env);
-    skipOnFailure([&] { env.word.app().addDocument(env.programFile(templateFile(report))); });
+    skipOnFailure([&] { env.word.app().addDocument(env.templateFile(templateFile(report))); });
     {
         // The document's windows are locked while it is filled, and it shows once it is whole.
         const ScreenUpdatingSuspended locked(env);

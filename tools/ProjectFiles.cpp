@@ -43,7 +43,7 @@ void nameListParties(office::Environment& env) {
 
 void NewProject(office::Environment& env) {
     env.excel.attach();
-    skipOnFailure([&] { env.excel.app().openWorkbook(env.programFile(types::kWorkbookTemplate)); });
+    skipOnFailure([&] { env.excel.app().openWorkbook(env.templateFile(types::kWorkbookTemplate)); });
     skipOnFailure([&] { env.excel.app().setVisible(true); });
 }
 
@@ -56,7 +56,7 @@ void OpenProjectFile(office::Environment& env) {
 void ShowDocumentList(office::Environment& env) {
     const bool made = office::endsAtFirstFailure([&] {
         env.word.startNew();
-        env.word.app().addDocument(env.programFile(types::kDocumentListTemplate));
+        env.word.app().addDocument(env.templateFile(types::kDocumentListTemplate));
         env.word.app().setVisible(true);
     });
     if (made)

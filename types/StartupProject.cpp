@@ -14,7 +14,7 @@ using office::skipOnFailure;
 
 void OpenStartupProject(office::Environment& env) {
     env.excel.attach();
-    skipOnFailure([&] { env.excel.app().openWorkbook(env.programFile(kWorkbookTemplate)); });
+    skipOnFailure([&] { env.excel.app().openWorkbook(env.templateFile(kWorkbookTemplate)); });
     skipOnFailure([&] { env.excel.app().setVisible(false); });
 }
 

@@ -6,7 +6,12 @@
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/sheet/FormulaResult.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XCellRangesQuery.hpp>
+#include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/table/CellContentType.hpp>
+#include <com/sun/star/table/CellRangeAddress.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/util/CellProtection.hpp>
 
@@ -41,6 +46,58 @@ CellValue readCell(const uno::Reference<table::XCell>& xCell) {
     if (resultType == sheet::FormulaResult::VALUE)
         return CellValue::fromNumber(xCell->getValue());
     return CellValue::fromText(shownText(xCell));
+}
+
+namespace {
+
+// The rows (counting from 0 within the column window) that the ranges cover.
+std::vector<bool> rowsCovered(const uno::Reference<sheet::XSheetCellRanges>& xRanges, int firstRow, int rows) {
+    std::vector<bool> covered(size_t(rows), false);
+    for (const table::CellRangeAddress& range : xRanges->getRangeAddresses())
+        for (sal_Int32 row = range.StartRow; row <= range.EndRow; ++row)
+            if (row - (firstRow - 1) >= 0 && row - (firstRow - 1) < rows)
+                covered[size_t(row - (firstRow - 1))] = true;
+    return covered;
+}
+
+} // namespace
+
+std::vector<CellValue> readColumn(const uno::Reference<sheet::XSpreadsheet>& xSheet, int column, int firstRow,
+                                  int lastRow) {
+    if (column < 1 || firstRow < 1 || lastRow < firstRow)
+        throw OfficeError(
+            QStringLiteral("no column window at column %1, rows %2 to %3").arg(column).arg(firstRow).arg(lastRow));
+    const int rows = lastRow - firstRow + 1;
+    const uno::Reference<table::XCellRange> xRange =
+        xSheet->getCellRangeByPosition(column - 1, firstRow - 1, column - 1, lastRow - 1);
+    const auto data = uno::Reference<sheet::XCellRangeData>(xRange, uno::UNO_QUERY_THROW)->getDataArray();
+    const uno::Reference<sheet::XCellRangesQuery> xQuery(xRange, uno::UNO_QUERY_THROW);
+    const std::vector<bool> empty = rowsCovered(xQuery->queryEmptyCells(), firstRow, rows);
+    const std::vector<bool> error = rowsCovered(xQuery->queryFormulaCells(sheet::FormulaResult::ERROR), firstRow, rows);
+    if (data.getLength() != rows)
+        throw OfficeError(QStringLiteral("the office answered with %1 rows for %2").arg(data.getLength()).arg(rows));
+    std::vector<CellValue> values;
+    values.reserve(size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        if (empty[size_t(row)]) {
+            values.push_back(CellValue::empty());
+            continue;
+        }
+        if (error[size_t(row)] || data[row].getLength() != 1) {
+            values.push_back(readCell(xRange->getCellByPosition(0, row)));
+            continue;
+        }
+        const uno::Any& value = data[row][0];
+        double number = 0;
+        rtl::OUString text;
+        if (value >>= number)
+            values.push_back(CellValue::fromNumber(number));
+        else if (value >>= text)
+            values.push_back(CellValue::fromText(toQString(text)));
+        else
+            values.push_back(readCell(xRange->getCellByPosition(0, row)));
+    }
+    return values;
 }
 
 void writeCell(const uno::Reference<table::XCell>& xCell, const QString& text, UnoFormula& formula) {

@@ -2,6 +2,9 @@
 
 #include "office/CellValue.h"
 
+#include <vector>
+
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/uno/Reference.hxx>
 
@@ -12,6 +15,13 @@ class UnoFormula;
 // A cell's value as our object model sees it: empty, number, text or error (with the error
 // text the office shows, such as "#NAME?" or "Err:508").
 CellValue readCell(const css::uno::Reference<css::table::XCell>& xCell);
+
+// The cells of one column from firstRow to lastRow (counting from 1), each as readCell would
+// read it, in a handful of office calls: the values in one, the empty cells and the cells with
+// an error value in one query each; only a cell with an error value is read on its own (for
+// the error text).
+std::vector<CellValue> readColumn(const css::uno::Reference<css::sheet::XSpreadsheet>& xSheet, int column, int firstRow,
+                                  int lastRow);
 
 // Writes the cell as typed input would (see Spreadsheet::setCellValue). Throws OfficeError
 // when a formula leaves an error value; the cell keeps the formula then.

@@ -98,6 +98,7 @@ std::vector<uno::Reference<frame::XModel>> UnoSpreadsheet::openWorkbooks() {
 void UnoSpreadsheet::bindWorkbook() {
     m_bound = true;
     m_xBoundWorkbook.clear();
+    m_boundSheets.clear();
     run([&] {
         try {
             m_xBoundWorkbook = currentWorkbook();
@@ -112,6 +113,7 @@ void UnoSpreadsheet::bindWorkbook() {
 void UnoSpreadsheet::releaseWorkbook() {
     m_bound = false;
     m_xBoundWorkbook.clear();
+    m_boundSheets.clear();
 }
 
 // A bound object keeps the workbook found when it was bound; a document closed meanwhile then
@@ -151,8 +153,10 @@ uno::Reference<frame::XModel> UnoSpreadsheet::currentWorkbook() {
 
 void UnoSpreadsheet::makeActive(const uno::Reference<frame::XModel>& xModel) {
     m_connection->lastWorkbook = xModel;
-    if (m_bound)
+    if (m_bound && m_xBoundWorkbook != xModel) {
         m_xBoundWorkbook = xModel;
+        m_boundSheets.clear();
+    }
     const uno::Reference<frame::XController> xController = xModel->getCurrentController();
     if (xController.is() && xController->getFrame().is())
         xController->getFrame()->activate();
@@ -283,8 +287,18 @@ void UnoSpreadsheet::selectRange(const QString& address) {
 
 // Sheet names of the office are matched without regard to letter case ("f" finds "F"), and a
 // name made of digits is a name, never a position.
+// While bound, each sheet is looked up once per command (the command's workbook stays the same).
 uno::Reference<sheet::XSpreadsheet> UnoSpreadsheet::findSheet(const QString& sheet) {
-    return findSheet(activeSheets(), sheet);
+    const auto xSheets = activeSheets();
+    if (!m_bound)
+        return findSheet(xSheets, sheet);
+    const QString key = sheet.toLower();
+    const auto found = m_boundSheets.find(key);
+    if (found != m_boundSheets.end())
+        return found->second;
+    const auto xSheet = findSheet(xSheets, sheet);
+    m_boundSheets.emplace(key, xSheet);
+    return xSheet;
 }
 
 uno::Reference<sheet::XSpreadsheet> UnoSpreadsheet::findSheet(const uno::Reference<container::XNameAccess>& xSheets,
@@ -397,11 +411,7 @@ CellValue UnoSpreadsheet::cellValue(const QString& sheet, int row, int column) {
 
 std::vector<CellValue> UnoSpreadsheet::columnValues(const QString& sheet, int column, int firstRow, int lastRow) {
     return run([&] {
-        const auto xSheet = findSheet(sheet);
-        std::vector<CellValue> values;
-        for (int row = firstRow; row <= lastRow; ++row)
-            values.push_back(readCell(xSheet->getCellByPosition(column - 1, row - 1)));
-        return values;
+        return readColumn(findSheet(sheet), column, firstRow, lastRow);
     });
 }
 

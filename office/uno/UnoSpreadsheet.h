@@ -13,6 +13,7 @@
 #include <com/sun/star/table/XTableColumns.hpp>
 #include <com/sun/star/uno/Reference.hxx>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -128,6 +129,7 @@ private:
     // The command's workbook while bound; empty until an operation first needs one.
     bool m_bound = false;
     css::uno::Reference<css::frame::XModel> m_xBoundWorkbook;
+    std::map<QString, css::uno::Reference<css::sheet::XSpreadsheet>> m_boundSheets; // by name in lower case
     // The undo managers of the open undo steps, innermost last.
     std::vector<css::uno::Reference<css::document::XUndoManager>> m_openUndoSteps;
     css::uno::Reference<css::frame::XModel> m_xSheetsOwner;

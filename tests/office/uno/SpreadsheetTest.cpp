@@ -90,6 +90,34 @@ TEST_F(SpreadsheetTest, ColumnValuesReadOneColumnInOneCall) {
     EXPECT_EQ(values[3], CellValue::fromNumber(5));
 }
 
+// A column window read in one go holds exactly what each cell's own read gives: empty cells,
+// numbers, texts (one reading as a number, one empty result), formula results of each kind and
+// error values with their text.
+TEST_F(SpreadsheetTest, AColumnWindowReadsAsItsCellsOneByOne) {
+    const QString sheet = QStringLiteral("J");
+    const QStringList inputs{QString(),
+                             QStringLiteral("12.5"),
+                             QStringLiteral("张三、"),
+                             QStringLiteral("=\"\""),
+                             QStringLiteral("=R[-2]C&\"李四\""),
+                             QStringLiteral("=R[-3]C*2"),
+                             QStringLiteral("'007"),
+                             QString(),
+                             QStringLiteral("=ROUND(R[-6]C,0)")};
+    for (int row = 0; row < int(inputs.size()); ++row)
+        try {
+            app->setCellValue(sheet, 20 + row, 2, inputs[row]);
+        } catch (const OfficeError&) {
+        }
+    EXPECT_THROW(app->setCellValue(sheet, 29, 2, QStringLiteral("=1/0")), OfficeError); // it stays in the cell
+    const auto values = app->columnValues(sheet, 2, 19, 30);
+    ASSERT_EQ(values.size(), 12u);
+    for (int row = 19; row <= 30; ++row)
+        EXPECT_EQ(values[size_t(row - 19)], app->cellValue(sheet, row, 2)) << "row " << row;
+    EXPECT_EQ(values[10].kind, CellValue::Kind::Error);
+    EXPECT_EQ(values[5], CellValue::fromText(QStringLiteral("张三、李四")));
+}
+
 TEST_F(SpreadsheetTest, FontColourIndexes) {
     const QString sheet = QStringLiteral("J");
     EXPECT_EQ(app->fontColorIndex(sheet, QStringLiteral("A1")), 1); // automatic reads as black

@@ -214,7 +214,7 @@ TEST_F(CommandLineFixture, DocumentListAndAMissingTemplate) {
     EXPECT_EQ(contents(target), QByteArray("资料清单"));
     QFile::remove(programFolder() + "/Quvena验资.xlt");
     EXPECT_EQ(run({"new", "设立", "-o", folder.filePath("新.xls")}), cli::kNothingMade);
-    EXPECT_TRUE(errors.contains("找不到工作簿模板")) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains("找不到模板文件“Quvena验资.xlt”，已查找：" + programFolder())) << qPrintable(errors);
     EXPECT_FALSE(QFile::exists(folder.filePath("新.xls")));
 }
 
