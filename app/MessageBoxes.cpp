@@ -1,6 +1,7 @@
 #include "app/MessageBoxes.h"
 
 #include "app/NativeWindowTitle.h"
+#include "app/ProgressNoticeWindow.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -29,6 +30,27 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
 }
 
 } // namespace
+
+MessageBoxes::MessageBoxes() = default;
+
+MessageBoxes::~MessageBoxes() {
+    delete m_notice.data();
+}
+
+void MessageBoxes::showProgress(const QString& text) {
+    if (!m_notice)
+        m_notice = new ProgressNoticeWindow;
+    m_notice->showText(text, m_anchor);
+}
+
+void MessageBoxes::endProgress() {
+    if (m_notice)
+        m_notice->hide();
+}
+
+ProgressNoticeWindow* MessageBoxes::progressNotice() const {
+    return m_notice && m_notice->isVisible() ? m_notice.data() : nullptr;
+}
 
 MessageAnswer MessageBoxes::ask(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons) {
     QMessageBox box(boxIcon(icon), title, text);

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -174,6 +175,11 @@ void ToolWindow::runCommand(const Command& command) {
     const CommandProcedure procedure = m_binding(command);
     if (!procedure)
         return;
+    // The command keeps the event loop busy until it ends: the popup menu closes and the window
+    // repaints now, not after the command.
+    m_menu->hide();
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     {
         BusyCursor busy;
         try {

@@ -68,6 +68,7 @@ int runToolWindow(int argc, char** argv) {
     startup->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(startup, &app::StartupTypeDialog::mainWindowRequested, &application, [&] {
         toolWindow = std::make_unique<app::ToolWindow>(env, &dialogs);
+        messages.setProgressAnchor(toolWindow.get());
         QObject::connect(toolWindow.get(), &app::ToolWindow::exitConfirmed, &application, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         toolWindow->show();

@@ -102,16 +102,27 @@ office::BookmarkTyping bookmarkTyping(const QString& bookmark, const QString& te
     return {bookmark, backspace ? text : text + u'\t', paragraph};
 }
 
-void fillBookmarkLists(office::Environment& env, const ReportDescription& report, const BookmarkTable& table) {
+// The text of the progress notice: the report, and the shareholders of its lists once counted.
+QString progressText(const ReportDescription& report, int shareholders = 0) {
+    QString text = QStringLiteral("正在生成%1…").arg(report.caption);
+    if (shareholders > 0)
+        text += QStringLiteral(" 共 %1 名股东").arg(shareholders);
+    return text;
+}
+
+void fillBookmarkLists(office::Environment& env, const ReportDescription& report, const BookmarkTable& table,
+                       office::ProgressNotice& progress) {
     const QString sheet = textSheet(report);
     const QString key = keySheet(report, table.key);
     CellReader cells(env.excel, table.firstRow, table.lastRow);
     // The whole walk goes to the word processor as one batch, with the same document as a
     // result as typing it step by step.
     std::vector<office::BookmarkTyping> typing;
+    int shareholders = 0;
     for (int row = table.lastRow; row >= table.firstRow; --row) {
         if (!keyHolds(cells, key, table.key, row))
             continue;
+        ++shareholders;
         for (const BookmarkGroup& group : table.groups) {
             if (group.condition && !keyHolds(cells, keySheet(report, *group.condition), *group.condition, row))
                 continue;
@@ -124,6 +135,7 @@ void fillBookmarkLists(office::Environment& env, const ReportDescription& report
             }
         }
     }
+    progress.update(progressText(report, shareholders));
     if (!typing.empty())
         skipOnFailure([&] { env.word.app().typeAtBookmarks(typing); });
 }
@@ -145,6 +157,7 @@ void runReport(office::Environment& env, const ReportDescription& report) {
         env.messages.inform(parameterMessage(report));
         return;
     }
+    office::ProgressNotice progress(env.messages, progressText(report));
     if (const formulas::FormulaWriterDescription* writer = formulaWriter(report))
         formulas::runFormulaWriter(env, *writer);
     if (report.startsWordAfterMarkerGuard)
@@ -157,7 +170,7 @@ void runReport(office::Environment& env, const ReportDescription& report) {
         skipOnFailure([&] { env.word.app().setDisplayStatusBar(false); });
         replacePlaceholders(env, report);
         if (report.lists)
-            fillBookmarkLists(env, report, *report.lists);
+            fillBookmarkLists(env, report, *report.lists, progress);
         if (report.morePlaceholders)
             replacePlaceholderRange(env, textSheet(report), *report.morePlaceholders);
         if (report.detailTable)

@@ -32,7 +32,10 @@ public:
     // The answer once the script is used up: OK, or Yes to a yes/no question when set.
     bool answerYesWhenUnscripted = false;
     std::function<void(const ShownMessage&)> onAsk;
+    QStringList progress; // each progress notice shown, "(end)" where it went
 
+    void showProgress(const QString& text) override { progress << text; }
+    void endProgress() override { progress << QStringLiteral("(end)"); }
     office::MessageAnswer ask(const QString& text, const QString& title, office::MessageIcon icon,
                               office::MessageButtons buttons) override {
         shown.push_back({text, title, icon, buttons});

@@ -1,4 +1,5 @@
 #include "app/MessageBoxes.h"
+#include "app/ProgressNoticeWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -109,6 +110,31 @@ TEST(MessageBoxes, KeepLineFeedsAndTakeTheTextAsPlainText) {
     });
     boxes.inform(QStringLiteral("第一段<b>\n\n点击“确定”后继续。"));
     EXPECT_EQ(*seen, u"第一段<b>\n\n点击“确定”后继续。");
+}
+
+} // namespace
+
+namespace {
+
+// The progress notice shows right below the tool window, without taking the focus, and goes.
+TEST(MessageBoxes, TheProgressNoticeShowsBelowItsAnchorUntilTheCommandEnds) {
+    QWidget anchor;
+    anchor.setGeometry(300, 100, 200, 30);
+    anchor.show();
+    app::MessageBoxes boxes;
+    boxes.setProgressAnchor(&anchor);
+    EXPECT_EQ(boxes.progressNotice(), nullptr);
+    boxes.showProgress(QStringLiteral("正在生成设立报告… 第 23/50 名股东"));
+    auto* notice = boxes.progressNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->objectName(), u"ProgressNotice");
+    EXPECT_EQ(notice->text(), u"正在生成设立报告… 第 23/50 名股东");
+    EXPECT_GE(notice->y(), anchor.frameGeometry().bottom());
+    EXPECT_NEAR(notice->x(), anchor.frameGeometry().left(), 1);
+    EXPECT_TRUE(notice->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_NE(QApplication::activeWindow(), notice);
+    boxes.endProgress();
+    EXPECT_EQ(boxes.progressNotice(), nullptr);
 }
 
 } // namespace

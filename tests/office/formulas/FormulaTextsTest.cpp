@@ -226,7 +226,8 @@ TEST_F(FormulaTextsTest, OffsetWritersReadDataRowSixBelow) {
     run(types::VerificationTypeId::InstalmentIncrease);
     EXPECT_EQ(text("slzz", "D3"), QStringLiteral("甲"));
     EXPECT_EQ(text("slzz", "G3"), QStringLiteral("甲出资为人民币120万元，占变更后注册资本的100%。"));
-    EXPECT_TRUE(text("slzz", "F3").startsWith(QStringLiteral("甲实际缴纳新增出资额人民币50万元。其中：货币出资50万元，于")));
+    EXPECT_TRUE(
+        text("slzz", "F3").startsWith(QStringLiteral("甲实际缴纳新增出资额人民币50万元。其中：货币出资50万元，于")));
     EXPECT_TRUE(app->cellFormulaR1C1("slzz", "D4").isEmpty());
 
     put(main, "A2", QStringLiteral("键"));

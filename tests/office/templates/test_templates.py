@@ -664,7 +664,36 @@ class SampleEngagementTest(unittest.TestCase):
                     finally:
                         doc.close(True)
 
-    def check_wording(self, template, text):
+    def test_every_sample_reads_as_signed(self):
+        """The checks every report gets, over the samples beyond each report's own (more
+        shareholders, other cases), made by the program's command-line front end."""
+        import glob
+        import tempfile
+        cli = os.environ.get("QUVENA_CLI")
+        if not cli:
+            self.skipTest("no command-line front end built")
+        own = {report["sample"] for report in REPORTS.values()}
+        by_prefix = [(report["sample"][:-len("示例.xls")], template) for template, report in REPORTS.items()
+                     if template != "验资业务约定书.dot"]
+        samples = sorted(os.path.basename(p) for p in glob.glob(os.path.join(EXAMPLES, "*示例*.xls")))
+        with tempfile.TemporaryDirectory() as folder:
+            for sample in samples:
+                if sample in own:
+                    continue
+                template = max((t for prefix, t in by_prefix if sample.startswith(prefix)),
+                               key=lambda t: len(REPORTS[t]["sample"]))
+                with self.subTest(sample=sample):
+                    output = os.path.join(folder, sample + ".odt")
+                    subprocess.run([cli, "report", REPORTS[template]["command"], os.path.join(EXAMPLES, sample),
+                                    "-o", output], check=True, capture_output=True, timeout=300)
+                    doc = office.load(output)
+                    try:
+                        self.assertEqual(TOKEN.findall(document_text(doc)), [])
+                        self.check_wording(template, wording_text(doc), own_sample=False)
+                    finally:
+                        doc.close(True)
+
+    def check_wording(self, template, text, own_sample=True):
         # An existing company is never written as one being founded.
         if template not in ("设立.dot", "分期.dot", "验资业务约定书.dot"):
             self.assertNotIn("（筹）", text)
@@ -679,7 +708,7 @@ class SampleEngagementTest(unittest.TestCase):
         # One voice, no software wording, no instructions printed where the seals go.
         for word in ("本所", "本系统", "软件", "签名并盖章"):
             self.assertNotIn(word, text)
-        present, absent = SAMPLE_WORDING.get(template, ([], []))
+        present, absent = SAMPLE_WORDING.get(template, ([], [])) if own_sample else ([], [])
         for phrase in present:
             self.assertIn(phrase, text)
         for phrase in absent:

@@ -54,6 +54,17 @@ TEST(EstablishmentReport, ListsReadInRowOrderWithParagraphsWhereMarked) {
     EXPECT_EQ(fixture.wordProcessor()->document.markedText().section(u'|', 0, 0), "{gd}甲公司、乙公司、丙某");
 }
 
+// The notice names the report, then the shareholders its lists are typed for, and goes at the end.
+TEST(EstablishmentReport, TheProgressNoticeCountsTheShareholders) {
+    EstablishmentFixture fixture;
+    fixture.addShareholder(9, "甲");
+    fixture.addShareholder(10, "乙");
+    fixture.sheet("J").putNumber("D11", 0); // no shareholder in this row
+    fixture.run("{gd}");
+    EXPECT_EQ(fixture.messages.progress,
+              QStringList({"正在生成设立报告…", "正在生成设立报告… 共 2 名股东", "(end)"}));
+}
+
 TEST(EstablishmentReport, TheSecondPlaceholderBlockIsReplacedAfterTheListsWithinItsRows) {
     EstablishmentFixture fixture;
     fixture.addShareholder(9, "甲");
@@ -66,7 +77,8 @@ TEST(EstablishmentReport, TheSecondPlaceholderBlockIsReplacedAfterTheListsWithin
     j.putText("B36", "中国·上海");
     j.putText("C37", "【不读】");
     j.putText("B37", "读了");
-    EXPECT_EQ(fixture.run("{gd}|{CZJE}|{gd1}|{CZJE1}|{gd2}|【城市】|【不读】"), "甲|认缴（无）|甲|F9\n|甲|中国·上海|【不读】");
+    EXPECT_EQ(fixture.run("{gd}|{CZJE}|{gd1}|{CZJE1}|{gd2}|【城市】|【不读】"),
+              "甲|认缴（无）|甲|F9\n|甲|中国·上海|【不读】");
 }
 
 TEST(EstablishmentReport, OneShareholderAndAGapRow) {

@@ -107,13 +107,15 @@ TEST(ShowDocumentList, NamesTheClientAndTheFirmOfTheProjectWorkbookOrLeavesLines
         office.activeWorkbook().addSheet(QStringLiteral("J")).putText("B38", QStringLiteral("不该出现"));
         harness.backend.documentTemplates.insert(kDocumentList, FakeDocument::fromMarkedText(list));
         tools::ShowDocumentList(harness.env);
-        EXPECT_EQ(harness.backend.lastWord()->document.text, QStringLiteral("致：") + blank + "|会计师事务所：" + blank);
+        EXPECT_EQ(harness.backend.lastWord()->document.text,
+                  QStringLiteral("致：") + blank + "|会计师事务所：" + blank);
     }
     {
         ShellHarness harness;
         harness.backend.documentTemplates.insert(kDocumentList, FakeDocument::fromMarkedText(list));
         tools::ShowDocumentList(harness.env);
-        EXPECT_EQ(harness.backend.lastWord()->document.text, QStringLiteral("致：") + blank + "|会计师事务所：" + blank);
+        EXPECT_EQ(harness.backend.lastWord()->document.text,
+                  QStringLiteral("致：") + blank + "|会计师事务所：" + blank);
         EXPECT_EQ(harness.backend.spreadsheetsStarted, 0);
     }
 }
