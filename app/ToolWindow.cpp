@@ -7,7 +7,9 @@
 #include "office/Environment.h"
 #include "office/FailureRules.h"
 #include "office/Spreadsheet.h"
+#include "office/OfficeBackend.h"
 #include "office/SpreadsheetSession.h"
+#include "office/WordProcessor.h"
 #include "office/UndoStep.h"
 #include "office/UserMessages.h"
 #include "office/WordSession.h"
@@ -16,6 +18,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -45,6 +48,7 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Tool | Qt::WindowStaysOnTopHint | Q
 
 const QString kExitQuestion = QStringLiteral("是否退出Quvena验资系统？");
 const QString kExitTitle = QStringLiteral("退出");
+const QString kNoHelpViewer = QStringLiteral("本机没有可以显示帮助的程序。帮助文件：\n");
 
 } // namespace
 
@@ -53,9 +57,11 @@ ToolWindow::ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, QWid
 
 ToolWindow::ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, Binding binding, QWidget* parent)
     : QWidget(parent, kWindowFlags), m_env(env), m_dialogs(dialogs), m_binding(binding),
-      m_openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+      m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Quvena验资系统 Ver 2.0"));
+    // The user works in the office's window: the tooltips show on hover all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     buildToolBar();
     buildMenu();
 
@@ -205,8 +211,24 @@ void ToolWindow::openHelp() {
     const QString path = helpPath();
     if (!QFileInfo(path).isFile())
         return;
-    if (m_openUrl)
-        m_openUrl(QUrl::fromLocalFile(path));
+    if (m_openUrl && m_openUrl(QUrl::fromLocalFile(path)))
+        return;
+    if (showHelpInOffice(path))
+        return;
+    m_env.messages.ask(kNoHelpViewer + QDir::toNativeSeparators(path), QStringLiteral("提示"),
+                       office::MessageIcon::Information, office::MessageButtons::Ok);
+}
+
+// LibreOffice shows an HTML page as a new document of its own; the reports' word-processor
+// reference stays as it is.
+bool ToolWindow::showHelpInOffice(const QString& path) {
+    return office::skipOnFailure([&] {
+        const std::shared_ptr<office::WordProcessor> viewer = m_env.excel.backend().startWordProcessor();
+        if (!viewer)
+            throw office::OfficeError(QStringLiteral("no word processor"));
+        viewer->addDocument(path);
+        viewer->setVisible(true);
+    });
 }
 
 void ToolWindow::exitProgram() {

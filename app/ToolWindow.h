@@ -43,7 +43,8 @@ public:
     void runMenuItem(const QString& name, int index);
 
     // bangzhua: opens the help manual of the program folder with the desktop's default
-    // handler; nothing happens when it is missing.
+    // handler; nothing happens when it is missing. Where the desktop has no program for it (no
+    // browser), the office shows the manual; where that fails too, a message says so.
     void openHelp();
     QString helpPath() const;
     // ExitProgram: the close request of the window, with the confirmation.
@@ -61,8 +62,8 @@ public:
 
     QToolBar* toolBar() const { return m_toolBar; }
     QMenu* popupMenu() const { return m_menu; }
-    // Where help is opened (tests replace the desktop's handler).
-    void setUrlOpener(std::function<void(const QUrl&)> opener) { m_openUrl = std::move(opener); }
+    // Where help is opened (tests replace the desktop's handler); returns whether it was.
+    void setUrlOpener(std::function<bool(const QUrl&)> opener) { m_openUrl = std::move(opener); }
 
 signals:
     // The user confirmed the exit; the references are released. The program ends now.
@@ -78,6 +79,7 @@ private:
     void buildMenu();
     void runCommand(const Command& command);
     bool confirmExit();
+    bool showHelpInOffice(const QString& path);
     void finishExit();
 
     office::Environment& m_env;
@@ -85,7 +87,7 @@ private:
     Binding m_binding;
     QToolBar* m_toolBar = nullptr;
     QMenu* m_menu = nullptr;
-    std::function<void(const QUrl&)> m_openUrl;
+    std::function<bool(const QUrl&)> m_openUrl;
     bool m_exitConfirmed = false;
 };
 

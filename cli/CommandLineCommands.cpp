@@ -145,7 +145,7 @@ int runNew(CommandCall& call, const ParsedCommandLine& arguments) {
 } // namespace
 
 std::span<const OptionDeclaration> commandLineOptions() {
-    static const std::array<OptionDeclaration, 4> options{{
+    static const std::array<OptionDeclaration, 5> options{{
         {.shortName = QStringLiteral("o"),
          .longName = QStringLiteral("output"),
          .valueName = QStringLiteral("文件"),
@@ -158,6 +158,7 @@ std::span<const OptionDeclaration> commandLineOptions() {
         {.shortName = QStringLiteral("h"),
          .longName = QStringLiteral("help"),
          .description = QStringLiteral("显示本说明")},
+        {.longName = QStringLiteral("version"), .description = QStringLiteral("显示版本")},
     }};
     return options;
 }

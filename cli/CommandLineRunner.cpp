@@ -40,6 +40,7 @@ QString usageText() {
             text += QStringLiteral("      %1（%2）。\n").arg(command.description, extensionList(command.outputExtensions));
     }
     text += QStringLiteral("  %1显示本说明\n").arg(padded(QStringLiteral("quvena --help"), 41));
+    text += QStringLiteral("  %1显示版本\n").arg(padded(QStringLiteral("quvena --version"), 41));
     text += QStringLiteral("\n选项：\n");
     for (const OptionDeclaration& option : commandLineOptions()) {
         QString names =
@@ -74,6 +75,11 @@ int runCommandLine(const QStringList& arguments, OfficeProvider& office, const Q
     CommandCall call(office, programFolder, output, errors, templateFolders);
     if (!parsed.error.isEmpty())
         return call.fail(parsed.error + QStringLiteral("（quvena --help 显示用法）"), kUsageError);
+    if (parsed.isSet(QStringLiteral("version"))) {
+        output << "quvena " << QStringLiteral(QUVENA_VERSION) << '\n';
+        output.flush();
+        return kDocumentMade;
+    }
     if (parsed.isSet(QStringLiteral("help")) || parsed.command == u"help") {
         output << usageText();
         output.flush();

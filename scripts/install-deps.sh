@@ -10,6 +10,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk xdg-utils xvfb xauth
     python3-xlrd python3-msoffcrypto-tool
+    libreoffice-l10n-zh-cn
+    dpkg-dev file librsvg2-bin desktop-file-utils appstream
 )
 
 missing=()

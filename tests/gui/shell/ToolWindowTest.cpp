@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -277,7 +278,10 @@ TEST(ToolWindow, HelpOpensTheManualOfTheProgramFolderOnlyWhenItIsThere) {
     harness.env.programFolder = folder.path();
     app::ToolWindow window(harness.env, &harness.dialogs);
     QList<QUrl> opened;
-    window.setUrlOpener([&](const QUrl& url) { opened << url; });
+    window.setUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
 
     toolbarAction(window, "bangzhu")->trigger();
     menuAction(window, "help(0)")->trigger();
@@ -293,6 +297,55 @@ TEST(ToolWindow, HelpOpensTheManualOfTheProgramFolderOnlyWhenItIsThere) {
     menuAction(window, "help(0)")->trigger();
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(folder.filePath("help/index.html")));
+}
+
+// Without a program of the desktop for the manual, the office shows it; without that either,
+// the user is told.
+TEST(ToolWindow, HelpWithoutABrowserShowsTheManualInTheOfficeOrSaysWhyNot) {
+    GuiHarness harness;
+    QTemporaryDir folder;
+    harness.env.programFolder = folder.path();
+    ASSERT_TRUE(QDir(folder.path()).mkpath("help"));
+    const QString manual = folder.filePath("help/index.html");
+    QFile file(manual);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html></html>");
+    file.close();
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    window.setUrlOpener([](const QUrl&) { return false; });
+
+    window.openHelp(); // the office cannot load it either
+    ASSERT_EQ(harness.messages.shown.size(), 1u);
+    EXPECT_EQ(harness.messages.shown[0].text, "本机没有可以显示帮助的程序。帮助文件：\n" + manual);
+
+    harness.backend.documentTemplates.insert(manual, FakeDocument{});
+    window.openHelp();
+    EXPECT_EQ(harness.messages.shown.size(), 1u);
+    ASSERT_NE(harness.backend.lastWord(), nullptr);
+    EXPECT_TRUE(harness.backend.lastWord()->documentAdded);
+    EXPECT_TRUE(harness.backend.lastWord()->visible);
+}
+
+// The user works in another window (the office): hovering a button shows its tooltip anyway.
+TEST(ToolWindow, TooltipsShowWhileAnotherWindowIsActive) {
+    GuiHarness harness;
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget office;
+    office.setGeometry(700, 300, 300, 200);
+    office.show();
+    office.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&office));
+    ASSERT_FALSE(window.isActiveWindow());
+
+    QWidget* button = window.toolBar()->widgetForAction(toolbarAction(window, "kstz"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseMove(button, button->rect().center());
+    QTest::mouseMove(button, button->rect().center() + QPoint(1, 1));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+    EXPECT_EQ(QToolTip::text(), u"快速跳转");
+    QToolTip::hideText();
 }
 
 TEST(ToolWindow, AboutIsOneModelessDialogThatItsButtonReleases) {

@@ -237,6 +237,11 @@ TEST_F(CommandLineFixture, UsageErrors) {
     EXPECT_EQ(run({"--help"}), 0);
     EXPECT_TRUE(output.contains("quvena report 名称 工作簿 -o 输出文件"));
     EXPECT_TRUE(output.contains("engagement-letter"));
+    // --version answers without an office, on its own or before a command.
+    for (const QStringList& arguments : {QStringList{"--version"}, QStringList{"new", "设立", "--version"}}) {
+        EXPECT_EQ(run(arguments), 0);
+        EXPECT_EQ(output, QStringLiteral("quvena %1\n").arg(QStringLiteral(QUVENA_VERSION)));
+    }
     EXPECT_EQ(filesInFolder(), QStringList{"项目.xls"});
 }
 

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it the way a firm's IT meets it: the desktop entry and the
+# AppStream metadata validate, the package installs, and the installed program makes a new
+# project workbook and a report from the installed templates.
+#
+#   scripts/check-package.sh            unpacks the package into a scratch folder and runs the
+#                                       program from there (it finds its data relative to itself)
+#   scripts/check-package.sh --install  installs it on this machine with apt-get (CI, as root)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${BUILD_DIR:-build}
+
+cmake --build "$build_dir" --target package
+version=$(sed -n 's/^project(Quvena VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+deb=$(realpath "$build_dir/quvena_${version}_amd64.deb")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+dpkg-deb -x "$deb" "$work/root"
+desktop-file-validate "$work"/root/usr/share/applications/*.desktop
+appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml
+
+if [ "${1:-}" = --install ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb"
+    prefix=/usr
+else
+    prefix=$work/root/usr
+fi
+
+# The installed program, with a headless office of its own and no firm templates of the machine.
+export QUVENA_OFFICE_PIPE=quvena_package_check_$$ XDG_DATA_HOME=$work/data
+"$prefix/bin/quvena" --version
+"$prefix/bin/quvena" new 设立 -o "$work/新项目.xls"
+"$prefix/bin/quvena" report 设立报告 "$prefix/share/quvena/examples/设立示例.xls" -o "$work/设立报告.docx"
+python3 - "$work/设立报告.docx" <<'PY'
+import sys, zipfile
+text = zipfile.ZipFile(sys.argv[1]).read("word/document.xml").decode("utf-8")
+assert "验资报告" in text and "上海澄川智能科技有限公司" in text, "the report was not filled from the sample"
+PY
+test -s "$work/新项目.xls"
+echo "package check passed: $deb"
