@@ -1,7 +1,7 @@
 #include "app/ShellCommands.h"
 
-#include "office/DialogHost.h"
-#include "office/Environment.h"
+#include "ports/DialogHost.h"
+#include "ports/Environment.h"
 
 namespace quvena::app {
 

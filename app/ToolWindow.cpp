@@ -4,14 +4,14 @@
 #include "app/CommandBinding.h"
 #include "app/ToolbarIcons.h"
 #include "app/WidgetDialogHost.h"
-#include "office/Environment.h"
-#include "office/FailureRules.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/OfficeBackend.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordProcessor.h"
 #include "office/UndoStep.h"
-#include "office/UserMessages.h"
+#include "ports/UserMessages.h"
 #include "office/WordSession.h"
 
 #include <QAction>

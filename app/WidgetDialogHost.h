@@ -1,6 +1,6 @@
 #pragma once
 
-#include "office/DialogHost.h"
+#include "ports/DialogHost.h"
 
 #include <QPointer>
 #include <QWidget>

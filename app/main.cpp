@@ -3,8 +3,8 @@
 #include "app/StartupTypeDialog.h"
 #include "app/ToolWindow.h"
 #include "app/WidgetDialogHost.h"
-#include "cli/CommandLine.h"
-#include "office/Environment.h"
+#include "cli/uno/CommandLine.h"
+#include "ports/Environment.h"
 #include "office/OfficeBackend.h"
 #include "office/ProgramFolders.h"
 #include "office/Settings.h"
@@ -12,11 +12,7 @@
 #include "office/WordSession.h"
 #include "types/VerificationType.h"
 
-#ifdef QUVENA_HAVE_UNO
 #include "office/uno/UnoOffice.h"
-#else
-#include "app/NoOfficeBackend.h"
-#endif
 
 #include <QApplication>
 #include <QFileInfo>
@@ -29,11 +25,7 @@
 namespace {
 
 std::unique_ptr<quvena::office::OfficeBackend> makeOfficeBackend() {
-#ifdef QUVENA_HAVE_UNO
     return quvena::office::makeUnoOfficeBackend(quvena::office::userOfficeOptions());
-#else
-    return std::make_unique<quvena::app::NoOfficeBackend>();
-#endif
 }
 
 int runToolWindow(int argc, char** argv) {

@@ -5,7 +5,7 @@
 #include "cli/CommandLineParser.h"
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
-#include "office/FailureRules.h"
+#include "ports/FailureRules.h"
 #include "office/OfficeError.h"
 #include "office/Settings.h"
 #include "office/Spreadsheet.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/PrintingMessages.h"
-#include "office/DialogHost.h"
-#include "office/Environment.h"
+#include "ports/DialogHost.h"
+#include "ports/Environment.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordSession.h"
 

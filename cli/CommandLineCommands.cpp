@@ -5,7 +5,7 @@
 #include "cli/CommandLineParser.h"
 #include "cli/CommandLineRunner.h"
 #include "cli/FindingsOutput.h"
-#include "office/FailureRules.h"
+#include "ports/FailureRules.h"
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"

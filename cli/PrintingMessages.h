@@ -1,6 +1,6 @@
 #pragma once
 
-#include "office/UserMessages.h"
+#include "ports/UserMessages.h"
 
 #include <QTextStream>
 

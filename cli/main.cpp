@@ -1,5 +1,5 @@
 // quvena-cli: the command-line front end alone (batch work, end-to-end tests).
-#include "cli/CommandLine.h"
+#include "cli/uno/CommandLine.h"
 
 #include <QStringList>
 

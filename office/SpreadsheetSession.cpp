@@ -1,6 +1,5 @@
 #include "office/SpreadsheetSession.h"
 
-#include "office/FailureRules.h"
 #include "office/OfficeBackend.h"
 #include "office/Settings.h"
 #include "office/Spreadsheet.h"
@@ -71,12 +70,13 @@ WorkbookBinding::~WorkbookBinding() {
 }
 
 bool SpreadsheetSession::checkProjectWorkbook(const Settings& settings) {
-    return valueOr(
-        [&] {
-            const CellValue marker = app().cellValue(QStringLiteral("slzz"), QStringLiteral("a1"));
-            return marker.kind == CellValue::Kind::Text && marker.text == settings.projectMarkerText;
-        },
-        false);
+    // A marker that cannot be read marks no project workbook.
+    try {
+        const CellValue marker = app().cellValue(QStringLiteral("slzz"), QStringLiteral("a1"));
+        return marker.kind == CellValue::Kind::Text && marker.text == settings.projectMarkerText;
+    } catch (const OfficeError&) {
+        return false;
+    }
 }
 
 void SpreadsheetSession::protectActiveSheet(const Settings& settings) {

@@ -1,14 +1,14 @@
 #include "tools/ColumnWidthTool.h"
 
 #include "office/CellValue.h"
-#include "office/Environment.h"
-#include "office/FailureRules.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 #include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
 #include "office/UndoStep.h"
 #include "office/SpreadsheetSession.h"
-#include "office/UserMessages.h"
+#include "ports/UserMessages.h"
 
 namespace quvena::tools {
 

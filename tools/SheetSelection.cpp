@@ -2,8 +2,8 @@
 
 #include "office/Address.h"
 #include "office/CellValue.h"
-#include "office/Environment.h"
-#include "office/FailureRules.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 #include "office/UndoStep.h"

@@ -4,12 +4,12 @@
 
 #include "office/Address.h"
 #include "office/CellValue.h"
-#include "office/DialogHost.h"
-#include "office/Environment.h"
-#include "office/FailureRules.h"
+#include "ports/DialogHost.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
-#include "office/UserMessages.h"
+#include "ports/UserMessages.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "types/StartupProject.h"
 
-#include "office/Environment.h"
-#include "office/FailureRules.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 #include "office/UndoStep.h"

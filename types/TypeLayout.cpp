@@ -1,10 +1,10 @@
 #include "types/TypeLayout.h"
 
-#include "office/Environment.h"
-#include "office/FailureRules.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
-#include "office/UserMessages.h"
+#include "ports/UserMessages.h"
 #include "types/VerificationType.h"
 
 namespace quvena::types {

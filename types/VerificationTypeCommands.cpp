@@ -1,10 +1,10 @@
 #include "types/VerificationTypeCommands.h"
 
-#include "office/DialogHost.h"
-#include "office/Environment.h"
+#include "ports/DialogHost.h"
+#include "ports/Environment.h"
 #include "office/SpreadsheetSession.h"
 #include "office/UndoStep.h"
-#include "office/UserMessages.h"
+#include "ports/UserMessages.h"
 #include "types/TypeLayout.h"
 
 namespace quvena::types {

@@ -2,7 +2,7 @@
 
 #include "app/tools/DialogRelease.h"
 
-#include "office/Environment.h"
+#include "ports/Environment.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "app/tools/DialogRelease.h"
 
-#include "office/Environment.h"
+#include "ports/Environment.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 #include "app/tools/DialogRelease.h"
 #include "app/tools/ListWidth.h"
 
-#include "office/Environment.h"
+#include "ports/Environment.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 
 #include "tools/SheetSelection.h"
 
-#include "office/Environment.h"
+#include "ports/Environment.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

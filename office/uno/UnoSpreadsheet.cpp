@@ -1,7 +1,6 @@
 #include "office/uno/UnoSpreadsheet.h"
 
 #include "office/Address.h"
-#include "office/FailureRules.h"
 #include "office/uno/UnoCells.h"
 #include "office/uno/UnoColorPalette.h"
 #include "office/uno/UnoConnection.h"
@@ -38,6 +37,16 @@ using namespace css;
 
 namespace quvena::office::lo {
 namespace {
+
+// Whether one write of a batch went in; a refused write fails only itself.
+template <class Write> bool writeSucceeds(Write&& write) {
+    try {
+        write();
+        return true;
+    } catch (const OfficeError&) {
+        return false;
+    }
+}
 
 bool isSheetVisible(const uno::Reference<sheet::XSpreadsheet>& xSheet) {
     bool visible = true;
@@ -451,7 +460,7 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
     std::vector<bool> done;
     done.reserve(writes.size());
     for (const CellWrite& write : writes) {
-        done.push_back(skipOnFailure([&] {
+        done.push_back(writeSucceeds([&] {
             const auto cell = parseCellAddress(write.address);
             if (!cell)
                 throw OfficeError(QStringLiteral("not a cell address: %1").arg(write.address));

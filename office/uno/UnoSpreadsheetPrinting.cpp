@@ -6,6 +6,7 @@
 #include "office/uno/UnoStrings.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
@@ -21,6 +22,9 @@ using namespace css;
 
 namespace quvena::office::lo {
 namespace {
+
+// How long the office may take to switch a frame to its print preview.
+constexpr int kPreviewStartBound = 15000; // ms
 
 // A file in the folder named after the sheet that no earlier print-out has taken.
 QString freePdfPath(const QString& folder, const QString& sheet) {
@@ -42,6 +46,23 @@ bool previewHasEnded(const uno::Reference<frame::XFrame>& xFrame, const uno::Ref
     }
 }
 
+// Whether the frame shows the preview: its controller is no sheet view any more, or it has gone.
+bool previewHasBegun(const uno::Reference<frame::XFrame>& xFrame, const uno::Reference<frame::XModel>& xModel) {
+    try {
+        const uno::Reference<frame::XController> xController = xFrame->getController();
+        return !xController.is() || !isOpen(xModel) ||
+               !uno::Reference<sheet::XSpreadsheetView>(xController, uno::UNO_QUERY).is();
+    } catch (const lang::DisposedException&) {
+        return true;
+    }
+}
+
+void pauseForOffice() {
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(50);
+}
+
 } // namespace
 
 // A modal preview: the office's own print preview of the sheet, and the call returns once the
@@ -61,11 +82,14 @@ void UnoSpreadsheet::printPreview(const QString& sheet) {
         const auto xHelper = frame::DispatchHelper::create(m_connection->context());
         xHelper->executeDispatch(uno::Reference<frame::XDispatchProvider>(xFrame, uno::UNO_QUERY_THROW),
                                  ".uno:PrintPreview", "", 0, {});
-        while (!previewHasEnded(xFrame, xModel)) {
-            if (QCoreApplication::instance())
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            QThread::msleep(100);
-        }
+        // A busy office may return from the dispatch before the frame has switched to the preview:
+        // wait for the preview to begin (a bounded wait; a preview that never begins has nothing to
+        // wait for), then for the user to end it.
+        QDeadlineTimer beginning(kPreviewStartBound);
+        while (!previewHasBegun(xFrame, xModel) && !beginning.hasExpired())
+            pauseForOffice();
+        while (!previewHasEnded(xFrame, xModel))
+            pauseForOffice();
         if (!wasVisible && !m_connection->spreadsheetVisible && isOpen(xModel))
             setDocumentVisible(xModel, false);
     });

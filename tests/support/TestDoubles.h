@@ -1,7 +1,7 @@
 #pragma once
 
-#include "office/DialogHost.h"
-#include "office/UserMessages.h"
+#include "ports/DialogHost.h"
+#include "ports/UserMessages.h"
 
 #include <QList>
 #include <QString>

@@ -1,11 +1,13 @@
 #!/bin/sh
 # Runs a command on an X server of its own. Xvfb picks a free display number itself and names it
 # (-displayfd), so tests that run side by side never race for one display, as with xvfb-run -a,
-# where two servers can pick the same number and one test then finds no display.
+# where two servers can pick the same number and one test then finds no display. -noreset: an
+# office that restarts itself (its first start on a new profile) would otherwise find the server
+# resetting after its first connection closed, and end with "Can't open display".
 set -eu
 folder=$(mktemp -d)
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$folder"' EXIT
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$folder/display" 2>"$folder/log" &
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$folder/display" 2>"$folder/log" &
 server=$!
 tries=0
 until grep -q . "$folder/display" 2>/dev/null; do

@@ -2,15 +2,15 @@
 #include "OfficeFiles.h"
 #include "TestOffice.h"
 
-#include "Catalogues.h"
+#include "FormulaWriters.h"
 #include "TestDoubles.h"
-#include "office/DialogHost.h"
-#include "office/Environment.h"
+#include "ports/DialogHost.h"
+#include "ports/Environment.h"
 #include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
-#include "office/UserMessages.h"
+#include "ports/UserMessages.h"
 #include "office/WordSession.h"
 
 #include <gtest/gtest.h>

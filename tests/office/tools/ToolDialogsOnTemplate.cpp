@@ -6,7 +6,7 @@
 
 #include "tools/WorkbookTools.h"
 
-#include "office/Environment.h"
+#include "ports/Environment.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordSession.h"

@@ -6,8 +6,8 @@
 #include "tools/WorkbookTools.h"
 
 #include "office/CellValue.h"
-#include "office/Environment.h"
-#include "office/FailureRules.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordSession.h"

@@ -1,4 +1,4 @@
-#include "Catalogues.h"
+#include "FormulaWriters.h"
 
 #include "CommandFixture.h"
 

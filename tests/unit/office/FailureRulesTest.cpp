@@ -1,5 +1,5 @@
 #include "office/Address.h"
-#include "office/FailureRules.h"
+#include "ports/FailureRules.h"
 
 #include <QStringList>
 

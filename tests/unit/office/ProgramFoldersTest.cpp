@@ -1,8 +1,8 @@
-#include "office/DialogHost.h"
-#include "office/Environment.h"
+#include "ports/DialogHost.h"
+#include "ports/Environment.h"
 #include "office/ProgramFolders.h"
 #include "office/SpreadsheetSession.h"
-#include "office/UserMessages.h"
+#include "ports/UserMessages.h"
 #include "office/WordSession.h"
 
 #include "FakeOffice.h"

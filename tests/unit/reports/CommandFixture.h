@@ -1,9 +1,9 @@
 #pragma once
 
-#include "office/DialogHost.h"
-#include "office/Environment.h"
+#include "ports/DialogHost.h"
+#include "ports/Environment.h"
 #include "office/SpreadsheetSession.h"
-#include "office/UserMessages.h"
+#include "ports/UserMessages.h"
 #include "office/WordSession.h"
 
 #include "FakeOffice.h"

@@ -1,6 +1,6 @@
 #include "Catalogues.h"
 
-#include "office/DialogHost.h"
+#include "ports/DialogHost.h"
 #include "reports/ReportDescription.h"
 #include "reports/ReportEngine.h"
 

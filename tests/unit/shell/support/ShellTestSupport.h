@@ -1,10 +1,10 @@
 #pragma once
 
-#include "office/DialogHost.h"
-#include "office/Environment.h"
+#include "ports/DialogHost.h"
+#include "ports/Environment.h"
 #include "office/Settings.h"
 #include "office/SpreadsheetSession.h"
-#include "office/UserMessages.h"
+#include "ports/UserMessages.h"
 #include "office/WordSession.h"
 #include "types/VerificationType.h"
 

@@ -3,7 +3,6 @@
 #include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
 
-#ifdef QUVENA_HAVE_UNO
 #include "office/uno/UnoOffice.h"
 
 #include <QCoreApplication>
@@ -12,12 +11,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUuid>
-#endif
 
 namespace quvena::cli {
 namespace {
 
-#ifdef QUVENA_HAVE_UNO
 class UserOrHeadlessOffice : public OfficeProvider {
 public:
     office::OfficeBackend& backend() override {
@@ -61,16 +58,11 @@ private:
     std::unique_ptr<office::OfficeBackend> m_backend;
     office::UnoOfficeBackend* m_owned = nullptr;
 };
-#endif
 
 } // namespace
 
 std::unique_ptr<OfficeProvider> makeUserOrHeadlessOffice() {
-#ifdef QUVENA_HAVE_UNO
     return std::make_unique<UserOrHeadlessOffice>();
-#else
-    throw office::OfficeError(QStringLiteral("本程序构建时未带 LibreOffice 接口"));
-#endif
 }
 
 } // namespace quvena::cli

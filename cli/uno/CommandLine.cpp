@@ -1,4 +1,4 @@
-#include "cli/CommandLine.h"
+#include "cli/uno/CommandLine.h"
 
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"

@@ -1,4 +1,4 @@
-#include "office/Environment.h"
+#include "ports/Environment.h"
 
 #include "office/ProgramFolders.h"
 
