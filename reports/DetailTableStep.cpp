@@ -1,8 +1,8 @@
 #include "reports/DetailTableStep.h"
 
 #include "office/CellValue.h"
-#include "office/Environment.h"
-#include "office/FailureRules.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 #include "office/WordProcessor.h"
 #include "office/WordSession.h"
 #include "reports/CellReader.h"
