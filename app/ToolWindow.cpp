@@ -3,6 +3,7 @@
 #include "app/BusyCursor.h"
 #include "app/CommandBinding.h"
 #include "app/ToolbarIcons.h"
+#include "app/WindowPlace.h"
 #include "app/WidgetDialogHost.h"
 #include "ports/Environment.h"
 #include "ports/FailureRules.h"
@@ -24,6 +25,8 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
 #include <QToolBar>
@@ -71,7 +74,11 @@ ToolWindow::ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, Bind
     layout->addWidget(m_toolBar);
     layout->addStretch(1);
     setFixedSize(kClientSize.expandedTo(QSize(std::max(m_toolBar->sizeHint().width(), titleRoom()), 0)));
-    move(kWindowPlace);
+    placeOnScreen(savedToolWindowPlace(kWindowPlace));
+    // A place the user moves the window to is kept, once the dragging has stopped.
+    m_savePlace.setSingleShot(true);
+    m_savePlace.setInterval(500);
+    connect(&m_savePlace, &QTimer::timeout, this, [this] { saveToolWindowPlace(pos()); });
 
     // The load step: attach to a running office; without one the window opens all the same.
     m_env.excel.attach();
@@ -84,6 +91,19 @@ int ToolWindow::titleRoom() const {
     QFont titleFont = font();
     titleFont.setBold(true);
     return QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarDecorations;
+}
+
+void ToolWindow::placeOnScreen(const QPoint& place) {
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    move(keptOnScreen(QRect(place, frameGeometry().size()), screens));
+}
+
+void ToolWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isVisible())
+        m_savePlace.start();
 }
 
 void ToolWindow::buildToolBar() {
@@ -243,6 +263,10 @@ bool ToolWindow::confirmExit() {
 
 void ToolWindow::finishExit() {
     m_exitConfirmed = true;
+    if (m_savePlace.isActive()) {
+        m_savePlace.stop();
+        saveToolWindowPlace(pos());
+    }
     m_menu->hide();
     if (m_dialogs)
         m_dialogs->closeAll();

@@ -3,6 +3,7 @@
 #include "app/CommandBinding.h"
 #include "app/CommandTable.h"
 
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -72,9 +73,12 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     int titleRoom() const;
+    // Moves the window to the place, kept wholly on a screen.
+    void placeOnScreen(const QPoint& place);
     void buildToolBar();
     void buildMenu();
     void runCommand(const Command& command);
@@ -89,6 +93,7 @@ private:
     QMenu* m_menu = nullptr;
     std::function<bool(const QUrl&)> m_openUrl;
     bool m_exitConfirmed = false;
+    QTimer m_savePlace;
 };
 
 } // namespace quvena::app

@@ -85,8 +85,10 @@ int CommandCall::storeOutput(const ParsedCommandLine& arguments, const std::func
     QString reason;
     if (!output.commit(&reason))
         return fail(QStringLiteral("无法保存 %1：%2").arg(path, reason));
-    m_output << QFileInfo(path).absoluteFilePath() << '\n';
-    m_output.flush();
+    if (m_printsPath) {
+        m_output << QFileInfo(path).absoluteFilePath() << '\n';
+        m_output.flush();
+    }
     return kDocumentMade;
 }
 

@@ -37,6 +37,9 @@ public:
     // The environment over the office; nullptr (after saying why) when there is no office.
     office::Environment* environment();
 
+    // Whether storeOutput prints the path of what it made (--json prints it inside its object).
+    void setPrintsPath(bool prints) { m_printsPath = prints; }
+
     // Stores what `store` writes through a temporary file and reports the result.
     int storeOutput(const ParsedCommandLine& arguments, const std::function<void(const QString&)>& store);
 
@@ -46,6 +49,7 @@ public:
     PrintingMessages& messages() { return m_messages; }
     // Where what a command made is printed (the path, the findings of a check).
     QTextStream& output() { return m_output; }
+    QTextStream& errors() { return m_errors; }
 
 private:
     OfficeProvider& m_office;
@@ -54,6 +58,7 @@ private:
     QTextStream& m_output;
     QTextStream& m_errors;
     PrintingMessages m_messages;
+    bool m_printsPath = true;
     office::NoDialogHost m_dialogs;
     std::optional<office::SpreadsheetSession> m_excel;
     std::optional<office::WordSession> m_word;

@@ -12,6 +12,7 @@
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportDescription.h"
 #include "reports/ReportEngine.h"
+#include "reports/ReportOutcome.h"
 #include "tools/ProjectFiles.h"
 #include "types/TypeLayout.h"
 #include "types/VerificationType.h"
@@ -28,6 +29,14 @@ namespace {
 const QStringList kDocumentExtensions{QStringLiteral("docx"), QStringLiteral("doc"), QStringLiteral("odt"),
                                       QStringLiteral("pdf")};
 const QStringList kWorkbookExtensions{QStringLiteral("xls"), QStringLiteral("xlsx"), QStringLiteral("ods")};
+
+// Prints a heading and the findings on standard error.
+void printFindings(CommandCall& call, const QString& heading, const office::Findings& findings) {
+    if (findings.empty())
+        return;
+    call.errors() << heading << '\n' << findingsText(findings);
+    call.errors().flush();
+}
 
 int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
     const reports::ReportDescription* report = reports::findReport(arguments.positional[0]);
@@ -52,8 +61,31 @@ int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
     } catch (const office::OfficeError& error) {
         return call.fail(QStringLiteral("无法打开工作簿 %1：%2").arg(arguments.positional[1], error.message()));
     }
-    reports::runReport(*env, *report);
-    return call.storeDocument(*env, arguments, reports::templateFile(*report));
+    // The data check of the menu runs before a verification report here as well; nobody is
+    // there to answer its question, so its findings are printed and the report goes on.
+    // A workbook laid out for another type is the report's guards' to refuse.
+    checks::CheckResult check = report->type ? checks::checkActiveWorkbook(*env) : checks::CheckResult{};
+    if (!check.type || check.type->id != report->type)
+        check.findings.clear();
+    printFindings(call, QStringLiteral("quvena: 检查数据："), check.findings);
+    const bool json = arguments.isSet(QStringLiteral("json"));
+    call.setPrintsPath(!json);
+    const reports::ReportOutcome outcome = reports::runReport(*env, *report);
+    const int stored = call.storeDocument(*env, arguments, reports::templateFile(*report));
+    if (stored != kDocumentMade)
+        return stored;
+    printFindings(call, QStringLiteral("quvena: 报告不完整："), outcome.omissions);
+    if (json) {
+        const QJsonObject made{
+            {QStringLiteral("output"), QFileInfo(arguments.value(QStringLiteral("output"))).absoluteFilePath()},
+            {QStringLiteral("complete"), outcome.complete()},
+            {QStringLiteral("omissions"), findingsJson(outcome.omissions)},
+            {QStringLiteral("findings"), findingsJson(check.findings)},
+        };
+        call.output() << QString::fromUtf8(QJsonDocument(made).toJson(QJsonDocument::Indented));
+        call.output().flush();
+    }
+    return outcome.complete() ? kDocumentMade : kIncomplete;
 }
 
 const QString kNotAProjectWorkbook = QStringLiteral("非标准验资项目表格！请打开或者新建标准验资项目表。");
@@ -154,7 +186,8 @@ std::span<const OptionDeclaration> commandLineOptions() {
         {.shortName = QStringLiteral("f"),
          .longName = QStringLiteral("force"),
          .description = QStringLiteral("覆盖已存在的输出文件（否则拒绝）")},
-        {.longName = QStringLiteral("json"), .description = QStringLiteral("check：以 JSON 输出检查结果")},
+        {.longName = QStringLiteral("json"),
+         .description = QStringLiteral("以 JSON 输出检查结果（check）或报告的遗漏（report）")},
         {.shortName = QStringLiteral("h"),
          .longName = QStringLiteral("help"),
          .description = QStringLiteral("显示本说明")},
@@ -170,7 +203,8 @@ std::span<const CommandDeclaration> commandLineCommands() {
          .arguments = {QStringLiteral("名称"), QStringLiteral("工作簿")},
          .options =
              {{.longName = QStringLiteral("output"), .required = true, .synopsisValue = QStringLiteral("输出文件")},
-              force},
+              force,
+              {.longName = QStringLiteral("json")}},
          .description = QStringLiteral("用项目工作簿生成报告，存为输出文件"),
          .outputExtensions = kDocumentExtensions,
          .run = &runReport},

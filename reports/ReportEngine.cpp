@@ -12,6 +12,7 @@
 #include "reports/CellReader.h"
 #include "reports/DetailTableStep.h"
 #include "reports/ReportDescription.h"
+#include "reports/ReportOmissions.h"
 
 namespace quvena::reports {
 namespace {
@@ -75,18 +76,31 @@ QString parameterMessage(const ReportDescription& report) {
 
 namespace {
 
-void replacePlaceholderRange(office::Environment& env, const QString& sheet, const PlaceholderRange& range) {
+// Returns the rows whose placeholder or value could not be read.
+std::vector<UnreadPlaceholder> replacePlaceholderRange(office::Environment& env, const QString& sheet,
+                                                       const PlaceholderRange& range) {
+    std::vector<UnreadPlaceholder> unread;
     CellReader cells(env.excel, range.firstRow, range.lastRow);
     for (int row = range.firstRow; row <= range.lastRow; ++row) {
         // A placeholder or value that cannot be read (a missing sheet, an error value) skips
         // its row; so does an empty placeholder cell, which has nothing to find.
-        skipOnFailure([&] {
-            const QString placeholder = office::toText(cells.read(sheet, row, range.placeholderColumn));
-            const QString value = office::toText(cells.read(sheet, row, range.valueColumn));
+        QString placeholder;
+        try {
+            placeholder = office::toText(cells.read(sheet, row, range.placeholderColumn));
+            const office::CellValue value = cells.read(sheet, row, range.valueColumn);
+            if (value.isError()) {
+                if (!placeholder.isEmpty())
+                    unread.push_back(
+                        {sheet, row, range.valueColumn, placeholder, QStringLiteral("为错误值 %1").arg(value.text)});
+                continue;
+            }
             if (!placeholder.isEmpty())
-                env.word.app().replaceAll(placeholder, value);
-        });
+                env.word.app().replaceAll(placeholder, office::toText(value));
+        } catch (const office::OfficeError&) {
+            unread.push_back({sheet, row, range.valueColumn, placeholder, QStringLiteral("无法读取")});
+        }
     }
+    return unread;
 }
 
 } // namespace
@@ -140,22 +154,22 @@ void fillBookmarkLists(office::Environment& env, const ReportDescription& report
         skipOnFailure([&] { env.word.app().typeAtBookmarks(typing); });
 }
 
-void runReport(office::Environment& env, const ReportDescription& report) {
+ReportOutcome runReport(office::Environment& env, const ReportDescription& report) {
     // Every read of the report and the formula writer's writes go to the workbook active now.
     const office::WorkbookBinding binding(env.excel);
     if (!report.startsWordAfterMarkerGuard)
         startWordProcessor(env);
     if (!env.excel.checkProjectWorkbook(env.settings))
-        return;
+        return {};
     const QStringList guarded = guardedSheets(report);
     if (!guarded.isEmpty() && anyDataSheetHidden(env, guarded)) {
         env.messages.inform(report.hiddenSheetMessage);
-        return;
+        return {};
     }
     const QString column = parameterColumn(report);
     if (!column.isEmpty() && parameterColumnHidden(env, column)) {
         env.messages.inform(parameterMessage(report));
-        return;
+        return {};
     }
     office::ProgressNotice progress(env.messages, progressText(report));
     if (const formulas::FormulaWriterDescription* writer = formulaWriter(report))
@@ -163,22 +177,30 @@ void runReport(office::Environment& env, const ReportDescription& report) {
     if (report.startsWordAfterMarkerGuard)
         startWordProcessor(env);
     skipOnFailure([&] { env.word.app().addDocument(env.templateFile(templateFile(report))); });
+    std::vector<UnreadPlaceholder> unread;
     {
         // The document's windows are locked while it is filled, and it shows once it is whole.
         const ScreenUpdatingSuspended locked(env);
         skipOnFailure([&] { env.word.app().setVisible(true); });
         skipOnFailure([&] { env.word.app().setDisplayStatusBar(false); });
-        replacePlaceholders(env, report);
+        unread = replacePlaceholderRange(env, textSheet(report), report.placeholders);
         if (report.lists)
             fillBookmarkLists(env, report, *report.lists, progress);
-        if (report.morePlaceholders)
-            replacePlaceholderRange(env, textSheet(report), *report.morePlaceholders);
+        if (report.morePlaceholders) {
+            const auto more = replacePlaceholderRange(env, textSheet(report), *report.morePlaceholders);
+            unread.insert(unread.end(), more.begin(), more.end());
+        }
         if (report.detailTable)
             fillDetailTable(env, textSheet(report), *report.detailTable);
         if (report.extraSteps)
             report.extraSteps(env);
     }
     skipOnFailure([&] { env.word.app().setDisplayStatusBar(true); });
+    ReportOutcome outcome;
+    outcome.documentMade = office::valueOr([&] { return !env.word.isEmpty() && env.word.app().hasDocument(); }, false);
+    if (outcome.documentMade)
+        outcome.omissions = findOmissions(env, report, unread);
+    return outcome;
 }
 
 } // namespace quvena::reports

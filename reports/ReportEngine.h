@@ -1,6 +1,7 @@
 #pragma once
 
 #include "office/WordProcessor.h"
+#include "reports/ReportOutcome.h"
 
 #include <QString>
 
@@ -20,8 +21,9 @@ QString parameterMessage(const ReportDescription& report);
 
 // Runs one report builder from attach to the status bar coming back. Every office step that
 // fails is skipped and the flow goes on; a guard condition that cannot be evaluated counts as
-// tripped. The finished document is left open, visible and unsaved.
-void runReport(office::Environment& env, const ReportDescription& report);
+// tripped. The finished document is left open, visible and unsaved. Returns what the document
+// lacks: the placeholders left in it and the shareholders it does not name.
+ReportOutcome runReport(office::Environment& env, const ReportDescription& report);
 
 // Replace-all of each row's placeholder by its value, rows ascending.
 void replacePlaceholders(office::Environment& env, const ReportDescription& report);

@@ -56,6 +56,8 @@ const std::array<VerificationType, 7>& catalogue() {
             .dataSheets = {QStringLiteral("累计注册资本实收情况(分期非首次)")},
             .textSheet = QStringLiteral("fsc"),
             .reportTemplate = QStringLiteral("分期非首次.dot"),
+            .firstShareholderRow = 8,
+            .lastShareholderRow = 57,
         },
         {
             .id = VerificationTypeId::Reduction,
@@ -93,6 +95,8 @@ const std::array<VerificationType, 7>& catalogue() {
                            QStringLiteral("资本、盈余、未分配利润增资 (主参表)")},
             .textSheet = QStringLiteral("6"),
             .reportTemplate = QStringLiteral("资本公积增资.dot"),
+            .firstShareholderRow = 8,
+            .lastShareholderRow = 57,
         },
     }};
     return types;

@@ -32,9 +32,12 @@ struct VerificationType {
     QStringList dataSheets{};  // the type's data sheets (a report builder guards its own selection of them)
     QString textSheet{};       // the sheet whose formulas build the report texts
     QString reportTemplate{};  // the document template of the report
-    // Facts of the data check.
+    // Facts of the data check and of a report's list of omissions.
     int listWindow = 50;     // shareholders the report's name lists hold
     bool paidInFull = false; // every shareholder pays the whole subscription at once
+    // The shareholder rows of the data sheet the formula writer keys on (column A holds the names).
+    int firstShareholderRow = 9;
+    int lastShareholderRow = 58;
 };
 
 // The seven types, in the order of the dialogs' lists.

@@ -100,10 +100,14 @@ std::vector<CellValue> readColumn(const uno::Reference<sheet::XSpreadsheet>& xSh
     return values;
 }
 
-void writeCell(const uno::Reference<table::XCell>& xCell, const QString& text, UnoFormula& formula) {
-    if (text.startsWith(u'=') && text.size() > 1) {
+bool isFormulaText(const QString& text) {
+    return text.startsWith(u'=') && text.size() > 1;
+}
+
+void writeCell(const uno::Reference<table::XCell>& xCell, const QString& text, UnoFormula& formula, bool checkError) {
+    if (isFormulaText(text)) {
         formula.write(xCell, text);
-        if (xCell->getError() != 0)
+        if (checkError && xCell->getError() != 0)
             throw OfficeError(QStringLiteral("the formula gives the error value %1: %2").arg(shownText(xCell), text));
         return;
     }

@@ -24,8 +24,12 @@ std::vector<CellValue> readColumn(const css::uno::Reference<css::sheet::XSpreads
                                   int lastRow);
 
 // Writes the cell as typed input would (see Spreadsheet::setCellValue). Throws OfficeError
-// when a formula leaves an error value; the cell keeps the formula then.
-void writeCell(const css::uno::Reference<css::table::XCell>& xCell, const QString& text, UnoFormula& formula);
+// when a formula leaves an error value (unless the caller checks that itself, for many cells
+// at once); the cell keeps the formula then.
+void writeCell(const css::uno::Reference<css::table::XCell>& xCell, const QString& text, UnoFormula& formula,
+               bool checkError = true);
+// Whether the text is written as a formula.
+bool isFormulaText(const QString& text);
 
 // Whether the cell is locked (for a protected sheet, whether a write must be refused).
 bool isCellLocked(const css::uno::Reference<css::table::XCell>& xCell);

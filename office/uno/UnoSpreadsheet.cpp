@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -22,7 +23,9 @@
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/sheet/FormulaResult.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XCellRangesQuery.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
@@ -454,12 +457,19 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
         uno::Reference<sheet::XSpreadsheet> xSheet;
         bool isProtected = false;
     };
+    struct FormulaWritten {
+        size_t index;
+        sal_Int32 row;
+        sal_Int32 column;
+    };
     uno::Reference<frame::XModel> xModel;
     std::map<QString, SheetState> sheets;
+    std::map<QString, std::vector<FormulaWritten>> formulasWritten; // by sheet, for the error check
     std::optional<UnoFormula::Batch> batch;
     std::vector<bool> done;
     done.reserve(writes.size());
     for (const CellWrite& write : writes) {
+        const size_t index = done.size();
         done.push_back(writeSucceeds([&] {
             const auto cell = parseCellAddress(write.address);
             if (!cell)
@@ -481,9 +491,31 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
                 if (found->second.isProtected && isCellLocked(xCell))
                     throw OfficeError(QStringLiteral("the cell %1 of the protected sheet %2 is locked")
                                           .arg(cellAddressText(cell->row, cell->column), write.sheet));
-                writeCell(xCell, write.text, formula);
+                writeCell(xCell, write.text, formula, false);
+                if (isFormulaText(write.text))
+                    formulasWritten[write.sheet].push_back({index, cell->row - 1, cell->column - 1});
             });
         }));
+    }
+    // The formulas that gave an error value, one query per sheet once all cells are written; a
+    // sheet whose query fails counts its formulas as failed writes.
+    for (const auto& [name, written] : formulasWritten) {
+        std::vector<table::CellRangeAddress> errors;
+        const bool checked = writeSucceeds([&] {
+            run([&] {
+                const uno::Reference<sheet::XCellRangesQuery> xQuery(sheets.at(name).xSheet, uno::UNO_QUERY_THROW);
+                const auto ranges = xQuery->queryFormulaCells(sheet::FormulaResult::ERROR)->getRangeAddresses();
+                errors.assign(ranges.begin(), ranges.end());
+            });
+        });
+        for (const FormulaWritten& cell : written) {
+            const bool isError = std::any_of(errors.begin(), errors.end(), [&](const table::CellRangeAddress& range) {
+                return cell.row >= range.StartRow && cell.row <= range.EndRow && cell.column >= range.StartColumn &&
+                       cell.column <= range.EndColumn;
+            });
+            if (!checked || isError)
+                done[cell.index] = false;
+        }
     }
     return done;
 }

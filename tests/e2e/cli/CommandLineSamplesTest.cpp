@@ -6,6 +6,7 @@
 #include "cli/OfficeProvider.h"
 #include "office/CellValue.h"
 #include "office/OfficeBackend.h"
+#include "office/OfficeError.h"
 #include "office/Settings.h"
 #include "office/Spreadsheet.h"
 #include "office/WordProcessor.h"
@@ -66,6 +67,32 @@ protected:
         return text;
     }
 
+    struct Edit {
+        QString sheet;
+        QString address;
+        QString value;
+    };
+    // A copy of a sample with cells typed over, saved as a workbook of its own in the folder.
+    QString brokenCopy(const QString& sample, const QString& name, const std::vector<Edit>& edits,
+                       const QString& protectJWith = {}) {
+        const QString path = folder.filePath(name);
+        auto app = TestOffice::instance().backend().attachSpreadsheet();
+        app->openWorkbookCopy(example(sample));
+        for (const Edit& edit : edits) {
+            app->unprotectSheet(edit.sheet, office::Settings::defaultProtectionPassword());
+            try {
+                app->setCellValue(edit.sheet, edit.address, edit.value);
+            } catch (const office::OfficeError&) {
+                // A formula giving an error value is refused as a write but stays in the cell.
+            }
+        }
+        if (!protectJWith.isEmpty())
+            app->protectSheet(QStringLiteral("J"), protectJWith);
+        app->storeActiveWorkbookAs(path);
+        TestOffice::instance().closeAllDocuments();
+        return path;
+    }
+
     QTemporaryDir folder{QDir::tempPath() + QStringLiteral("/quvena-输出-XXXXXX")};
     QString output;
     QString errors;
@@ -86,7 +113,9 @@ TEST_F(CommandLineSamples, OneReportPerTypeAndTheEngagementLetter) {
         const QString target = folder.filePath(name + QStringLiteral(".docx"));
         ASSERT_EQ(run({"report", name, example(workbook), "-o", target}), cli::kDocumentMade)
             << name.toStdString() << ": " << errors.toStdString();
-        EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+        // A sample's report is whole; its check finds reminders at most (the increase's over-payment).
+        EXPECT_FALSE(errors.contains(QStringLiteral("报告不完整"))) << errors.toStdString();
+        EXPECT_FALSE(errors.contains(QStringLiteral("错误  "))) << errors.toStdString();
         EXPECT_TRUE(storedText(target).contains(expected)) << name.toStdString();
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), int(reports.size()));
@@ -155,15 +184,7 @@ TEST_F(CommandLineSamples, CheckExitsWithItsOwnStatusOnErrorsAndPrintsJson) {
     EXPECT_TRUE(finding.value("message").toString().contains(QStringLiteral("600,000.00")));
 
     // A short payment saved into a workbook of its own.
-    const QString broken = folder.filePath(QStringLiteral("少缴.xls"));
-    {
-        auto app = TestOffice::instance().backend().attachSpreadsheet();
-        app->openWorkbookCopy(example("设立示例.xls"));
-        app->unprotectSheet(QStringLiteral("设立注册资本实收情况表"), office::Settings::defaultProtectionPassword());
-        app->setCellValue(QStringLiteral("设立注册资本实收情况表"), QStringLiteral("D9"), QStringLiteral("249.123456"));
-        app->storeActiveWorkbookAs(broken);
-        TestOffice::instance().closeAllDocuments();
-    }
+    const QString broken = brokenCopy("设立示例.xls", "少缴.xls", {{"设立注册资本实收情况表", "D9", "249.123456"}});
     EXPECT_EQ(run({"check", broken}), cli::kCheckFoundErrors);
     EXPECT_TRUE(output.contains(QStringLiteral("错误  设立注册资本实收情况表!I9  股东 王振宇：实缴 2,491,234.56 元")))
         << output.toStdString();
@@ -172,6 +193,61 @@ TEST_F(CommandLineSamples, CheckExitsWithItsOwnStatusOnErrorsAndPrintsJson) {
 
     EXPECT_EQ(run({"check"}), cli::kUsageError);
     EXPECT_EQ(run({"check", folder.filePath(QStringLiteral("没有.xls"))}), cli::kNothingMade);
+}
+
+// A report that lacks something is made, but not reported as a success: each omission on
+// standard error, its own exit status, the same as data with --json.
+TEST_F(CommandLineSamples, AnIncompleteReportIsListedAndExitsWithItsOwnStatus) {
+    const QString sheet = QStringLiteral("设立注册资本实收情况表");
+    struct Case {
+        const char* name;
+        QString workbook;
+        QString rule;
+        QStringList cells;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"TextSheetProtectedWithAnotherPassword",
+         brokenCopy("设立示例.xls", "J另设密码.xls", {}, QStringLiteral("另一个密码")),
+         "report.shareholder-left-out",
+         {"A9", "A10", "A11"},
+         "股东“王振宇”（设立注册资本实收情况表!A9）未写入报告"},
+        {"ErrorValueAsAName",
+         brokenCopy("设立示例.xls", "错误值股东.xls", {{sheet, "A10", "=NA()"}}),
+         "report.shareholder-left-out",
+         {"A10"},
+         "A10 的股东名称为错误值 #N/A"},
+        {"MoreShareholdersThanTheList",
+         brokenCopy("设立示例50名股东.xls", "52名股东.xls",
+                    {{sheet, "A59", "第五十一名股东"}, {sheet, "A61", "第五十二名股东"}}),
+         "report.beyond-list-window",
+         {"A59:A61"},
+         "第59至61行的 2 名股东"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const QString target = folder.filePath(QString::fromUtf8(each.name) + QStringLiteral(".odt"));
+        EXPECT_EQ(run({"report", "设立报告", each.workbook, "-o", target}), cli::kIncomplete) << errors.toStdString();
+        EXPECT_TRUE(QFile::exists(target));
+        EXPECT_TRUE(errors.contains(QStringLiteral("报告不完整"))) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(each.message)) << errors.toStdString();
+
+        ASSERT_EQ(run({"report", "设立报告", each.workbook, "-o", target, "--force", "--json"}), cli::kIncomplete);
+        const QJsonObject made = QJsonDocument::fromJson(output.toUtf8()).object();
+        EXPECT_EQ(made.value("output").toString(), QFileInfo(target).absoluteFilePath());
+        EXPECT_FALSE(made.value("complete").toBool(true));
+        QStringList cells;
+        for (const QJsonValue omission : made.value("omissions").toArray()) {
+            EXPECT_EQ(omission.toObject().value("rule").toString(), each.rule);
+            EXPECT_EQ(omission.toObject().value("sheet").toString(), sheet);
+            cells << omission.toObject().value("cells").toString();
+        }
+        EXPECT_EQ(cells, each.cells);
+    }
+    // A whole report says so in its data as well.
+    const QString whole = folder.filePath(QStringLiteral("完整.odt"));
+    ASSERT_EQ(run({"report", "设立报告", example("设立示例.xls"), "-o", whole, "--json"}), cli::kDocumentMade);
+    EXPECT_TRUE(QJsonDocument::fromJson(output.toUtf8()).object().value("complete").toBool());
 }
 
 // The executable itself, as a user runs it, on an office of its own.

@@ -3,6 +3,7 @@
 #include "app/ApplicationSetup.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     }
     // Tooltips and the single-instance socket must not depend on the caller's desktop.
     qunsetenv("SESSION_MANAGER");
+    QTemporaryDir settings;
+    qputenv("QUVENA_SETTINGS", settings.filePath(QStringLiteral("quvena.ini")).toLocal8Bit());
     int status = 0;
     {
         QApplication application(argc, argv);

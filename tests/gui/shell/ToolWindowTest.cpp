@@ -1,4 +1,5 @@
 #include "app/ToolWindow.h"
+#include "app/WindowPlace.h"
 
 #include "GuiHarness.h"
 #include "office/OfficeError.h"
@@ -15,6 +16,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolTip>
+#include <QScreen>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -324,6 +327,27 @@ TEST(ToolWindow, HelpWithoutABrowserShowsTheManualInTheOfficeOrSaysWhyNot) {
     ASSERT_NE(harness.backend.lastWord(), nullptr);
     EXPECT_TRUE(harness.backend.lastWord()->documentAdded);
     EXPECT_TRUE(harness.backend.lastWord()->visible);
+}
+
+// The window opens where the user last left it, not over the office's formula bar; a place off
+// every screen (a screen unplugged since) is brought back onto one.
+TEST(ToolWindow, OpensWhereTheUserLeftItAndStaysOnTheScreen) {
+    GuiHarness harness;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        app::ToolWindow window(harness.env, &harness.dialogs);
+        window.show();
+        window.move(screen.left() + 500, screen.top() + 300);
+        EXPECT_TRUE(QTest::qWaitFor([] { return app::savedToolWindowPlace({}) != QPoint(); }, 3000));
+    }
+    {
+        app::ToolWindow window(harness.env, &harness.dialogs);
+        EXPECT_EQ(window.pos(), QPoint(screen.left() + 500, screen.top() + 300));
+    }
+    app::saveToolWindowPlace(screen.bottomRight() + QPoint(3000, 3000));
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    EXPECT_TRUE(screen.contains(window.frameGeometry())) << window.x() << "," << window.y();
+    app::saveToolWindowPlace(QPoint(426, 79)); // the design place, for the other tests
 }
 
 // The user works in another window (the office): hovering a button shows its tooltip anyway.
