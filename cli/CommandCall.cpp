@@ -102,7 +102,13 @@ int CommandCall::storeDocument(office::Environment& env, const ParsedCommandLine
             return fail(env.missingTemplateText(templateFile) + QStringLiteral("；未生成文档。"));
         return fail(QStringLiteral("未生成文档。"));
     }
-    return storeOutput(arguments, [&](const QString& path) { env.word.app().storeActiveDocumentAs(path); });
+    const int status =
+        storeOutput(arguments, [&](const QString& path) { env.word.app().storeActiveDocumentAs(path); });
+    // Stored, the document leaves the office it was made in: the user's office keeps only the
+    // user's own windows. One that could not be stored stays open there, to be saved by hand.
+    if (status == kDocumentMade)
+        office::skipOnFailure([&] { env.word.app().closeDocument(); });
+    return status;
 }
 
 } // namespace quvena::cli

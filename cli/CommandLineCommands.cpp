@@ -72,6 +72,8 @@ int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
     call.setPrintsPath(!json);
     const reports::ReportOutcome outcome = reports::runReport(*env, *report);
     const int stored = call.storeDocument(*env, arguments, reports::templateFile(*report));
+    // The copy was only read from: it goes whatever became of the report.
+    office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
     if (stored != kDocumentMade)
         return stored;
     printFindings(call, QStringLiteral("quvena: 报告不完整："), outcome.omissions);
@@ -119,6 +121,8 @@ int runCheck(CommandCall& call, const ParsedCommandLine& arguments) {
         return call.fail(QStringLiteral("无法打开工作簿 %1：%2").arg(arguments.positional[0], error.message()));
     }
     const checks::CheckResult result = checks::checkActiveWorkbook(*env);
+    // The copy was only read from.
+    office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
     if (!result.projectWorkbook)
         return call.fail(kNotAProjectWorkbook + QStringLiteral("未检查。"));
     if (arguments.isSet(QStringLiteral("json")))
@@ -169,9 +173,12 @@ int runNew(CommandCall& call, const ParsedCommandLine& arguments) {
         type &&
         office::valueOr(
             [&] { return !env->excel.app().columnsHidden(types::sheets::parameters, type->parameterColumn); }, false);
-    if (!laidOut)
-        return call.fail(QStringLiteral("无法按“%1”类型布置新工作簿").arg(listText));
-    return call.storeOutput(arguments, [&](const QString& path) { env->excel.app().storeActiveWorkbookAs(path); });
+    // The new workbook lives in the file stored, not in the office: it is closed either way.
+    const int status =
+        laidOut ? call.storeOutput(arguments, [&](const QString& path) { env->excel.app().storeActiveWorkbookAs(path); })
+                : call.fail(QStringLiteral("无法按“%1”类型布置新工作簿").arg(listText));
+    office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
+    return status;
 }
 
 } // namespace

@@ -42,6 +42,8 @@ public:
     // Stores the active workbook at path, in the format of its extension (.xls .xlsx .ods .xlt
     // .ots). The active workbook stays untitled when it was.
     virtual void storeActiveWorkbookAs(const QString& path) = 0;
+    // Closes the active workbook without saving it (the command line, with what it opened).
+    virtual void closeActiveWorkbook() = 0;
     virtual bool hasActiveWorkbook() = 0;
     // How many workbooks the application has open (tests and start-up).
     virtual int workbookCount() = 0;

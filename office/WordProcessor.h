@@ -85,6 +85,8 @@ public:
     // --- for the command-line front end and the tests ----------------------------------------
     // Stores the active document at path in the format of its extension (.docx .doc .odt .pdf).
     virtual void storeActiveDocumentAs(const QString& path) = 0;
+    // Closes the active document without saving it (the command line, with what it made).
+    virtual void closeDocument() = 0;
     // The main text of the active document, paragraphs joined by "\n".
     virtual QString documentText() = 0;
     virtual QString firstTableCellText(int row, int column) = 0;

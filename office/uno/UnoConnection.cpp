@@ -76,6 +76,8 @@ std::vector<QByteArray> officeArguments(const UnoOfficeOptions& options, const Q
                                       acceptArgument(options.pipeName)};
     if (!options.profileUrl.isEmpty())
         arguments.push_back(("-env:UserInstallation=" + options.profileUrl).toUtf8());
+    if (!options.interfaceLanguage.isEmpty())
+        arguments.push_back(("--language=" + options.interfaceLanguage).toUtf8());
     return arguments;
 }
 

@@ -27,6 +27,8 @@
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/util/CloseVetoException.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
 
 #include <map>
 
@@ -175,6 +177,15 @@ bool isSpreadsheetDocument(const uno::Reference<uno::XInterface>& xDocument) {
 bool isTextDocument(const uno::Reference<uno::XInterface>& xDocument) {
     const uno::Reference<lang::XServiceInfo> xInfo(xDocument, uno::UNO_QUERY);
     return xInfo.is() && xInfo->supportsService("com.sun.star.text.TextDocument");
+}
+
+void closeModel(const uno::Reference<frame::XModel>& xModel) {
+    const uno::Reference<util::XCloseable> xCloseable(xModel, uno::UNO_QUERY_THROW);
+    try {
+        xCloseable->close(true);
+    } catch (const util::CloseVetoException&) {
+        xModel->dispose();
+    }
 }
 
 bool isOpen(const uno::Reference<frame::XModel>& xModel) {

@@ -30,6 +30,8 @@ void storeDocumentCopy(const css::uno::Reference<css::frame::XModel>& xModel, Do
 bool isTemplateFile(const QString& path);
 bool isSpreadsheetDocument(const css::uno::Reference<css::uno::XInterface>& xDocument);
 bool isTextDocument(const css::uno::Reference<css::uno::XInterface>& xDocument);
+// Closes the document without saving it; one that refuses to close is disposed.
+void closeModel(const css::uno::Reference<css::frame::XModel>& xModel);
 // Whether the model is still open (not closed or disposed).
 bool isOpen(const css::uno::Reference<css::frame::XModel>& xModel);
 // Shows or hides the windows of a document.

@@ -5,8 +5,11 @@
 #include "office/uno/UnoSpreadsheet.h"
 #include "office/uno/UnoWordProcessor.h"
 
+#include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/frame/theUICommandDescription.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/util/CloseVetoException.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
@@ -68,11 +71,43 @@ public:
         });
     }
 
+    QString commandLabel(const QString& command) override {
+        return lo::guarded(*m_connection, [&] {
+            const auto xDescriptions = frame::theUICommandDescription::get(m_connection->context());
+            const css::uno::Reference<container::XNameAccess> xCommands(
+                xDescriptions->getByName("com.sun.star.text.TextDocument"), css::uno::UNO_QUERY_THROW);
+            css::uno::Sequence<beans::PropertyValue> properties;
+            xCommands->getByName(lo::toOUString(command)) >>= properties;
+            for (const beans::PropertyValue& property : properties) {
+                rtl::OUString label;
+                if (property.Name == "Label" && (property.Value >>= label))
+                    return lo::toQString(label);
+            }
+            return QString();
+        });
+    }
+
+    int documentCount() override {
+        return lo::guarded(*m_connection, [&] {
+            int count = 0;
+            const auto xEnumeration = m_connection->desktop()->getComponents()->createEnumeration();
+            for (; xEnumeration->hasMoreElements(); xEnumeration->nextElement())
+                ++count;
+            return count;
+        });
+    }
+
 private:
     std::shared_ptr<lo::UnoConnection> m_connection;
 };
 
 } // namespace
+
+QString officeInterfaceLanguage(const QLocale& locale) {
+    if (locale.language() == QLocale::C)
+        return {};
+    return locale.name().replace(u'_', u'-');
+}
 
 UnoOfficeOptions userOfficeOptions() {
     UnoOfficeOptions options;
@@ -80,6 +115,8 @@ UnoOfficeOptions userOfficeOptions() {
     // the user has open.
     const QString pipe = qEnvironmentVariable("QUVENA_OFFICE_PIPE");
     options.pipeName = pipe.isEmpty() ? QStringLiteral("quvena_office_%1").arg(getuid()) : pipe;
+    // On a Chinese desktop the office we start speaks Chinese, as the program does.
+    options.interfaceLanguage = officeInterfaceLanguage(QLocale::system());
     return options;
 }
 

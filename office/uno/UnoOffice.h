@@ -2,6 +2,7 @@
 
 #include "office/OfficeBackend.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <memory>
@@ -26,14 +27,23 @@ struct UnoOfficeOptions {
     // How long a busy office that holds the pipe may take to accept a connection before it
     // counts as not answering.
     int callTimeoutMs = 30000;
+    // The language of the menus and dialogs of an office we start (--language, a tag such as
+    // "zh-CN"); empty leaves it to the office. A language the user chose in the office's own
+    // options still wins, and an office already running keeps its own.
+    QString interfaceLanguage;
 };
+
+// The office's interface language for the user's locale: "zh-CN" for zh_CN; empty for the C
+// locale, where the office keeps its own choice.
+QString officeInterfaceLanguage(const QLocale& locale);
 
 // Writes a throwaway office profile into folder, seeded so that an office starts on it in a
 // fraction of a second, and returns its file:// URL for UnoOfficeOptions::profileUrl.
 QString seedOfficeProfile(const QString& folder);
 
 // The options of the desktop program: the pipe name fixed per user (or the one the environment
-// variable QUVENA_OFFICE_PIPE names), the user's own profile.
+// variable QUVENA_OFFICE_PIPE names), the user's own profile, the interface language of the
+// user's locale.
 UnoOfficeOptions userOfficeOptions();
 
 // The real office over UNO, with the extra controls that tests and batch work need.
@@ -47,6 +57,11 @@ public:
     virtual void killStartedOffice() = 0;
     // Closes every document of the connected office without saving. Throws OfficeError.
     virtual void closeAllDocuments() = 0;
+    // How many documents the connected office holds, of any kind. Throws OfficeError.
+    virtual int documentCount() = 0;
+    // The label the office's menus give a command of the word processor (".uno:Save"), in the
+    // office's interface language. Throws OfficeError.
+    virtual QString commandLabel(const QString& command) = 0;
 };
 
 std::unique_ptr<UnoOfficeBackend> makeUnoOfficeBackend(const UnoOfficeOptions& options);

@@ -221,6 +221,10 @@ void UnoSpreadsheet::storeActiveWorkbookAs(const QString& path) {
     run([&] { storeDocumentCopy(activeWorkbook(), DocumentKind::Spreadsheet, path); });
 }
 
+void UnoSpreadsheet::closeActiveWorkbook() {
+    run([&] { closeModel(activeWorkbook()); });
+}
+
 bool UnoSpreadsheet::hasActiveWorkbook() {
     return run([&] {
         if (m_bound)

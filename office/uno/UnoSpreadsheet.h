@@ -38,6 +38,7 @@ public:
     void openWorkbookCopy(const QString& path) override;
     void showOpenDialog() override;
     void storeActiveWorkbookAs(const QString& path) override;
+    void closeActiveWorkbook() override;
     bool hasActiveWorkbook() override;
     int workbookCount() override;
 

@@ -441,6 +441,19 @@ void UnoWordProcessor::storeActiveDocumentAs(const QString& path) {
     run([&] { storeDocumentCopy(document(), DocumentKind::Text, path); });
 }
 
+void UnoWordProcessor::closeDocument() {
+    run([&] {
+        const uno::Reference<frame::XModel> xDocument = document();
+        if (m_xLocked == xDocument)
+            m_xLocked.clear();
+        m_xCursor.clear();
+        m_xCursorText.clear();
+        m_xBookmarks.clear();
+        m_xDocument.clear();
+        closeModel(xDocument);
+    });
+}
+
 QString UnoWordProcessor::documentText() {
     return run([&] {
         const auto xText = uno::Reference<text::XTextDocument>(document(), uno::UNO_QUERY_THROW)->getText();

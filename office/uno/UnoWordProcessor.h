@@ -49,6 +49,7 @@ public:
     std::vector<QStringList> tableTexts(const QString& bookmark) override;
 
     void storeActiveDocumentAs(const QString& path) override;
+    void closeDocument() override;
     QString documentText() override;
     QString firstTableCellText(int row, int column) override;
     bool isDocumentModified() override;

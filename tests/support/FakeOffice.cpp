@@ -142,6 +142,23 @@ void FakeSpreadsheet::storeActiveWorkbookAs(const QString& path) {
     files[path] = activeWorkbook();
 }
 
+void FakeSpreadsheet::closeActiveWorkbook() {
+    enter(QStringLiteral("closeActiveWorkbook"));
+    const int index = commandWorkbookIndex();
+    if (index < 0 || index >= int(workbooks.size()))
+        throw OfficeError(QStringLiteral("no active workbook"));
+    workbooks.erase(workbooks.begin() + index);
+    for (int* position : {&active, &boundWorkbook}) {
+        if (*position == index)
+            *position = -1;
+        else if (*position > index)
+            --*position;
+    }
+    // The office shows the last of the others in front.
+    if (active < 0 && !workbooks.empty())
+        active = int(workbooks.size()) - 1;
+}
+
 bool FakeSpreadsheet::hasActiveWorkbook() {
     const int index = commandWorkbookIndex();
     return index >= 0 && index < int(workbooks.size());
@@ -658,6 +675,13 @@ void FakeWordProcessor::storeActiveDocumentAs(const QString& path) {
     enter(QStringLiteral("storeActiveDocumentAs"), path);
     requireDocument();
     storedPaths << path;
+}
+
+void FakeWordProcessor::closeDocument() {
+    enter(QStringLiteral("closeDocument"));
+    requireDocument();
+    documentAdded = false;
+    document = FakeDocument{};
 }
 
 QString FakeWordProcessor::documentText() {

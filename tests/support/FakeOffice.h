@@ -86,6 +86,7 @@ public:
     void openWorkbookCopy(const QString& path) override;
     void showOpenDialog() override;
     void storeActiveWorkbookAs(const QString& path) override;
+    void closeActiveWorkbook() override;
     bool hasActiveWorkbook() override;
     int workbookCount() override;
     void bindWorkbook() override;
@@ -183,6 +184,7 @@ public:
     void setTableTexts(const QString& bookmark, int row, int column, const std::vector<QStringList>& texts) override;
     std::vector<QStringList> tableTexts(const QString& bookmark) override;
     void storeActiveDocumentAs(const QString& path) override;
+    void closeDocument() override;
     QString documentText() override;
     QString firstTableCellText(int row, int column) override;
     bool isDocumentModified() override { return documentAdded; }

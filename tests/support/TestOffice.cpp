@@ -110,6 +110,10 @@ void TestOffice::closeAllDocuments() {
         d->backend->closeAllDocuments();
 }
 
+int TestOffice::documentCount() {
+    return d->backend ? d->backend->documentCount() : 0;
+}
+
 QString seedOfficeProfile(const QString& folder) {
     return office::seedOfficeProfile(folder);
 }

@@ -28,6 +28,8 @@ public:
     void kill();
     // Closes every document of the office without saving (between tests).
     void closeAllDocuments();
+    // How many documents the office holds.
+    int documentCount();
     // Terminates the office and removes its profile; called when the tests end.
     static void shutDown();
 

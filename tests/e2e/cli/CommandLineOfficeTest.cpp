@@ -116,6 +116,41 @@ TEST_F(CommandLineOfficeTest, StoresTheReportInTheFormatOfItsExtension) {
     EXPECT_EQ(QFileInfo(workbook).lastModified(), modified);
 }
 
+// The office here stands for the user's own: what the user has open stays, what the command
+// line opened or made goes once the output is stored.
+TEST_F(CommandLineOfficeTest, ClosesWhatItOpenedAndLeavesTheUsersOwnDocuments) {
+    app->openWorkbookCopy(workbook);
+    app->setCellValue("J", "B5", QStringLiteral("用户正在编辑"));
+    auto word = TestOffice::instance().backend().startWordProcessor();
+    word->addDocument(files.path(QStringLiteral("设立.dot")));
+    word->typeText(QStringLiteral("用户自己的文档"));
+    ASSERT_EQ(TestOffice::instance().documentCount(), 2);
+
+    const QString report = outputFolder + QStringLiteral("/报告.odt");
+    EXPECT_EQ(run({QStringLiteral("report"), QStringLiteral("设立报告"), workbook, QStringLiteral("-o"), report}), 0)
+        << errors.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(report));
+    EXPECT_EQ(TestOffice::instance().documentCount(), 2);
+    // A new project from the shipped workbook template, stored and closed as well.
+    QString newOutput;
+    QString newErrors;
+    QTextStream out(&newOutput);
+    QTextStream err(&newErrors);
+    TestOfficeProvider provider;
+    const QString created = outputFolder + QStringLiteral("/新项目.xls");
+    EXPECT_EQ(cli::runCommandLine({QStringLiteral("quvena"), QStringLiteral("new"), QStringLiteral("设立"),
+                                   QStringLiteral("-o"), created},
+                                  provider, testing::programFolder(), out, err),
+              0)
+        << newErrors.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(created));
+    EXPECT_EQ(TestOffice::instance().documentCount(), 2);
+
+    // The user's own documents, as the user left them.
+    EXPECT_EQ(office::toText(app->cellValue("J", "B5")), QStringLiteral("用户正在编辑"));
+    EXPECT_TRUE(word->documentText().contains(QStringLiteral("用户自己的文档")));
+}
+
 TEST_F(CommandLineOfficeTest, RefusesAnExistingOutputWithoutForce) {
     const QString target = outputFolder + QStringLiteral("/报告.docx");
     QFile existing(target);

@@ -106,7 +106,7 @@ TEST_F(CommandLineSamples, OneReportPerTypeAndTheEngagementLetter) {
         {"分期非首次", "分期非首次示例.xls", "第2期实际缴纳出资额人民币"},
         {"减资报告", "减资示例.xls", "减少黄嘉明出资人民币"},
         {"分期与增资", "分期补足后增资示例.xls", "现补齐认缴资本"},
-        {"资本公积增资", "公积转增示例.xls", "股本总额"},
+        {"资本公积增资", "公积转增示例.xls", "其中本次增加出资额"},
         {"业务约定书", "设立示例.xls", "上海澄川智能科技有限公司"},
     };
     for (const auto& [name, workbook, expected] : reports) {

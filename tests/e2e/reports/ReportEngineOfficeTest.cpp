@@ -39,6 +39,7 @@ public:
         m_activate();
     }
     bool hasDocument() override { return m_word->hasDocument(); }
+    void closeDocument() override { m_word->closeDocument(); }
     void setVisible(bool visible) override { m_word->setVisible(visible); }
     bool isVisible() override { return m_word->isVisible(); }
     void setDisplayStatusBar(bool display) override { m_word->setDisplayStatusBar(display); }

@@ -168,6 +168,7 @@ TEST_F(FormulaTextsTest, InstalmentSheetsWithBracketsInTheirNames) {
     put(later, "A8", QStringLiteral("甲"));
     put(later, "A9", QStringLiteral("乙"));
     put(later, "D8", QStringLiteral("40"));
+    put(later, "D9", QStringLiteral("60"));
     put(later, "F8", QStringLiteral("30"));
     put(later, "G8", QStringLiteral("0.3"));
     put(later, "H8", QStringLiteral("70"));
@@ -176,7 +177,10 @@ TEST_F(FormulaTextsTest, InstalmentSheetsWithBracketsInTheirNames) {
     run(types::VerificationTypeId::InstalmentLater);
     EXPECT_EQ(text("fsc", "A8"), QStringLiteral("甲、"));
     EXPECT_EQ(text("fsc", "A9"), QStringLiteral("乙"));
-    EXPECT_EQ(text("fsc", "K8"), QStringLiteral("甲以货币出资40万元,"));
+    // Full-width commas between the shareholders' subscriptions and after the last one, which the
+    // report's sentence goes on from.
+    EXPECT_EQ(text("fsc", "K8"), QStringLiteral("甲以货币出资40万元，"));
+    EXPECT_EQ(text("fsc", "K9"), QStringLiteral("乙以货币出资60万元，"));
     EXPECT_EQ(text("fsc", "L8"), QStringLiteral("甲第2期缴纳的出资额人民币30万元，占注册资本的30%，出资方式为货币；"));
     EXPECT_TRUE(
         text("fsc", "M8").startsWith(QStringLiteral("甲第2期实际缴纳出资额人民币30万元。其中：货币出资30万元，于")));
@@ -238,10 +242,25 @@ TEST_F(FormulaTextsTest, OffsetWritersReadDataRowSixBelow) {
     put(main, "L8", QStringLiteral("3"));
     put(body, "H8", QStringLiteral("6"));
     put(body, "I8", QStringLiteral("106"));
-    run(types::VerificationTypeId::ReserveIncrease);
-    EXPECT_EQ(text("6", "E2"), QStringLiteral("甲"));
-    EXPECT_EQ(text("6", "F2"), QStringLiteral(" 甲股本总额106万元，其中本次增加股本6万元，以资本公积转增1万元，以盈余公"
-                                              "积转增2万元（其中以法定盈余公积转增0.5万元），以未分配利润转增3万元。"));
+    // A company limited by shares says so in its name and holds 股本; any other company holds 出资额.
+    const struct {
+        const char* company;
+        const char* holding;
+    } forms[] = {
+        {"南京恒岳电子股份有限公司", "股本总额106万元，其中本次增加股本6万元"},
+        {"南京恒岳股份公司", "股本总额106万元，其中本次增加股本6万元"},
+        {"南京恒岳电子有限公司", "出资额106万元，其中本次增加出资额6万元"},
+        {"南京恒岳电子有限责任公司", "出资额106万元，其中本次增加出资额6万元"},
+    };
+    for (const auto& form : forms) {
+        put(QStringLiteral("参数"), "O3", QString::fromUtf8(form.company));
+        run(types::VerificationTypeId::ReserveIncrease);
+        EXPECT_EQ(text("6", "E2"), QStringLiteral("甲"));
+        EXPECT_EQ(text("6", "F2"), QStringLiteral(" 甲") + QString::fromUtf8(form.holding) +
+                                       QStringLiteral("，以资本公积转增1万元，以盈余公积转增2万元（其中以法定盈余公积转"
+                                                      "增0.5万元），以未分配利润转增3万元。"))
+            << form.company;
+    }
 }
 
 } // namespace

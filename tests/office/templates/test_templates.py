@@ -486,6 +486,8 @@ def capital_numerals(amount):
 
 
 AMOUNT_WITH_NUMERALS = re.compile(r"人民币([\d,]+\.\d{2})元（大写：人民币([^）]+)）")
+# ASCII punctuation touching a Chinese character: a Chinese sentence takes the full-width forms.
+ASCII_IN_CHINESE = re.compile(r"[\u4e00-\u9fff][,:;\[\]()]|[,:;\[\]()][\u4e00-\u9fff]")
 # What the sample reports must say, and must not, beyond the checks every report gets.
 SAMPLE_WORDING = {
     "设立.dot": (["文号：沪名称申报"], []),
@@ -495,8 +497,8 @@ SAMPLE_WORDING = {
                ["支付凭证", "退还出资合计"]),
     "增资与分期.dot": (["周建国以货币补足前期未缴出资人民币1,920,000.00元", "合计人民币5,200,000.00元",
                    "其中以货币出资人民币5,200,000.00元"], []),
-    "资本公积增资.dot": (["2020年6月30日出具了", "报备号/防伪编号：", "地址：上海市", "由贵公司代扣代缴"],
-                   ["[", "]", "代扣情况见"]),
+    "资本公积增资.dot": (["2020年6月30日出具了", "报备号/防伪编号：", "地址：上海市", "由贵公司代扣代缴",
+                    "其中本次增加出资额"], ["[", "]", "代扣情况见", "股本"]),
     "验资业务约定书.dot": (["一式3份", "地址：上海市浦东新区张衡路", "地址：上海市浦东新区世纪大道", "执行事务合伙人（签字）"],
                      ["____份", "涉及减资的"]),
 }
@@ -705,6 +707,7 @@ class SampleEngagementTest(unittest.TestCase):
         self.assertTrue(pairs)
         for figure, numerals in pairs:
             self.assertEqual(numerals, capital_numerals(float(figure.replace(",", ""))), figure)
+        self.assertEqual(ASCII_IN_CHINESE.findall(text), [])
         # One voice, no software wording, no instructions printed where the seals go.
         for word in ("本所", "本系统", "软件", "签名并盖章"):
             self.assertNotIn(word, text)

@@ -237,7 +237,7 @@ TEST(ReserveIncreaseFormulas, SentenceBeginsWithOneBlank) {
     fixture.sheet(QStringLiteral("资本、盈余、未分配利润增资 (主参表)")).putText("A2", "甲");
     quvena::testing::writeFormulas(fixture.env, types::VerificationTypeId::ReserveIncrease);
     EXPECT_TRUE(fixture.spreadsheet->cellFormulaR1C1("6", "F2").startsWith(QStringLiteral(
-        R"(=IF('资本、盈余、未分配利润增资 (主参表)'!R[6]C[-5]<>0," "&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[-5]&"股本总额"&'资本、盈余、未分配利润增资（正表）'!R[6]C[3]&)")));
+        R"(=IF('资本、盈余、未分配利润增资 (主参表)'!R[6]C[-5]<>0," "&'资本、盈余、未分配利润增资 (主参表)'!R[6]C[-5]&IF(OR(ISNUMBER(FIND("股份有限公司",参数!R3C15)),ISNUMBER(FIND("股份公司",参数!R3C15))),"股本总额","出资额")&'资本、盈余、未分配利润增资（正表）'!R[6]C[3]&)")));
 }
 
 TEST(FormulaWriterFailures, AFailingColumnReadFallsBackToOneReadPerKeyCell) {
