@@ -1,5 +1,6 @@
 #include "app/ApplicationSetup.h"
 #include "app/MessageBoxes.h"
+#include "app/SingleInstance.h"
 #include "app/StartupTypeDialog.h"
 #include "app/ToolWindow.h"
 #include "app/WidgetDialogHost.h"
@@ -15,6 +16,7 @@
 #include "office/uno/UnoOffice.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QFileInfo>
 #include <QSessionManager>
 #include <QStringList>
@@ -32,6 +34,10 @@ int runToolWindow(int argc, char** argv) {
     using namespace quvena;
     QApplication application(argc, argv);
     app::setUpApplication();
+    // A second start on the same display brings the running program to the front instead.
+    app::SingleInstance instance;
+    if (!instance.claim())
+        return 0;
 
     const office::Settings settings = office::Settings::load();
     const std::unique_ptr<office::OfficeBackend> backend = makeOfficeBackend();
@@ -75,6 +81,15 @@ int runToolWindow(int argc, char** argv) {
             toolWindow->handleSessionEnd(manager);
     });
 #endif
+    const QPointer<QWidget> startupWindow = startup;
+    QObject::connect(&instance, &app::SingleInstance::activationRequested, &application, [&] {
+        QWidget* front = toolWindow ? static_cast<QWidget*>(toolWindow.get()) : startupWindow.data();
+        if (!front || !front->isVisible())
+            return;
+        front->showNormal();
+        front->raise();
+        front->activateWindow();
+    });
     startup->start();
 
     const int status = application.exec();

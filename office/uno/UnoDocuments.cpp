@@ -99,7 +99,10 @@ uno::Reference<frame::XComponentLoader> hiddenFrame(UnoConnection& connection) {
     descriptor.Type = awt::WindowClass_TOP;
     descriptor.WindowServiceName = "window";
     descriptor.ParentIndex = -1;
-    descriptor.Bounds = awt::Rectangle(0, 0, 1200, 800);
+    // The window fills the desktop's work area (the rows the user must fill are not below the
+    // fold); 1200x800 where the office cannot tell the work area.
+    const awt::Rectangle workArea = xToolkit->getWorkArea();
+    descriptor.Bounds = workArea.Width > 0 && workArea.Height > 0 ? workArea : awt::Rectangle(0, 0, 1200, 800);
     descriptor.WindowAttributes = awt::WindowAttribute::BORDER | awt::WindowAttribute::MOVEABLE |
                                   awt::WindowAttribute::SIZEABLE | awt::WindowAttribute::CLOSEABLE;
     const uno::Reference<awt::XWindow> xWindow(xToolkit->createWindow(descriptor), uno::UNO_QUERY_THROW);

@@ -16,14 +16,33 @@ SOURCE = os.environ["QUVENA_SOURCE_DIR"]
 sys.path[:0] = [os.path.join(SOURCE, "templates", "tools"), os.path.dirname(os.path.abspath(__file__))]
 
 from office import HeadlessOffice, ExcelFormulas  # noqa: E402
-from formula_texts import WRITERS  # noqa: E402
-from report_tables import REPORTS  # noqa: E402
 
 PROGRAM = os.environ["QUVENA_PROGRAM_FOLDER"]
 EXAMPLES = os.environ["QUVENA_EXAMPLES_FOLDER"]
 SETTINGS = json.loads(subprocess.run([os.environ["QUVENA_SETTINGS_TOOL"]], check=True,
                                      capture_output=True).stdout.decode("utf-8"))
 PASSWORD = SETTINGS["password"]
+
+
+def tuples(row):
+    return tuple(row) if isinstance(row, list) else row
+
+
+# The formula writers and the report tables, as the program itself fills the templates from them
+# (keyed by the type's alias and by the template file).
+WRITERS = {alias: dict(writer, cells=[tuple(cell) for cell in writer["cells"]])
+           for alias, writer in SETTINGS["formula_writers"].items()}
+REPORTS = {template: {key: ([tuple(step) for step in value] if key == "steps" else tuples(value))
+                      for key, value in report.items()}
+           for template, report in SETTINGS["reports"].items()}
+# What only the tests know of each report: the sample engagement it is made from, and the
+# bookmarks its builder's own extra steps use.
+for template, sample in {"设立.dot": "设立示例.xls", "增资.dot": "增资示例.xls", "分期.dot": "分期首次示例.xls",
+                         "分期非首次.dot": "分期非首次示例.xls", "增资与分期.dot": "分期补足后增资示例.xls",
+                         "减资.dot": "减资示例.xls", "资本公积增资.dot": "公积转增示例.xls",
+                         "验资业务约定书.dot": "设立示例.xls"}.items():
+    REPORTS[template]["sample"] = sample
+REPORTS["资本公积增资.dot"]["extra_bookmarks"] = ["index_1", "zzb"]
 WORKBOOK = os.path.join(PROGRAM, "Quvena验资.xlt")
 TEXT_SHEETS = ["slzz", "J", "ZZ", "G", "fsc", "F", "6"]
 DATA_SHEETS = ["设立注册资本实收情况表", "新增注册资本实收情况表1", "新增注册资本实收情况表2",
@@ -721,7 +740,7 @@ class SampleEngagementTest(unittest.TestCase):
         workbook = office.load(os.path.join(EXAMPLES, "设立示例50名股东.xls"), read_only=True)
         doc = office.load(os.path.join(PROGRAM, "设立.dot"), as_template=True)
         try:
-            self.assertEqual(write_formulas(workbook, "WriteEstablishmentFormulas"), 50)
+            self.assertEqual(write_formulas(workbook, "establishment"), 50)
             j = workbook.Sheets.getByName("J")
             self.assertTrue(cell_text(j, "D", 9).endswith("、"))
             self.assertFalse(cell_text(j, "D", 58).endswith("、"))
