@@ -9,6 +9,7 @@
 #include "ports/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/OfficeBackend.h"
+#include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordProcessor.h"
 #include "office/UndoStep.h"
@@ -52,6 +53,31 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Tool | Qt::WindowStaysOnTopHint | Q
 const QString kExitQuestion = QStringLiteral("是否退出Quvena验资系统？");
 const QString kExitTitle = QStringLiteral("退出");
 const QString kNoHelpViewer = QStringLiteral("本机没有可以显示帮助的程序。帮助文件：\n");
+const QString kOfficeDoesNotAnswer =
+    QStringLiteral("办公软件没有响应，命令已停止。请查看办公软件是否在等待输入，它恢复响应后再执行一次命令即可。");
+const QString kOfficeEnded = QStringLiteral("办公软件已结束，命令没有完成。再次执行命令时将重新连接或启动办公软件。");
+
+// After a command: when the office ended or stopped answering during it, says so (the
+// command's own steps end silently); the next command reattaches or starts an office.
+class OfficeLossNotice {
+public:
+    explicit OfficeLossNotice(office::Environment& env) : m_env(env) { m_env.excel.backend().takeOfficeLoss(); }
+    ~OfficeLossNotice() {
+        switch (m_env.excel.backend().takeOfficeLoss()) {
+        case office::OfficeLoss::NoAnswer:
+            m_env.messages.inform(kOfficeDoesNotAnswer);
+            break;
+        case office::OfficeLoss::Ended:
+            m_env.messages.inform(kOfficeEnded);
+            break;
+        case office::OfficeLoss::None:
+            break;
+        }
+    }
+
+private:
+    office::Environment& m_env;
+};
 
 } // namespace
 
@@ -163,6 +189,7 @@ void ToolWindow::buildMenu() {
 }
 
 void ToolWindow::runToolbarKey(const QString& key) {
+    const OfficeLossNotice notice(m_env);
     m_env.excel.attach();
     const CommandId command = toolbarCommand(key);
     if (command == CommandId::None)
@@ -174,6 +201,7 @@ void ToolWindow::runToolbarKey(const QString& key) {
 }
 
 void ToolWindow::runMenuItem(const QString& name, int index) {
+    const OfficeLossNotice notice(m_env);
     runCommand(menuCommand(name, index));
 }
 

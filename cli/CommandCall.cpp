@@ -6,6 +6,7 @@
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
 #include "ports/FailureRules.h"
+#include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
 #include "office/Settings.h"
 #include "office/Spreadsheet.h"
@@ -22,6 +23,18 @@ const QString kOutput = QStringLiteral("output");
 const QString kForce = QStringLiteral("force");
 
 } // namespace
+
+QString CommandCall::lostOfficeReason(office::Environment& env) {
+    switch (env.excel.backend().takeOfficeLoss()) {
+    case office::OfficeLoss::Ended:
+        return QStringLiteral("办公软件在命令执行中结束了（被关闭或意外退出），");
+    case office::OfficeLoss::NoAnswer:
+        return QStringLiteral("办公软件没有响应，命令已停止，");
+    case office::OfficeLoss::None:
+        break;
+    }
+    return {};
+}
 
 CommandCall::CommandCall(OfficeProvider& office, const QString& programFolder, QTextStream& output, QTextStream& errors,
                          const QStringList& templateFolders)
@@ -54,6 +67,9 @@ std::optional<int> CommandCall::checkOutput(const ParsedCommandLine& arguments) 
         return fail(QStringLiteral("输出文件已存在：%1（使用 --force 覆盖）").arg(path));
     if (output.exists() && output.isDir())
         return fail(QStringLiteral("输出路径是一个文件夹：%1").arg(path));
+    QString refusal;
+    if (!AtomicOutput::checkTarget(path, arguments.isSet(kForce), &refusal))
+        return fail(refusal);
     return std::nullopt;
 }
 
@@ -95,6 +111,10 @@ int CommandCall::storeOutput(const ParsedCommandLine& arguments, const std::func
 int CommandCall::storeDocument(office::Environment& env, const ParsedCommandLine& arguments,
                                const QString& templateFile) {
     const bool made = office::valueOr([&] { return !env.word.isEmpty() && env.word.app().hasDocument(); }, false);
+    // An office that ended or stopped answering is the reason, whatever the steps saw after.
+    const QString lost = lostOfficeReason(env);
+    if (!made && !lost.isEmpty())
+        return fail(lost + QStringLiteral("未生成文档。"));
     if (!made) {
         if (m_messages.count() == 0 && !env.excel.checkProjectWorkbook(env.settings))
             return fail(kNotAProjectWorkbook + QStringLiteral("未生成文档。"));

@@ -45,6 +45,9 @@ public:
 
     // After a document command: stores the document it made, or says why there is none.
     int storeDocument(office::Environment& env, const ParsedCommandLine& arguments, const QString& templateFile);
+    // "The office ended / does not answer, " when an operation failed for that since the last
+    // question; empty otherwise.
+    static QString lostOfficeReason(office::Environment& env);
 
     PrintingMessages& messages() { return m_messages; }
     // Where what a command made is printed (the path, the findings of a check).

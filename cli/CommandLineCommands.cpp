@@ -5,10 +5,10 @@
 #include "cli/CommandLineParser.h"
 #include "cli/CommandLineRunner.h"
 #include "cli/FindingsOutput.h"
-#include "ports/FailureRules.h"
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
+#include "ports/FailureRules.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportDescription.h"
 #include "reports/ReportEngine.h"
@@ -136,22 +136,37 @@ int runCheck(CommandCall& call, const ParsedCommandLine& arguments) {
     return result.hasErrors() ? kCheckFoundErrors : kDocumentMade;
 }
 
+const types::VerificationType* namedType(CommandCall& call, const QString& name, int& failure) {
+    const types::VerificationType* type = types::findByName(name);
+    if (!type)
+        failure =
+            call.fail(QStringLiteral("没有名为“%1”的验资类型（quvena --help 列出全部类型）").arg(name), kUsageError);
+    return type;
+}
+
 int runDocumentList(CommandCall& call, const ParsedCommandLine& arguments) {
+    // With --type, the list of that type; without it, the list of every type.
+    const types::VerificationType* type = nullptr;
+    if (arguments.isSet(QStringLiteral("type"))) {
+        int failure = kNothingMade;
+        type = namedType(call, arguments.value(QStringLiteral("type")), failure);
+        if (!type)
+            return failure;
+    }
     if (auto refused = call.checkOutput(arguments))
         return *refused;
     office::Environment* env = call.environment();
     if (!env)
         return kNothingMade;
-    tools::ShowDocumentList(*env);
+    tools::ShowDocumentListForType(*env, type);
     return call.storeDocument(*env, arguments, types::kDocumentListTemplate);
 }
 
 int runNew(CommandCall& call, const ParsedCommandLine& arguments) {
-    const types::VerificationType* named = types::findByName(arguments.positional[0]);
+    int failure = kNothingMade;
+    const types::VerificationType* named = namedType(call, arguments.positional[0], failure);
     if (!named)
-        return call.fail(
-            QStringLiteral("没有名为“%1”的验资类型（quvena --help 列出全部类型）").arg(arguments.positional[0]),
-            kUsageError);
+        return failure;
     const QString listText = named->listText;
     if (auto refused = call.checkOutput(arguments))
         return *refused;
@@ -174,9 +189,11 @@ int runNew(CommandCall& call, const ParsedCommandLine& arguments) {
         office::valueOr(
             [&] { return !env->excel.app().columnsHidden(types::sheets::parameters, type->parameterColumn); }, false);
     // The new workbook lives in the file stored, not in the office: it is closed either way.
+    const QString lost = CommandCall::lostOfficeReason(*env);
     const int status =
-        laidOut ? call.storeOutput(arguments, [&](const QString& path) { env->excel.app().storeActiveWorkbookAs(path); })
-                : call.fail(QStringLiteral("无法按“%1”类型布置新工作簿").arg(listText));
+        laidOut    ? call.storeOutput(arguments, [&](const QString& path) { env->excel.app().storeActiveWorkbookAs(path); })
+        : !lost.isEmpty() ? call.fail(lost + QStringLiteral("未生成工作簿。"))
+                   : call.fail(QStringLiteral("无法按“%1”类型布置新工作簿").arg(listText));
     office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
     return status;
 }
@@ -184,7 +201,7 @@ int runNew(CommandCall& call, const ParsedCommandLine& arguments) {
 } // namespace
 
 std::span<const OptionDeclaration> commandLineOptions() {
-    static const std::array<OptionDeclaration, 5> options{{
+    static const std::array<OptionDeclaration, 6> options{{
         {.shortName = QStringLiteral("o"),
          .longName = QStringLiteral("output"),
          .valueName = QStringLiteral("文件"),
@@ -195,6 +212,11 @@ std::span<const OptionDeclaration> commandLineOptions() {
          .description = QStringLiteral("覆盖已存在的输出文件（否则拒绝）")},
         {.longName = QStringLiteral("json"),
          .description = QStringLiteral("以 JSON 输出检查结果（check）或报告的遗漏（report）")},
+        {.longName = QStringLiteral("type"),
+         .valueName = QStringLiteral("类型"),
+         .missingValue = QStringLiteral("验资类型"),
+         .description =
+             QStringLiteral("只列该验资类型需提供的资料（document-list；类型名称或别名），不给时列各类型的资料")},
         {.shortName = QStringLiteral("h"),
          .longName = QStringLiteral("help"),
          .description = QStringLiteral("显示本说明")},
@@ -223,7 +245,8 @@ std::span<const CommandDeclaration> commandLineCommands() {
         {.name = QStringLiteral("document-list"),
          .options =
              {{.longName = QStringLiteral("output"), .required = true, .synopsisValue = QStringLiteral("输出文件")},
-              force},
+              force,
+              {.longName = QStringLiteral("type"), .synopsisValue = QStringLiteral("类型")}},
          .description = QStringLiteral("生成需提供资料清单"),
          .outputExtensions = kDocumentExtensions,
          .run = &runDocumentList},

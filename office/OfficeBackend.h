@@ -1,5 +1,7 @@
 #pragma once
 
+#include "office/OfficeError.h"
+
 #include <memory>
 
 namespace quvena::office {
@@ -18,6 +20,10 @@ public:
     virtual std::shared_ptr<Spreadsheet> startSpreadsheet() = 0;
     // A new word-processor instance, invisible, without documents.
     virtual std::shared_ptr<WordProcessor> startWordProcessor() = 0;
+    // Whether an operation failed since the last call because the office ended or did not
+    // answer; resets the answer to None. A front end asks after a command, whose steps may
+    // have swallowed the failures, to say why the command did not finish.
+    virtual OfficeLoss takeOfficeLoss() { return OfficeLoss::None; }
 };
 
 } // namespace quvena::office

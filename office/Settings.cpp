@@ -25,6 +25,11 @@ Settings Settings::load() {
         file.value(QStringLiteral("office/ProtectionPassword"), settings.protectionPassword).toString();
     settings.projectMarkerText =
         file.value(QStringLiteral("office/ProjectMarkerText"), settings.projectMarkerText).toString();
+    // A bound that is no whole number of seconds from 1 up is taken for the default.
+    bool valid = false;
+    const int timeout = file.value(QStringLiteral("office/CallTimeout")).toInt(&valid);
+    if (valid && timeout > 0)
+        settings.officeCallTimeoutSeconds = timeout;
     return settings;
 }
 

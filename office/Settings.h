@@ -4,9 +4,10 @@
 
 namespace quvena::office {
 
-// The two settings of the program. Defaults are built in; a user or an administrator changes
+// The settings of the program. Defaults are built in; a user or an administrator changes
 // them without rebuilding in the INI file QUVENA_SETTINGS names, or else in
-// ~/.config/Quvena/quvena.ini ([office] ProtectionPassword=..., ProjectMarkerText=...).
+// ~/.config/Quvena/quvena.ini ([office] ProtectionPassword=..., ProjectMarkerText=...,
+// CallTimeout=...).
 // The password is never printed or logged.
 struct Settings {
     // The password of every sheet and workbook protection the program sets or lifts; it must
@@ -14,6 +15,10 @@ struct Settings {
     QString protectionPassword = defaultProtectionPassword();
     // The text the workbook template carries in cell A1 of the sheet slzz.
     QString projectMarkerText = defaultProjectMarkerText();
+    // Seconds the office may take to answer one call before the command ends with "does not
+    // answer" (a stopped or hung office would otherwise hold the program for ever).
+    int officeCallTimeoutSeconds = kDefaultOfficeCallTimeoutSeconds;
+    static constexpr int kDefaultOfficeCallTimeoutSeconds = 30;
 
     static QString defaultProtectionPassword();
     static QString defaultProjectMarkerText();

@@ -71,6 +71,12 @@ public:
     }
     // ActiveDocument.Tables(1).Cell(row, column).Range.Text
     virtual void setFirstTableCellText(int row, int column, const QString& text) = 0;
+    // The text from bookmark `from` to bookmark `to` becomes `text`, taken literally; the
+    // paragraph marks in between go with it. Bookmarks inside the range go too, and so does
+    // `from` (the office removes a point bookmark at the start of a replaced range); `to` stays,
+    // so that a range that starts where this one ended can be replaced next. Fails, changing
+    // nothing, when either bookmark is missing or `to` does not stand after `from` in one text.
+    virtual void replaceBetweenBookmarks(const QString& from, const QString& to, const QString& text) = 0;
 
     // The table that holds the bookmark (in one of its cells); rows and columns count from 1.
     // Fails when there is no such bookmark or it stands outside a table.

@@ -3,6 +3,9 @@
 namespace quvena::office {
 struct Environment;
 }
+namespace quvena::types {
+struct VerificationType;
+}
 
 // Project files: new project workbooks, opening files, the client's document list.
 namespace quvena::tools {
@@ -19,7 +22,10 @@ void OpenProjectFile(office::Environment& env);
 // A new word-processor instance with a new, unsaved document from "需提供资料清单.dot", shown
 // to the user. Ends at the first failure: with the template missing the new instance stays
 // invisible. Earlier instances are left open. The shown list names the client and the firm of
-// the active project workbook, or keeps lines to fill in for them.
+// the active project workbook, or keeps lines to fill in for them. It asks for what the type of
+// the active project workbook (底稿归档参数!E1) needs; without one, for the documents of every type.
 void ShowDocumentList(office::Environment& env);
+// The same, asking for what `type` needs whatever workbook is active (nullptr: as above).
+void ShowDocumentListForType(office::Environment& env, const types::VerificationType* type);
 
 } // namespace quvena::tools

@@ -2,6 +2,7 @@
 
 #include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
+#include "office/Settings.h"
 
 #include "office/uno/UnoOffice.h"
 
@@ -21,7 +22,11 @@ public:
         if (m_backend)
             return *m_backend;
         // The user's office first: the call then works in it, like the menu would.
-        auto user = office::makeUnoOfficeBackend(office::userOfficeOptions());
+        // One call, one office: an office that ends during the call is not started again.
+        office::UnoOfficeOptions userOptions = office::userOfficeOptions();
+        userOptions.restartWhenGone = false;
+        userOptions.pipeNameFile.clear(); // a taken pipe means no office of the user's for this call
+        auto user = office::makeUnoOfficeBackend(userOptions);
         try {
             user->attachSpreadsheet();
             m_backend = std::move(user);
@@ -39,6 +44,7 @@ public:
         options.profileUrl = office::seedOfficeProfile(m_profile->path());
         options.headless = true;
         options.ownStartedOffice = true;
+        options.callTimeoutMs = office::Settings::load().officeCallTimeoutSeconds * 1000;
         auto own = office::makeUnoOfficeBackend(options);
         m_owned = own.get();
         m_backend = std::move(own);

@@ -2,11 +2,13 @@
 
 #include "office/OfficeError.h"
 #include "office/uno/UnoPipeConnection.h"
+#include "office/uno/UnoPipeName.h"
 #include "office/uno/UnoPipeSocket.h"
 #include "office/uno/UnoStrings.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <com/sun/star/awt/XWindow2.hpp>
@@ -16,8 +18,10 @@
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XFrames.hpp>
+#include <com/sun/star/lang/XEventListener.hpp>
 #include <com/sun/star/uno/Exception.hpp>
 #include <cppuhelper/bootstrap.hxx>
+#include <cppuhelper/implbase1.hxx>
 #include <rtl/bootstrap.hxx>
 
 #include <csignal>
@@ -105,9 +109,24 @@ std::vector<char*> argv(std::vector<QByteArray>& arguments) {
     _exit(127);
 }
 
+// Notes that the bridge has ended; called on the bridge's own thread.
+class BridgeEndListener : public cppu::WeakImplHelper1<lang::XEventListener> {
+public:
+    explicit BridgeEndListener(std::shared_ptr<std::atomic<bool>> gone) : m_gone(std::move(gone)) {}
+    void SAL_CALL disposing(const lang::EventObject&) override { *m_gone = true; }
+
+private:
+    std::shared_ptr<std::atomic<bool>> m_gone;
+};
+
+QString seconds(int milliseconds) {
+    return QString::number(milliseconds / 1000.0);
+}
+
 } // namespace
 
-UnoConnection::UnoConnection(const UnoOfficeOptions& options) : m_options(options) {}
+UnoConnection::UnoConnection(const UnoOfficeOptions& options)
+    : m_options(options), m_watch(options.callTimeoutMs), m_bridgeGone(std::make_shared<std::atomic<bool>>(false)) {}
 
 UnoConnection::~UnoConnection() {
     if (m_options.ownStartedOffice)
@@ -133,13 +152,17 @@ UnoConnection::Reach UnoConnection::tryConnect(QString* reason) {
         break;
     }
     const uno::Reference<uno::XComponentContext> xLocal = localContext();
-    const uno::Reference<connection::XConnection> xPipe(
+    const rtl::Reference<UnoPipeConnection> pipe(
         new UnoPipeConnection(socket.fd, QStringLiteral("pipe:%1").arg(m_options.pipeName)));
+    m_watch.watch(pipe);
     uno::Reference<lang::XComponent> xBridge;
     try {
-        const uno::Reference<bridge::XBridge> xNewBridge =
-            bridge::BridgeFactory::create(xLocal)->createBridge("", "urp", xPipe, nullptr);
+        const uno::Reference<bridge::XBridge> xNewBridge = bridge::BridgeFactory::create(xLocal)->createBridge(
+            "", "urp", uno::Reference<connection::XConnection>(pipe.get()), nullptr);
         xBridge.set(xNewBridge, uno::UNO_QUERY);
+        m_bridgeGone = std::make_shared<std::atomic<bool>>(false);
+        if (xBridge.is())
+            xBridge->addEventListener(new BridgeEndListener(m_bridgeGone));
         uno::Reference<uno::XComponentContext> xContext(xNewBridge->getInstance("StarOffice.ComponentContext"),
                                                         uno::UNO_QUERY_THROW);
         m_xDesktop = frame::Desktop::create(xContext);
@@ -152,36 +175,28 @@ UnoConnection::Reach UnoConnection::tryConnect(QString* reason) {
     }
     m_xContext.clear();
     m_xDesktop.clear();
-    try {
-        if (xBridge.is())
-            xBridge->dispose();
-        else
-            xPipe->close();
-    } catch (const uno::Exception&) {
-    }
+    m_watch.watch(nullptr);
+    pipe->close(); // this fresh bridge ends with its pipe
     return Reach::Busy;
 }
 
-// Ends the bridge of the current connection, if any, so that its threads and its socket go now
-// rather than when the last reference to a remote object is released.
+// Lets go of the current connection. The bridge is not disposed here: remote objects are shared
+// by every bridge of this process to the same office (a second connection gets the first one's
+// objects), so disposing it could take objects from under another connection. It ends by itself
+// once nothing uses it, or with its pipe.
 void UnoConnection::dropConnection() {
+    m_watch.watch(nullptr);
     m_xContext.clear();
     m_xDesktop.clear();
     m_connectedPid = 0;
-    const uno::Reference<lang::XComponent> xBridge = m_xBridge;
     m_xBridge.clear();
-    if (xBridge.is()) {
-        try {
-            xBridge->dispose();
-        } catch (const uno::Exception&) {
-        }
-    }
 }
 
 bool UnoConnection::connectWhenAnswering() {
     QElapsedTimer clock;
     clock.start();
     int pauseMs = 20;
+    bool freshNameTaken = false;
     for (;;) {
         QString reason;
         switch (tryConnect(&reason)) {
@@ -191,14 +206,21 @@ bool UnoConnection::connectWhenAnswering() {
         case Reach::NothingListening:
             return false;
         case Reach::Untrusted:
-            throw OfficeError(QStringLiteral("the pipe %1 is not this user's own, not connecting: %2")
-                                  .arg(m_options.pipeName, reason));
+            // A pipe name of our own, remembered, takes the place of one that another account holds.
+            if (!freshNameTaken && !m_options.pipeNameFile.isEmpty()) {
+                const QString fresh = rememberNewPipeName(m_options.pipeNameFile);
+                if (!fresh.isEmpty()) {
+                    freshNameTaken = true;
+                    m_options.pipeName = fresh;
+                    continue;
+                }
+            }
+            throw untrustedPipe(reason);
         case Reach::Busy:
             break;
         }
-        if (clock.elapsed() >= m_options.callTimeoutMs)
-            throw OfficeError(
-                QStringLiteral("the office on pipe %1 does not answer (%2)").arg(m_options.pipeName, reason));
+        if (m_watch.tripped() || clock.elapsed() >= m_watch.bound())
+            throw lost(OfficeLoss::NoAnswer, reason);
         QThread::msleep(pauseMs);
         pauseMs = std::min(pauseMs * 2, 500);
     }
@@ -214,6 +236,35 @@ bool UnoConnection::isAlive() {
     } catch (const uno::Exception&) {
         markGone();
         return false;
+    }
+}
+
+OfficeError UnoConnection::untrustedPipe(const QString& reason) const {
+    return OfficeError(
+        QStringLiteral("办公软件的管道 %1 不是当前用户自己的，拒绝连接（%2）").arg(m_options.pipeName, reason));
+}
+
+OfficeError UnoConnection::lost(OfficeLoss loss, const QString& detail) {
+    markGone();
+    m_loss = loss;
+    QString text = loss == OfficeLoss::NoAnswer
+                       ? QStringLiteral("办公软件没有响应（%1 秒内没有答复）").arg(seconds(m_watch.bound()))
+                       : QStringLiteral("办公软件已结束");
+    if (!detail.isEmpty())
+        text += QStringLiteral("：") + detail;
+    return OfficeError(text, loss);
+}
+
+void UnoConnection::reconnectIfGone() {
+    if (m_xContext.is() && !*m_bridgeGone)
+        return;
+    markGone();
+    try {
+        m_options.restartWhenGone ? connectOrStart() : connectToRunning();
+    } catch (const OfficeError& error) {
+        if (error.loss() != OfficeLoss::None)
+            throw;
+        throw lost(OfficeLoss::Ended, error.message());
     }
 }
 
@@ -265,6 +316,9 @@ void UnoConnection::startOffice() {
     // be in use by the user's office, and its documents are not ours to discard.
     if (m_options.ownStartedOffice && m_options.profileUrl.isEmpty())
         throw OfficeError(QStringLiteral("an office of our own needs a profile of its own"));
+    // A fresh office answers its first call only once it has set itself up.
+    const int callBound = m_watch.setBound(std::max(m_options.callTimeoutMs, kStartTimeoutMs));
+    const auto restoreBound = qScopeGuard([&] { m_watch.setBound(callBound); });
     bool restarted = false;
     for (;;) {
         m_options.ownStartedOffice ? startOwnedOffice() : startDetachedOffice();
@@ -284,8 +338,7 @@ void UnoConnection::startOffice() {
             }
             if (reach == Reach::Untrusted) {
                 killStartedOffice();
-                throw OfficeError(QStringLiteral("the pipe %1 is not this user's own, not connecting: %2")
-                                      .arg(m_options.pipeName, reason));
+                throw untrustedPipe(reason);
             }
             int exitCode = 0;
             if (m_options.ownStartedOffice && ownedOfficeHasExited(&exitCode)) {
@@ -349,8 +402,14 @@ bool UnoConnection::ownedOfficeHasExited(int* exitCode) {
     if (result == 0)
         return false;
     *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    m_child = 0;
+    forgetEndedChild();
     return true;
+}
+
+// An office that was killed leaves its pipe's socket file behind; nothing listens on it now.
+void UnoConnection::forgetEndedChild() {
+    m_child = 0;
+    removeStalePipeSocket(m_options.pipeName);
 }
 
 void UnoConnection::reapStartedOffice(int timeoutMs) {
@@ -362,7 +421,7 @@ void UnoConnection::reapStartedOffice(int timeoutMs) {
             kill(m_child, SIGKILL);
             while (waitpid(m_child, nullptr, 0) < 0 && errno == EINTR) {
             }
-            m_child = 0;
+            forgetEndedChild();
             return;
         }
         QThread::msleep(10);

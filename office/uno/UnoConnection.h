@@ -1,5 +1,7 @@
 #pragma once
 
+#include "office/OfficeError.h"
+#include "office/uno/UnoCallWatch.h"
 #include "office/uno/UnoOffice.h"
 
 #include <com/sun/star/frame/XDesktop2.hpp>
@@ -7,6 +9,10 @@
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/uno/Reference.hxx>
 #include <com/sun/star/uno/XComponentContext.hpp>
+
+#include <atomic>
+#include <memory>
+#include <utility>
 
 #include <sys/types.h>
 
@@ -16,10 +22,34 @@ namespace quvena::office::lo {
 // itself, the remote component context and desktop, and the office process when this object
 // started it. Only a pipe with nothing listening on it means "no office": an office that is
 // busy (it takes no connection now, or fails while it starts) is asked again, with a growing
-// pause, until a deadline. An office that has gone is noticed (markGone) and replaced by the
-// next connect.
+// pause, until a deadline. Every operation of the layer runs as an Operation: the office's
+// answers are bounded (UnoCallWatch), and a connection whose office has ended is replaced
+// first (reconnectIfGone).
 class UnoConnection {
 public:
+    // One operation of the layer (see guarded()); nested ones are part of the outermost.
+    class Operation {
+    public:
+        explicit Operation(UnoConnection& connection) : m_connection(connection) { m_connection.m_watch.begin(); }
+        ~Operation() { m_connection.m_watch.end(); }
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+
+    private:
+        UnoConnection& m_connection;
+    };
+    // While the office waits for the user (a file dialog), its answer is not bounded.
+    class UserWait {
+    public:
+        explicit UserWait(UnoConnection& connection) : m_connection(connection) { m_connection.m_watch.suspend(); }
+        ~UserWait() { m_connection.m_watch.resume(); }
+        UserWait(const UserWait&) = delete;
+        UserWait& operator=(const UserWait&) = delete;
+
+    private:
+        UnoConnection& m_connection;
+    };
+
     explicit UnoConnection(const UnoOfficeOptions& options);
     ~UnoConnection();
     UnoConnection(const UnoConnection&) = delete;
@@ -33,6 +63,17 @@ public:
     // Whether the connection still reaches a live office (asks it once).
     bool isAlive();
     void markGone();
+    // Before an operation: when the office of the connection has ended, reattaches to an office
+    // on the pipe, or starts one when the options say so. Throws OfficeError (loss Ended) when
+    // there is none.
+    void reconnectIfGone();
+
+    // Whether the current operation ran past the bound of an answer (the pipe is broken then).
+    bool callTimedOut() const { return m_watch.tripped(); }
+    // Marks the connection gone for this reason and returns the error that says so.
+    OfficeError lost(OfficeLoss loss, const QString& detail = {});
+    // The reason an operation failed for the office itself since the last call; resets it.
+    OfficeLoss takeLoss() { return std::exchange(m_loss, OfficeLoss::None); }
 
     // The desktop of the connected office; throws OfficeError when not connected.
     css::uno::Reference<css::frame::XDesktop2> desktop();
@@ -63,14 +104,20 @@ private:
     // Connects to the office on the pipe, waiting out a busy one; false when nothing listens.
     bool connectWhenAnswering();
     void dropConnection();
+    OfficeError untrustedPipe(const QString& reason) const;
     void adoptRunningOffice();
     void startOffice();
     void startOwnedOffice();
     void startDetachedOffice();
     bool ownedOfficeHasExited(int* exitCode);
     void reapStartedOffice(int timeoutMs);
+    void forgetEndedChild();
 
     UnoOfficeOptions m_options;
+    UnoCallWatch m_watch;
+    // Set by the bridge when it is disposed (the office ended or closed the pipe).
+    std::shared_ptr<std::atomic<bool>> m_bridgeGone;
+    OfficeLoss m_loss = OfficeLoss::None;
     css::uno::Reference<css::uno::XComponentContext> m_xContext;
     css::uno::Reference<css::frame::XDesktop2> m_xDesktop;
     css::uno::Reference<css::lang::XComponent> m_xBridge;

@@ -10,26 +10,44 @@
 #include <utility>
 
 // The one exception boundary of the UNO layer: every public operation runs inside guarded(),
-// so that no UNO exception escapes office/uno. A disposed object or a broken bridge means the
-// office has gone: the connection is marked so (isAlive), and the next attach or start reconnects.
+// so that no UNO exception escapes office/uno. The office's answers are bounded while it runs;
+// a disposed object or a broken bridge means the office has gone: the connection is marked
+// so, the error says so (OfficeError::loss), and the next operation reattaches or starts.
 namespace quvena::office::lo {
 
 QString describeUnoException(const css::uno::Exception& error);
 
-template <class Operation> auto guarded(UnoConnection& connection, Operation&& operation) {
+// The boundary alone: for connecting itself.
+template <class Operation> auto guardedCall(UnoConnection& connection, Operation&& operation) {
+    const UnoConnection::Operation scope(connection);
     try {
         return std::forward<Operation>(operation)();
-    } catch (const OfficeError&) {
+    } catch (const OfficeError& error) {
+        if (connection.callTimedOut() && error.loss() != OfficeLoss::NoAnswer)
+            throw connection.lost(OfficeLoss::NoAnswer);
         throw;
     } catch (const css::uno::RuntimeException& error) {
         // A disposed object is a closed document or an office that has gone; a bridge that
         // broke mid-call may report a plain RuntimeException. Ask the office which it was.
+        if (connection.callTimedOut())
+            throw connection.lost(OfficeLoss::NoAnswer);
         if (!connection.isAlive())
-            throw OfficeError(QStringLiteral("the office has gone (%1)").arg(describeUnoException(error)));
+            throw connection.lost(OfficeLoss::Ended, describeUnoException(error));
         throw OfficeError(describeUnoException(error));
     } catch (const css::uno::Exception& error) {
+        if (connection.callTimedOut())
+            throw connection.lost(OfficeLoss::NoAnswer);
         throw OfficeError(describeUnoException(error));
     }
+}
+
+// An operation on the office: on a connection whose office has ended, first reattaches (or
+// starts one, see UnoOfficeOptions::restartWhenGone).
+template <class Operation> auto guarded(UnoConnection& connection, Operation&& operation) {
+    return guardedCall(connection, [&] {
+        connection.reconnectIfGone();
+        return std::forward<Operation>(operation)();
+    });
 }
 
 } // namespace quvena::office::lo

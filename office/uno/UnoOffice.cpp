@@ -1,5 +1,8 @@
 #include "office/uno/UnoOffice.h"
 
+#include "office/Settings.h"
+#include "office/uno/UnoPipeName.h"
+
 #include "office/uno/UnoConnection.h"
 #include "office/uno/UnoGuard.h"
 #include "office/uno/UnoSpreadsheet.h"
@@ -30,17 +33,17 @@ public:
     explicit Backend(const UnoOfficeOptions& options) : m_connection(std::make_shared<lo::UnoConnection>(options)) {}
 
     std::shared_ptr<Spreadsheet> attachSpreadsheet() override {
-        lo::guarded(*m_connection, [&] { m_connection->connectToRunning(); });
+        lo::guardedCall(*m_connection, [&] { m_connection->connectToRunning(); });
         return std::make_shared<lo::UnoSpreadsheet>(m_connection);
     }
 
     std::shared_ptr<Spreadsheet> startSpreadsheet() override {
-        lo::guarded(*m_connection, [&] { m_connection->connectOrStart(); });
+        lo::guardedCall(*m_connection, [&] { m_connection->connectOrStart(); });
         return std::make_shared<lo::UnoSpreadsheet>(m_connection);
     }
 
     std::shared_ptr<WordProcessor> startWordProcessor() override {
-        lo::guarded(*m_connection, [&] { m_connection->connectOrStart(); });
+        lo::guardedCall(*m_connection, [&] { m_connection->connectOrStart(); });
         return std::make_shared<lo::UnoWordProcessor>(m_connection);
     }
 
@@ -48,8 +51,10 @@ public:
     void terminateStartedOffice() override { m_connection->terminateStartedOffice(); }
     void killStartedOffice() override { m_connection->killStartedOffice(); }
 
+    OfficeLoss takeOfficeLoss() override { return m_connection->takeLoss(); }
+
     void closeAllDocuments() override {
-        lo::guarded(*m_connection, [&] {
+        lo::guardedCall(*m_connection, [&] {
             if (!m_connection->isAlive())
                 return;
             std::vector<css::uno::Reference<lang::XComponent>> documents;
@@ -114,7 +119,15 @@ UnoOfficeOptions userOfficeOptions() {
     // QUVENA_OFFICE_PIPE names another pipe: tests use it so that they never reach an office
     // the user has open.
     const QString pipe = qEnvironmentVariable("QUVENA_OFFICE_PIPE");
-    options.pipeName = pipe.isEmpty() ? QStringLiteral("quvena_office_%1").arg(getuid()) : pipe;
+    if (pipe.isEmpty()) {
+        options.pipeNameFile = lo::officePipeNameFile();
+        options.pipeName =
+            lo::rememberedPipeName(options.pipeNameFile, QStringLiteral("quvena_office_%1").arg(getuid()));
+    } else {
+        options.pipeName = pipe;
+    }
+    options.callTimeoutMs = Settings::load().officeCallTimeoutSeconds * 1000;
+    options.restartWhenGone = true;
     // On a Chinese desktop the office we start speaks Chinese, as the program does.
     options.interfaceLanguage = officeInterfaceLanguage(QLocale::system());
     return options;

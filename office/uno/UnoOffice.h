@@ -13,6 +13,9 @@ namespace quvena::office {
 struct UnoOfficeOptions {
     // The local pipe the office listens on ("uno:pipe,name=..."). Never a TCP acceptor.
     QString pipeName;
+    // When set, a pipe that is not this user's own is replaced by a fresh name, remembered in
+    // this file (the desktop program's; see officePipeNameFile()).
+    QString pipeNameFile;
     // file:// URL of the user profile an office that we start uses; empty for the user's own.
     QString profileUrl;
     // Start the office with --headless instead of --invisible (tests, batch work).
@@ -24,9 +27,12 @@ struct UnoOfficeOptions {
     // dies with the process and is ended by terminateStartedOffice() (tests, batch work). An
     // office of the desktop program is left running for the user.
     bool ownStartedOffice = false;
-    // How long a busy office that holds the pipe may take to accept a connection before it
-    // counts as not answering.
+    // How long the office may take to answer a call (or a busy office that holds the pipe to
+    // take a connection) before it counts as not answering; the operation then fails.
     int callTimeoutMs = 30000;
+    // When the office has ended, the next operation starts one (the desktop program); without
+    // it, the next operation only reattaches to an office on the pipe and fails without one.
+    bool restartWhenGone = false;
     // The language of the menus and dialogs of an office we start (--language, a tag such as
     // "zh-CN"); empty leaves it to the office. A language the user chose in the office's own
     // options still wins, and an office already running keeps its own.
@@ -41,9 +47,10 @@ QString officeInterfaceLanguage(const QLocale& locale);
 // fraction of a second, and returns its file:// URL for UnoOfficeOptions::profileUrl.
 QString seedOfficeProfile(const QString& folder);
 
-// The options of the desktop program: the pipe name fixed per user (or the one the environment
-// variable QUVENA_OFFICE_PIPE names), the user's own profile, the interface language of the
-// user's locale.
+// The options of the desktop program: the pipe name fixed per user, or the one it remembered
+// after that one was found taken (or the one the environment variable QUVENA_OFFICE_PIPE names),
+// the user's own profile, the call bound of the settings, the interface language of the user's
+// locale.
 UnoOfficeOptions userOfficeOptions();
 
 // The real office over UNO, with the extra controls that tests and batch work need.

@@ -30,6 +30,7 @@ sal_Int32 UnoPipeConnection::read(uno::Sequence<sal_Int8>& bytes, sal_Int32 coun
         const ssize_t got = ::recv(m_fd, bytes.getArray() + done, size_t(count - done), 0);
         if (got > 0) {
             done += sal_Int32(got);
+            m_unansweredSince = 0;
             continue;
         }
         if (got < 0 && errno == EINTR)
@@ -42,6 +43,8 @@ sal_Int32 UnoPipeConnection::read(uno::Sequence<sal_Int8>& bytes, sal_Int32 coun
 void UnoPipeConnection::write(const uno::Sequence<sal_Int8>& bytes) {
     if (m_closed)
         throw io::IOException("the connection to the office is closed");
+    Clock::rep none = 0;
+    m_unansweredSince.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
     const sal_Int8* data = bytes.getConstArray();
     size_t left = size_t(bytes.getLength());
     while (left > 0) {
@@ -62,6 +65,14 @@ void UnoPipeConnection::close() {
 
 rtl::OUString UnoPipeConnection::getDescription() {
     return toOUString(m_description);
+}
+
+UnoPipeConnection::Clock::time_point UnoPipeConnection::unansweredSince() const {
+    return Clock::time_point(Clock::duration(m_unansweredSince.load()));
+}
+
+void UnoPipeConnection::abort() {
+    ::shutdown(m_fd, SHUT_RDWR);
 }
 
 } // namespace quvena::office::lo

@@ -18,15 +18,41 @@ const char kSeededProfile[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </oor:items>
 )";
 
+void writeProfileFile(const QString& path, const QByteArray& contents) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        throw OfficeError(QStringLiteral("cannot write the office profile %1").arg(path));
+}
+
+// The office's build, as its version file names it ("buildid=40(Build:2)"); empty when unknown.
+QByteArray officeBuildId() {
+    QFile version(QStringLiteral("/usr/lib/libreoffice/program/versionrc"));
+    if (!version.open(QIODevice::ReadOnly))
+        return {};
+    while (!version.atEnd()) {
+        const QByteArray line = version.readLine().trimmed();
+        if (line.startsWith("buildid="))
+            return line.mid(8);
+    }
+    return {};
+}
+
 } // namespace
 
 QString seedOfficeProfile(const QString& folder) {
-    const QString path = folder + QStringLiteral("/user/registrymodifications.xcu");
     QDir().mkpath(folder + QStringLiteral("/user"));
-    QFile file(path);
-    const QByteArray contents(kSeededProfile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
-        throw OfficeError(QStringLiteral("cannot write the office profile %1").arg(path));
+    writeProfileFile(folder + QStringLiteral("/user/registrymodifications.xcu"), kSeededProfile);
+    // Without these the office first brings the profile's extension folders up to date with its
+    // own build, and then ends to be started again (exit code 81): a second start for every
+    // fresh profile. With the build of this office noted, it starts once.
+    const QByteArray build = officeBuildId();
+    if (!build.isEmpty()) {
+        QDir().mkpath(folder + QStringLiteral("/user/extensions/bundled"));
+        QDir().mkpath(folder + QStringLiteral("/user/extensions/shared"));
+        writeProfileFile(folder + QStringLiteral("/user/extensions/buildid"), build);
+        writeProfileFile(folder + QStringLiteral("/user/extensions/bundled/lastsynchronized"), "1");
+        writeProfileFile(folder + QStringLiteral("/user/extensions/shared/lastsynchronized"), "1");
+    }
     return QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
 }
 

@@ -205,7 +205,11 @@ void UnoSpreadsheet::showOpenDialog() {
     run([&] {
         const auto xPicker = ui::dialogs::FilePicker::createWithMode(m_connection->context(),
                                                                      ui::dialogs::TemplateDescription::FILEOPEN_SIMPLE);
-        if (xPicker->execute() != ui::dialogs::ExecutableDialogResults::OK)
+        const sal_Int16 answer = [&] {
+            const UnoConnection::UserWait waitingForTheUser(*m_connection);
+            return xPicker->execute();
+        }();
+        if (answer != ui::dialogs::ExecutableDialogResults::OK)
             return; // cancelled: nothing opens
         const auto files = xPicker->getSelectedFiles();
         if (!files.hasElements())

@@ -17,6 +17,7 @@
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XLayoutManager.hpp>
+#include <com/sun/star/lang/IllegalArgumentException.hpp>
 #include <com/sun/star/text/ControlCharacter.hpp>
 #include <com/sun/star/text/XBookmarksSupplier.hpp>
 #include <com/sun/star/text/XText.hpp>
@@ -428,6 +429,22 @@ uno::Reference<uno::XInterface> UnoWordProcessor::firstTableCell(int row, int co
 void UnoWordProcessor::setFirstTableCellText(int row, int column, const QString& text) {
     run([&] {
         uno::Reference<text::XText>(firstTableCell(row, column), uno::UNO_QUERY_THROW)->setString(toOUString(text));
+    });
+}
+
+void UnoWordProcessor::replaceBetweenBookmarks(const QString& from, const QString& to, const QString& text) {
+    run([&] {
+        const auto xFrom = findBookmark(from)->getAnchor();
+        const auto xTo = findBookmark(to)->getAnchor();
+        const uno::Reference<text::XText> xText = xFrom->getText();
+        // Throws for ranges of different texts; 1 when the first starts before the second.
+        const uno::Reference<text::XTextRangeCompare> xCompare(xText, uno::UNO_QUERY_THROW);
+        if (xCompare->compareRegionStarts(xFrom, xTo) < 0)
+            throw lang::IllegalArgumentException(
+                toOUString(QStringLiteral("bookmark %1 stands before %2").arg(to, from)), {}, 1);
+        const uno::Reference<text::XTextCursor> xCursor = xText->createTextCursorByRange(xFrom->getStart());
+        xCursor->gotoRange(xTo->getStart(), true);
+        xText->insertString(uno::Reference<text::XTextRange>(xCursor.get()), toOUString(text), true);
     });
 }
 

@@ -47,6 +47,7 @@ public:
     void insertTableRows(const QString& bookmark, int row, int count) override;
     void setTableTexts(const QString& bookmark, int row, int column, const std::vector<QStringList>& texts) override;
     std::vector<QStringList> tableTexts(const QString& bookmark) override;
+    void replaceBetweenBookmarks(const QString& from, const QString& to, const QString& text) override;
 
     void storeActiveDocumentAs(const QString& path) override;
     void closeDocument() override;

@@ -671,6 +671,30 @@ std::vector<QStringList> FakeWordProcessor::tableTexts(const QString& bookmark) 
     return rows;
 }
 
+void FakeWordProcessor::replaceBetweenBookmarks(const QString& from, const QString& to, const QString& text) {
+    enter(QStringLiteral("replaceBetweenBookmarks"), QStringLiteral("%1 %2 %3").arg(from, to, text));
+    requireDocument();
+    const auto start = document.bookmarks.find(from);
+    const auto end = document.bookmarks.find(to);
+    if (start == document.bookmarks.end() || end == document.bookmarks.end() || end->second < start->second)
+        throw OfficeError(QStringLiteral("no range from bookmark %1 to %2").arg(from, to));
+    const int first = start->second;
+    const int last = end->second;
+    document.text.replace(first, last - first, text);
+    const int delta = int(text.size()) - (last - first);
+    // As in the office: `from` and the bookmarks inside the range go, `to` and those behind it
+    // move with the text.
+    for (auto it = document.bookmarks.begin(); it != document.bookmarks.end();) {
+        if (it->first != to && it->second >= first && it->second < last + (it->first == from ? 1 : 0)) {
+            it = document.bookmarks.erase(it);
+            continue;
+        }
+        it->second = it->second >= last ? it->second + delta : it->second;
+        ++it;
+    }
+    cursor = cursor > last ? cursor + delta : std::min(cursor, first);
+}
+
 void FakeWordProcessor::storeActiveDocumentAs(const QString& path) {
     enter(QStringLiteral("storeActiveDocumentAs"), path);
     requireDocument();

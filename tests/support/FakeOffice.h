@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 // An in-memory office for fast logic tests. It behaves like the real office where the commands
@@ -183,6 +184,7 @@ public:
     void insertTableRows(const QString& bookmark, int row, int count) override;
     void setTableTexts(const QString& bookmark, int row, int column, const std::vector<QStringList>& texts) override;
     std::vector<QStringList> tableTexts(const QString& bookmark) override;
+    void replaceBetweenBookmarks(const QString& from, const QString& to, const QString& text) override;
     void storeActiveDocumentAs(const QString& path) override;
     void closeDocument() override;
     QString documentText() override;
@@ -210,6 +212,10 @@ public:
     std::shared_ptr<office::Spreadsheet> attachSpreadsheet() override;
     std::shared_ptr<office::Spreadsheet> startSpreadsheet() override;
     std::shared_ptr<office::WordProcessor> startWordProcessor() override;
+    // What the next takeOfficeLoss() reports: set it to play an office that ends or stops
+    // answering during a command.
+    office::OfficeLoss loss = office::OfficeLoss::None;
+    office::OfficeLoss takeOfficeLoss() override { return std::exchange(loss, office::OfficeLoss::None); }
     FakeWordProcessor* lastWord() { return wordInstances.empty() ? nullptr : wordInstances.back().get(); }
 };
 

@@ -100,6 +100,10 @@ QString TestOffice::printFolder() const {
     return d->root.filePath(QStringLiteral("打印"));
 }
 
+long TestOffice::processId() const {
+    return d->backend ? d->backend->startedOfficeProcessId() : 0;
+}
+
 void TestOffice::kill() {
     if (d->backend)
         d->backend->killStartedOffice();

@@ -23,6 +23,8 @@ public:
     QString profileUrl() const;
     // Folder where the test office's print-outs land as PDF files.
     QString printFolder() const;
+    // The office's process id (0 before the first use and after kill()).
+    long processId() const;
     // Kills the office process (to test an office that dies mid-way); the next use of
     // backend() starts a fresh one.
     void kill();

@@ -128,10 +128,33 @@ TEST_F(CommandLineSamples, TheWrongReportForASampleIsRefusedWithItsMessage) {
     EXPECT_FALSE(QFile::exists(target));
 }
 
-TEST_F(CommandLineSamples, DocumentList) {
-    const QString target = folder.filePath(QStringLiteral("资料清单.odt"));
-    ASSERT_EQ(run({"document-list", "-o", target}), cli::kDocumentMade) << errors.toStdString();
-    EXPECT_FALSE(storedText(target).isEmpty());
+// Without a workbook the list asks for what every type needs; --type (a name or an alias) keeps
+// the common part and that type's section; an unknown type is a usage error that makes nothing.
+TEST_F(CommandLineSamples, DocumentListOfEveryTypeOrOfTheOneNamed) {
+    const QString reduction = QStringLiteral("刊登减资公告的报纸原件");
+    const QString establishment = QStringLiteral("企业名称自主申报");
+    const QString common = QStringLiteral("管理层声明书");
+
+    const QString every = folder.filePath(QStringLiteral("资料清单.odt"));
+    ASSERT_EQ(run({"document-list", "-o", every}), cli::kDocumentMade) << errors.toStdString();
+    const QString everyText = storedText(every);
+    for (const QString& phrase : {reduction, establishment, common, QStringLiteral("五、资本公积")})
+        EXPECT_TRUE(everyText.contains(phrase)) << phrase.toStdString();
+
+    for (const char* type : {"reduction", "减资"}) {
+        const QString one = folder.filePath(QStringLiteral("减资资料清单-%1.docx").arg(QString::fromUtf8(type)));
+        ASSERT_EQ(run({"document-list", "--type", type, "-o", one}), cli::kDocumentMade) << errors.toStdString();
+        const QString oneText = storedText(one);
+        EXPECT_TRUE(oneText.contains(reduction)) << type;
+        EXPECT_TRUE(oneText.contains(common)) << type;
+        EXPECT_TRUE(oneText.contains(QStringLiteral("\n二、减资\n"))) << type;
+        EXPECT_FALSE(oneText.contains(establishment)) << type;
+    }
+
+    const QString refused = folder.filePath(QStringLiteral("无此类型.odt"));
+    EXPECT_EQ(run({"document-list", "--type", "合并", "-o", refused}), cli::kUsageError);
+    EXPECT_TRUE(errors.contains(QStringLiteral("没有名为“合并”的验资类型"))) << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(refused));
 }
 
 TEST_F(CommandLineSamples, NewWorkbooksAreLaidOutForTheirTypeAndPassItsReportGuards) {

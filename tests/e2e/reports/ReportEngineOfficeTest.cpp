@@ -62,6 +62,10 @@ public:
         m_word->typeAtBookmarks(steps);
         m_activate();
     }
+    void replaceBetweenBookmarks(const QString& from, const QString& to, const QString& text) override {
+        m_word->replaceBetweenBookmarks(from, to, text);
+        m_activate();
+    }
     void setFirstTableCellText(int row, int column, const QString& text) override {
         m_word->setFirstTableCellText(row, column, text);
     }

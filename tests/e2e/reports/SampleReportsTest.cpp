@@ -5,14 +5,14 @@
 
 #include "Catalogues.h"
 #include "office/CellValue.h"
-#include "ports/Environment.h"
-#include "ports/FailureRules.h"
 #include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordProcessor.h"
 #include "office/WordSession.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 #include "reports/FigureFormat.h"
 #include "reports/ReportDescription.h"
 #include "reports/ReportEngine.h"
@@ -339,9 +339,35 @@ INSTANTIATE_TEST_SUITE_P(ShippedTemplates, SampleDetailTables,
                                            sample("ReserveIncrease"), sample("ReserveIncrease7")),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class SampleDocumentList : public SampleReports {};
+// The sections of the shipped document list by a heading and a document only that section asks
+// for, in the order of the list.
+struct ListSectionText {
+    const char* heading;
+    const char* document;
+};
+constexpr ListSectionText kListSectionTexts[] = {
+    {"设立验资（一次缴足、分期缴付首期）", "企业名称自主申报"},
+    {"增资、分期缴付非首期及补足出资后增资", "不存在抽逃出资的书面说明"},
+    {"减资\n", "刊登减资公告的报纸原件"},
+    {"资本公积、盈余公积及未分配利润转增资本", "个人所得税的代扣代缴申报表"},
+};
 
-TEST_P(SampleDocumentList, NamesTheClientAndTheFirmOfTheActiveProject) {
+class SampleDocumentList : public SampleReports {
+protected:
+    // The section of the list that the sample's type needs.
+    int typeSection() const {
+        const std::string name = GetParam().name;
+        if (name == "Establishment" || name == "InstalmentFirst")
+            return 0;
+        if (name == "Reduction")
+            return 2;
+        if (name == "ReserveIncrease")
+            return 3;
+        return 1;
+    }
+};
+
+TEST_P(SampleDocumentList, NamesTheProjectsPartiesAndAsksForWhatItsTypeNeeds) {
     env.emplace(office::Environment{excel, word, office::Settings{}, messages, dialogs, programFolder()});
     tools::ShowDocumentList(*env);
     const QString document = word.app().documentText();
@@ -349,11 +375,28 @@ TEST_P(SampleDocumentList, NamesTheClientAndTheFirmOfTheActiveProject) {
     const QString firm = text(QStringLiteral("J"), 41, 2);
     ASSERT_FALSE(client.isEmpty());
     EXPECT_TRUE(document.contains(QStringLiteral("致：") + client)) << document.left(200).toStdString();
-    EXPECT_TRUE(document.contains(QStringLiteral("会计师事务所：") + firm));
+    EXPECT_TRUE(document.contains(QStringLiteral("\n会计师事务所：") + firm));
     EXPECT_FALSE(document.contains(u'【'));
+
+    // The part every verification needs, then the type's own as part two; no other type's.
+    EXPECT_TRUE(document.contains(QStringLiteral("请贵单位准备以下资料。"))) << document.toStdString();
+    EXPECT_TRUE(document.contains(QStringLiteral("\n一、各类验资均需提供的资料\n")));
+    EXPECT_TRUE(document.contains(QStringLiteral("（六）管理层声明书。\n二、")));
+    for (int each = 0; each < int(std::size(kListSectionTexts)); ++each) {
+        const ListSectionText& section = kListSectionTexts[each];
+        const QString heading = QStringLiteral("\n二、") + QString::fromUtf8(section.heading);
+        EXPECT_EQ(document.contains(heading), each == typeSection()) << section.heading;
+        EXPECT_EQ(document.contains(QString::fromUtf8(section.document)), each == typeSection()) << section.document;
+    }
+    for (const char* ordinal : {"三、", "四、", "五、"})
+        EXPECT_FALSE(document.contains(QStringLiteral("\n") + QString::fromUtf8(ordinal))) << ordinal;
+    EXPECT_FALSE(document.contains(QStringLiteral("\n\n")));
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedTemplates, SampleDocumentList, ::testing::Values(sample("Reduction")),
+INSTANTIATE_TEST_SUITE_P(ShippedTemplates, SampleDocumentList,
+                         ::testing::Values(sample("Establishment"), sample("Increase"), sample("InstalmentFirst"),
+                                           sample("InstalmentLater"), sample("InstalmentIncrease"), sample("Reduction"),
+                                           sample("ReserveIncrease")),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class SampleGuards : public SampleReports {};

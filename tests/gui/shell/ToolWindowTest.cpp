@@ -448,6 +448,43 @@ TEST(ToolWindowFailures, AFailingToolbarCommandEndsAndTheHandlerGoesOnToShowTheO
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// An office that stops answering or ends during a command: the command ends, the window says
+// why, and the next command runs as usual.
+void officeLostCommand(office::Environment& env) {
+    static_cast<FakeOfficeBackend&>(env.excel.backend()).loss = office::OfficeLoss::NoAnswer;
+    throw office::OfficeError(QStringLiteral("办公软件没有响应"), office::OfficeLoss::NoAnswer);
+}
+void officeEndedCommand(office::Environment& env) {
+    static_cast<FakeOfficeBackend&>(env.excel.backend()).loss = office::OfficeLoss::Ended;
+    throw office::OfficeError(QStringLiteral("办公软件已结束"), office::OfficeLoss::Ended);
+}
+app::CommandProcedure officeLosingBinding(const app::Command& command) {
+    if (command.id == app::CommandId::NewProject)
+        return &officeLostCommand;
+    if (command.id == app::CommandId::ShowDocumentList)
+        return &officeEndedCommand;
+    return app::commandProcedure(command);
+}
+
+TEST(ToolWindowFailures, AnOfficeLostDuringACommandIsNamedAndTheWindowGoesOn) {
+    GuiHarness harness;
+    harness.runningOfficeWithProject();
+    harness.backend.loss = office::OfficeLoss::Ended; // from before the command: not its failure
+    app::ToolWindow window(harness.env, &harness.dialogs, &officeLosingBinding);
+    toolbarAction(window, "xj")->trigger();
+    ASSERT_EQ(harness.messages.shown.size(), 1u);
+    EXPECT_TRUE(harness.messages.shown[0].text.startsWith(u"办公软件没有响应"))
+        << qPrintable(harness.messages.shown[0].text);
+    menuAction(window, "新建项目(2)")->trigger();
+    ASSERT_EQ(harness.messages.shown.size(), 2u);
+    EXPECT_TRUE(harness.messages.shown[1].text.startsWith(u"办公软件已结束"))
+        << qPrintable(harness.messages.shown[1].text);
+    menuAction(window, "gy(13)")->trigger();
+    EXPECT_EQ(harness.messages.shown.size(), 2u);
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST(ToolWindowFailures, AFailingMenuCommandEndsSilently) {
     GuiHarness harness;
     FakeSpreadsheet& office = harness.runningOfficeWithProject();

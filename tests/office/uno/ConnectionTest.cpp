@@ -8,15 +8,20 @@
 #include "office/SpreadsheetSession.h"
 #include "office/WordProcessor.h"
 #include "office/uno/UnoOffice.h"
+#include "office/uno/UnoPipeName.h"
 #include "office/uno/UnoPipeSocket.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QThread>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,7 +137,7 @@ TEST_F(ConnectionTest, APipeThatIsHeldButDoesNotAnswerStartsNoOffice) {
             backend->startSpreadsheet();
             ADD_FAILURE() << "a pipe that does not answer was taken for an office";
         } catch (const OfficeError& error) {
-            EXPECT_TRUE(error.message().contains(QStringLiteral("does not answer"))) << error.message().toStdString();
+            EXPECT_EQ(error.loss(), office::OfficeLoss::NoAnswer) << error.message().toStdString();
         }
         EXPECT_LT(clock.elapsed(), 15000);
         EXPECT_EQ(backend->startedOfficeProcessId(), 0);
@@ -191,6 +196,234 @@ TEST_F(ConnectionTest, APipeSocketOfOursThatOthersCouldReachIsNarrowedBeforeUse)
     struct stat status {};
     ASSERT_EQ(::lstat(path.constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700u);
+}
+
+// Whether the process has come to a stop (a stop signal takes effect a moment after it is sent).
+bool waitUntilStopped(pid_t process) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray fields = stat.readAll();
+        const qsizetype end = fields.lastIndexOf(')');
+        if (end > 0 && fields.mid(end + 2, 1) == "T")
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+// A stopped office holds every call: each one ends once the bound has passed, saying so, and the
+// same objects work again once the office goes on. An office of the test's own: a second
+// connection of this process to the test office would share its remote objects, and with them
+// the other connection's pipe.
+TEST_F(ConnectionTest, AStoppedOfficeEndsEachCallAtTheBoundAndServesAgainOnceItGoesOn) {
+    office::UnoOfficeOptions options;
+    options.pipeName = QStringLiteral("quvena_test_stopped_%1").arg(getpid());
+    options.profileUrl = office::seedOfficeProfile(files.path(QStringLiteral("配置")));
+    options.headless = true;
+    options.ownStartedOffice = true;
+    options.callTimeoutMs = 4000;
+    const auto backend = office::makeUnoOfficeBackend(options);
+    auto end = qScopeGuard([&] { backend->terminateStartedOffice(); });
+    const auto app = backend->startSpreadsheet();
+    const pid_t office = pid_t(backend->startedOfficeProcessId());
+    ASSERT_GT(office, 0);
+
+    ASSERT_EQ(::kill(office, SIGSTOP), 0);
+    auto goOn = qScopeGuard([&] { ::kill(office, SIGCONT); }); // whatever fails below
+    ASSERT_TRUE(waitUntilStopped(office)) << "the office did not stop";
+    for (int call = 0; call < 2; ++call) {
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            app->workbookCount();
+            ADD_FAILURE() << "a call to a stopped office returned";
+        } catch (const OfficeError& error) {
+            EXPECT_EQ(error.loss(), office::OfficeLoss::NoAnswer) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QStringLiteral("办公软件没有响应"))) << error.message().toStdString();
+        }
+        EXPECT_LT(clock.elapsed(), 12000);
+        EXPECT_EQ(backend->takeOfficeLoss(), office::OfficeLoss::NoAnswer);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(backend->attachSpreadsheet(), OfficeError);
+    EXPECT_LT(clock.elapsed(), 12000);
+    EXPECT_EQ(backend->takeOfficeLoss(), office::OfficeLoss::NoAnswer);
+
+    ::kill(office, SIGCONT);
+    EXPECT_EQ(app->workbookCount(), 0);
+    EXPECT_EQ(backend->attachSpreadsheet()->workbookCount(), 0);
+    EXPECT_EQ(backend->takeOfficeLoss(), office::OfficeLoss::None);
+    EXPECT_EQ(backend->startedOfficeProcessId(), office); // still the one office, never a second
+}
+
+// The desktop program's way after the office was quit or died: the session keeps no dead
+// reference, and the next operation starts an office (there is none to reattach to).
+TEST_F(ConnectionTest, AfterTheOfficeEndedTheNextOperationStartsOne) {
+    office::UnoOfficeOptions options;
+    options.pipeName = QStringLiteral("quvena_test_restart_%1").arg(getpid());
+    options.profileUrl = office::seedOfficeProfile(files.path(QStringLiteral("配置")));
+    options.headless = true;
+    options.ownStartedOffice = true;
+    options.restartWhenGone = true;
+    const auto backend = office::makeUnoOfficeBackend(options);
+    auto end = qScopeGuard([&] { backend->terminateStartedOffice(); });
+    office::SpreadsheetSession session(*backend);
+    session.app().openWorkbookCopy(files.writeWorkbook(QStringLiteral("项目.fods"), {QStringLiteral("参数")}));
+    const long first = backend->startedOfficeProcessId();
+
+    backend->killStartedOffice();
+    EXPECT_FALSE(session.attach());
+    session.app().openWorkbookCopy(files.writeWorkbook(QStringLiteral("新项目.fods"), {QStringLiteral("参数")}));
+    EXPECT_EQ(session.app().workbookCount(), 1);
+    EXPECT_NE(backend->startedOfficeProcessId(), 0);
+    EXPECT_NE(backend->startedOfficeProcessId(), first);
+    EXPECT_EQ(backend->takeOfficeLoss(), office::OfficeLoss::None);
+}
+
+// Without that (the command line, tests), an office that died mid-command fails the rest of the
+// command as "ended", and nothing starts behind the caller's back.
+TEST_F(ConnectionTest, AnOfficeThatDiedMidCommandFailsTheRestAsEnded) {
+    office::OfficeBackend& backend = TestOffice::instance().backend();
+    const auto app = backend.attachSpreadsheet();
+    app->openWorkbookCopy(files.writeWorkbook(QStringLiteral("项目.fods"), {QStringLiteral("参数")}));
+    backend.takeOfficeLoss();
+    TestOffice::instance().kill();
+    for (int call = 0; call < 2; ++call) {
+        try {
+            app->cellValue(QStringLiteral("参数"), QStringLiteral("A1"));
+            ADD_FAILURE() << "a call to an office that died returned";
+        } catch (const OfficeError& error) {
+            EXPECT_EQ(error.loss(), office::OfficeLoss::Ended) << error.message().toStdString();
+        }
+    }
+    EXPECT_EQ(backend.takeOfficeLoss(), office::OfficeLoss::Ended);
+    EXPECT_EQ(TestOffice::instance().processId(), 0);
+}
+
+// An office of ours leaves no socket file in the temporary folder once it has ended, whether it
+// was terminated or killed.
+TEST_F(ConnectionTest, TheSocketOfAnOfficeOfOursGoesWithIt) {
+    office::UnoOfficeOptions options;
+    options.pipeName = QStringLiteral("quvena_test_socket_%1").arg(getpid());
+    options.profileUrl = office::seedOfficeProfile(files.path(QStringLiteral("配置")));
+    options.headless = true;
+    options.ownStartedOffice = true;
+    const auto backend = office::makeUnoOfficeBackend(options);
+    const QString socket = office::lo::pipeSocketPath(options.pipeName);
+    for (const bool kill : {true, false}) {
+        backend->startSpreadsheet();
+        ASSERT_TRUE(QFileInfo::exists(socket));
+        kill ? backend->killStartedOffice() : backend->terminateStartedOffice();
+        EXPECT_FALSE(QFileInfo::exists(socket)) << (kill ? "killed" : "terminated");
+    }
+}
+
+// A seeded profile spares the office its set-up start: it comes up once, and never asks to be
+// started again (exit code 81), which the office notes in the profile when it does.
+TEST_F(ConnectionTest, AnOfficeOnASeededProfileStartsOnce) {
+    const QString folder = files.path(QStringLiteral("配置"));
+    office::UnoOfficeOptions options;
+    options.pipeName = QStringLiteral("quvena_test_once_%1").arg(getpid());
+    options.profileUrl = office::seedOfficeProfile(folder);
+    options.headless = true;
+    options.ownStartedOffice = true;
+    const auto backend = office::makeUnoOfficeBackend(options);
+    backend->startSpreadsheet();
+    backend->terminateStartedOffice();
+    QFile settings(folder + QStringLiteral("/user/registrymodifications.xcu"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(settings.readAll().contains("OfficeRestartInProgress")) << "the office was started twice";
+}
+
+// Sets environment variables for one test and puts them back after it.
+class ScopedEnvironment {
+public:
+    void set(const char* name, const QByteArray& value) {
+        remember(name);
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    ~ScopedEnvironment() {
+        for (const auto& [name, value] : m_saved)
+            value.isNull() ? qunsetenv(name.constData()) : qputenv(name.constData(), value);
+    }
+
+private:
+    void remember(const char* name) {
+        for (const auto& saved : m_saved)
+            if (saved.first == name)
+                return;
+        m_saved.emplace_back(name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray());
+    }
+    std::vector<std::pair<QByteArray, QByteArray>> m_saved;
+};
+
+// The pipe name the desktop program guesses for itself, taken by another account first, is
+// replaced by a fresh one of its own, remembered where only this user can write; the next start
+// of the program finds the office there. The squatter never hears from it.
+TEST_F(ConnectionTest, AGuessablePipeNameTakenByAnotherAccountGivesWayToARememberedOneOfOurOwn) {
+    if (::getuid() != 0)
+        GTEST_SKIP() << "making a socket of another user's needs root";
+    ScopedEnvironment environment;
+    environment.set("XDG_RUNTIME_DIR", QFile::encodeName(files.path(QStringLiteral("运行"))));
+    QDir().mkpath(files.path(QStringLiteral("运行")));
+    const QString file = office::lo::officePipeNameFile();
+    ASSERT_EQ(file, files.path(QStringLiteral("运行/quvena/office-pipe")));
+
+    const QString guessed = QStringLiteral("quvena_test_guessed_%1").arg(getpid());
+    PipeListener squatter(guessed, PipeListener::Behaviour::DropsConnections);
+    const QByteArray squatted = QFile::encodeName(squatter.socketPath());
+    ASSERT_EQ(::chmod(squatted.constData(), 0777), 0);
+    ASSERT_EQ(::chown(squatted.constData(), 65534, 65534), 0);
+
+    office::UnoOfficeOptions options;
+    options.pipeNameFile = file;
+    options.pipeName = office::lo::rememberedPipeName(file, guessed);
+    ASSERT_EQ(options.pipeName, guessed);
+    options.profileUrl = office::seedOfficeProfile(files.path(QStringLiteral("配置")));
+    options.headless = true;
+    options.ownStartedOffice = true;
+    const auto backend = office::makeUnoOfficeBackend(options);
+    auto end = qScopeGuard([&] { backend->terminateStartedOffice(); });
+    backend->startSpreadsheet()->openWorkbookCopy(
+        files.writeWorkbook(QStringLiteral("项目.fods"), {QStringLiteral("参数")}));
+    EXPECT_EQ(squatter.connectionsTaken(), 0);
+
+    const QString remembered = office::lo::rememberedPipeName(file, guessed);
+    EXPECT_NE(remembered, guessed);
+    EXPECT_TRUE(remembered.startsWith(QStringLiteral("quvena_office_"))) << remembered.toStdString();
+    office::UnoOfficeOptions next;
+    next.pipeName = remembered;
+    EXPECT_EQ(office::makeUnoOfficeBackend(next)->attachSpreadsheet()->workbookCount(), 1);
+}
+
+// Where the name is remembered: under XDG_RUNTIME_DIR when it is a folder of this user's own,
+// closed to others; otherwise in the state folder. A file that anybody could have written is
+// not believed.
+TEST_F(ConnectionTest, ThePipeNameIsRememberedOnlyWhereOnlyThisUserCanWrite) {
+    ScopedEnvironment environment;
+    const QString runtime = files.path(QStringLiteral("运行"));
+    const QString state = files.path(QStringLiteral("状态"));
+    QDir().mkpath(runtime);
+    environment.set("XDG_STATE_HOME", QFile::encodeName(state));
+    environment.set("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    EXPECT_EQ(office::lo::officePipeNameFile(), runtime + QStringLiteral("/quvena/office-pipe"));
+    environment.set("XDG_RUNTIME_DIR", QByteArray());
+    EXPECT_EQ(office::lo::officePipeNameFile(), state + QStringLiteral("/quvena/office-pipe"));
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0777), 0);
+    environment.set("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    EXPECT_EQ(office::lo::officePipeNameFile(), state + QStringLiteral("/quvena/office-pipe"));
+
+    const QString file = office::lo::officePipeNameFile();
+    const QString fresh = office::lo::rememberNewPipeName(file);
+    ASSERT_FALSE(fresh.isEmpty());
+    EXPECT_EQ(office::lo::rememberedPipeName(file, QStringLiteral("默认")), fresh);
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+    EXPECT_EQ(office::lo::rememberedPipeName(file, QStringLiteral("默认")), QStringLiteral("默认"));
 }
 
 } // namespace

@@ -85,6 +85,38 @@ TEST_F(WordProcessorTest, AMissingBookmarkFails) {
     EXPECT_THROW(word->goToBookmark(QStringLiteral("无此书签")), OfficeError);
 }
 
+// Between two bookmarks in one paragraph, and from the end of one paragraph to the end of a later
+// one, which takes the paragraphs between with it and leaves the paragraph before as it was.
+TEST_F(WordProcessorTest, TheTextBetweenTwoBookmarksIsReplacedWithTheParagraphMarksInBetween) {
+    const QString sections = files.writeDocument(
+        QStringLiteral("清单模板.fodt"),
+        {QStringLiteral("请{intro}按类型准备{intro_end}。"), QStringLiteral("一、共同{after_common}"),
+         QStringLiteral("{no_a}二、{no_a_end}设立"), QStringLiteral("设立资料{after_a}"), QStringLiteral("三、增资"),
+         QStringLiteral("增资资料{after_b}"), QStringLiteral("落款")});
+    word->addDocument(sections);
+    word->replaceBetweenBookmarks(QStringLiteral("intro"), QStringLiteral("intro_end"), QStringLiteral("准备以下资料"));
+    word->replaceBetweenBookmarks(QStringLiteral("after_common"), QStringLiteral("after_a"), QString());
+    EXPECT_EQ(word->documentText(), QStringLiteral("请准备以下资料。\n一、共同\n三、增资\n增资资料\n落款"));
+    // The bookmarks inside the replaced text and at its start went with it; the one at its end
+    // stays, so that the next range can start there.
+    for (const char* gone : {"no_a", "intro", "after_common"})
+        EXPECT_THROW(word->goToBookmark(QString::fromUtf8(gone)), OfficeError) << gone;
+    word->goToBookmark(QStringLiteral("after_a"));
+    word->typeText(QStringLiteral("甲"));
+    EXPECT_TRUE(word->documentText().contains(QStringLiteral("\n一、共同甲\n三、增资\n")));
+    word->replaceBetweenBookmarks(QStringLiteral("after_a"), QStringLiteral("after_b"), QString());
+    EXPECT_EQ(word->documentText(), QStringLiteral("请准备以下资料。\n一、共同\n落款"));
+}
+
+TEST_F(WordProcessorTest, ReplacingBetweenBookmarksInTheWrongOrderOrAMissingOneChangesNothing) {
+    word->addDocument(report);
+    const QString before = word->documentText();
+    EXPECT_THROW(word->replaceBetweenBookmarks(QStringLiteral("CZJE"), QStringLiteral("gd"), QString()), OfficeError);
+    EXPECT_THROW(word->replaceBetweenBookmarks(QStringLiteral("gd"), QStringLiteral("无此书签"), QString()),
+                 OfficeError);
+    EXPECT_EQ(word->documentText(), before);
+}
+
 // The insertion point and the bookmarks are kept between calls; once the document is closed
 // in the office, every step through them fails instead of typing into nothing.
 TEST_F(WordProcessorTest, StepsOnADocumentClosedInTheOfficeFail) {

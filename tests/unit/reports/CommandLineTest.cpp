@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace quvena;
@@ -19,13 +22,20 @@ using namespace quvena::testing;
 
 namespace {
 
-// A word processor whose store writes the document text to the file, as the real one would.
+// A word processor whose store writes the document text to the file, as the real one would,
+// with the office's lock file beside it while it stores; a store that fails (an office killed
+// mid-store) leaves the lock file behind.
 class StoringWordProcessor : public FakeWordProcessor {
 public:
     using FakeWordProcessor::FakeWordProcessor;
     bool failStore = false;
     void storeActiveDocumentAs(const QString& path) override {
         FakeWordProcessor::storeActiveDocumentAs(path);
+        const QFileInfo target(path);
+        QFile lock(target.absoluteDir().filePath(".~lock." + target.fileName() + "#"));
+        lock.open(QIODevice::WriteOnly);
+        lock.write("用户,主机,/配置/路径");
+        lock.close();
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(document.text.toUtf8());
@@ -33,6 +43,7 @@ public:
             file.write("…");
             throw office::OfficeError(QStringLiteral("disk full"));
         }
+        lock.remove();
     }
 };
 
@@ -160,6 +171,29 @@ TEST_F(CommandLineFixture, GuardMessagesGoToStandardErrorAndNothingIsWritten) {
     EXPECT_EQ(filesInFolder(), QStringList{"项目.xls"});
 }
 
+// The office ends (or stops answering) after the copy was opened: the steps after fail, and the
+// call says that the office went, not that the workbook is no project workbook.
+TEST_F(CommandLineFixture, AnOfficeLostMidCommandIsTheReasonGiven) {
+    struct Case {
+        office::OfficeLoss loss;
+        const char* reason;
+    };
+    for (const Case& lost : {Case{office::OfficeLoss::Ended, "办公软件在命令执行中结束了"},
+                             Case{office::OfficeLoss::NoAnswer, "办公软件没有响应"}}) {
+        spreadsheet->failWhen = [&](const QString& operation, const QString&) {
+            if (operation == u"openWorkbookCopy")
+                return false;
+            backend.loss = lost.loss;
+            return true;
+        };
+        const QString target = folder.filePath("报告.docx");
+        EXPECT_EQ(run({"report", "设立报告", workbookPath, "-o", target}), cli::kNothingMade);
+        EXPECT_TRUE(errors.contains(lost.reason)) << qPrintable(errors);
+        EXPECT_FALSE(errors.contains("非标准验资项目表格")) << qPrintable(errors);
+        EXPECT_FALSE(QFile::exists(target));
+    }
+}
+
 TEST_F(CommandLineFixture, AForeignOrUnreadableWorkbookGivesAClearErrorAndNoOutput) {
     spreadsheet->files[workbookPath].sheet("slzz").putText("A1", "别的");
     const QString target = folder.filePath("报告.docx");
@@ -179,19 +213,59 @@ TEST_F(CommandLineFixture, AFailedStoreLeavesNothingHalfWritten) {
     const QString target = folder.filePath("报告.docx");
     EXPECT_EQ(run({"report", "设立报告", workbookPath, "-o", target}), cli::kNothingMade);
     EXPECT_TRUE(errors.contains("无法保存")) << qPrintable(errors);
-    EXPECT_EQ(filesInFolder(), QStringList{"项目.xls"});
+    EXPECT_EQ(filesInFolder(), QStringList{"项目.xls"}); // no half-written file, no lock file
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// --force replaces the file, not what it was: its mode and owner stay.
+TEST_F(CommandLineFixture, ForceKeepsTheModeAndOwnerOfTheFileItReplaces) {
+    const QString target = folder.filePath("报告.docx");
+    QFile(target).open(QIODevice::WriteOnly);
+    const QByteArray path = QFile::encodeName(target);
+    ASSERT_EQ(::chmod(path.constData(), 0600), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(path.constData(), 65534, 65534), 0); // nobody
+    }
+    EXPECT_EQ(run({"report", "设立报告", workbookPath, "-o", target, "--force"}), cli::kDocumentMade)
+        << qPrintable(errors);
+    struct stat status {};
+    ASSERT_EQ(::stat(path.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    if (root) {
+        EXPECT_EQ(status.st_uid, 65534u);
+    }
+    EXPECT_EQ(contents(target), QStringLiteral("某公司股东甲；甲；甲；\n").toUtf8());
+}
+
+// What would make the store fail is found before any work is done.
+TEST_F(CommandLineFixture, AnOutputThatCannotBeWrittenIsRefusedBeforeTheWork) {
+    const QString dangling = folder.filePath("链接.docx");
+    ASSERT_TRUE(QFile::link(folder.filePath("不存在.docx"), dangling));
+    for (const QString& target : {dangling, QStringLiteral("/proc/报告.docx")}) {
+        EXPECT_EQ(run({"report", "设立报告", workbookPath, "-o", target}), cli::kNothingMade) << qPrintable(target);
+        EXPECT_FALSE(errors.isEmpty());
+        EXPECT_TRUE(backend.wordInstances.empty()) << qPrintable(errors); // refused before any work
+    }
+    // Replacing the link itself is what --force asks for.
+    EXPECT_EQ(run({"report", "设立报告", workbookPath, "-o", dangling, "--force"}), cli::kDocumentMade)
+        << qPrintable(errors);
+    EXPECT_FALSE(QFileInfo(dangling).isSymLink());
 }
 
 TEST_F(CommandLineFixture, NewLaysTheTemplateOutForTheTypeAndStoresIt) {
     const QString target = folder.filePath("新项目.xlsx");
     EXPECT_EQ(run({"new", "reserve-increase", "-o", target}), cli::kDocumentMade) << qPrintable(errors);
     ASSERT_TRUE(QFile::exists(target));
-    // What the office stored (under the temporary name that then became the target).
+    // What the office stored (in a private folder beside the target, then moved to it).
     QString storedAs;
     for (const QString& call : spreadsheet->calls)
         if (call.startsWith("storeActiveWorkbookAs "))
             storedAs = call.section(u' ', 1);
-    EXPECT_TRUE(storedAs.endsWith(".xlsx") && storedAs.contains(".part.")) << qPrintable(storedAs);
+    const QFileInfo stored(storedAs);
+    EXPECT_EQ(stored.fileName(), u"新项目.xlsx");
+    EXPECT_TRUE(stored.dir().dirName().startsWith(".quvena-")) << qPrintable(storedAs);
+    EXPECT_EQ(QFileInfo(stored.absolutePath()).absolutePath(), QFileInfo(target).absolutePath());
     FakeWorkbook copy = spreadsheet->files.value(storedAs);
     ASSERT_FALSE(copy.sheets.empty());
     EXPECT_EQ(copy.sheet("底稿归档参数").cell("E1").value, office::CellValue::fromText("资本公积"));

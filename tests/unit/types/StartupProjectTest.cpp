@@ -55,7 +55,7 @@ TEST_P(ConfirmStartupTypeTest, LaysOutOpensTheMainWindowAndThenShowsTheOffice) {
     EXPECT_EQ(harness.messages.shown.size(), QString::fromUtf16(expected.listText) == u"分期补足后增资" ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(SevenTypes, ConfirmStartupTypeTest, ::testing::ValuesIn(kTypeCases));
+INSTANTIATE_TEST_SUITE_P(SevenTypes, ConfirmStartupTypeTest, ::testing::ValuesIn(kTypeCases), typeCaseName);
 
 TEST(ConfirmStartupType, MakesNoProjectWorkbookCheck) {
     ShellHarness harness;

@@ -55,7 +55,10 @@ TEST_P(ApplyVerificationTypeTest, LaysTheWorkbookOutForTheChosenType) {
         ASSERT_EQ(harness.messages.shown.size(), 1u);
         const ShownMessage& notice = harness.messages.shown.front();
         EXPECT_EQ(notice.text,
-                  QStringLiteral("本验资类型是作者自定义而追加的，属于前期资本分期投入补足时同时在进行增资。如果您目前属于该类型，需要注意的是该类型涉及到两个表格，一个是“新增注册资本实收情况表1”，另外一个就是“分期补足后增加注册资本”，需要将这两个表同时显示出来并录入相应的数据才可以。同时请根据贵所和贵地工商局的要求进行适时修改。\n\n点击“确定”后继续。"));
+                  QStringLiteral("本验资类型是作者自定义而追加的，属于前期资本分期投入补足时同时在进行增资。如果您目前"
+                                 "属于该类型，需要注意的是该类型涉及到两个表格，一个是“新增注册资本实收情况表1”，另外一"
+                                 "个就是“分期补足后增加注册资本”，需要将这两个表同时显示出来并录入相应的数据才可以。同"
+                                 "时请根据贵所和贵地工商局的要求进行适时修改。\n\n点击“确定”后继续。"));
         EXPECT_EQ(notice.title, u"提示");
         EXPECT_EQ(notice.icon, MessageIcon::Information);
         EXPECT_EQ(notice.buttons, MessageButtons::Ok);
@@ -66,7 +69,7 @@ TEST_P(ApplyVerificationTypeTest, LaysTheWorkbookOutForTheChosenType) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SevenTypes, ApplyVerificationTypeTest, ::testing::ValuesIn(kTypeCases));
+INSTANTIATE_TEST_SUITE_P(SevenTypes, ApplyVerificationTypeTest, ::testing::ValuesIn(kTypeCases), typeCaseName);
 
 TEST(ApplyVerificationType, ChoosingAgainSwitchesToTheOtherType) {
     ShellHarness harness;
