@@ -3,6 +3,9 @@
 #include "office/OfficeError.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 #include <vector>
 
@@ -74,6 +77,16 @@ public:
     // so that a range that starts where this one ended can be replaced next. Fails, changing
     // nothing, when either bookmark is missing or `to` does not stand after `from` in one text.
     virtual void replaceBetweenBookmarks(const QString& from, const QString& to, const QString& text) = 0;
+
+    // The table that holds the bookmark (in one of its cells); rows and columns count from 1.
+    // Fails when there is no such bookmark or it stands outside a table.
+    // Inserts count rows below row `row`, laid out as that row.
+    virtual void insertTableRows(const QString& bookmark, int row, int count) = 0;
+    // The texts of a block of cells, texts[0][0] going to (row, column); the rows of the block
+    // hold no merged cells. Each cell's text replaces what it held and keeps its paragraph style.
+    virtual void setTableTexts(const QString& bookmark, int row, int column, const std::vector<QStringList>& texts) = 0;
+    // The texts of the table, row by row; a merged cell counts once, in the row it starts in.
+    virtual std::vector<QStringList> tableTexts(const QString& bookmark) = 0;
 
     // --- for the command-line front end and the tests ----------------------------------------
     // Stores the active document at path in the format of its extension (.docx .doc .odt .pdf).

@@ -64,6 +64,32 @@ struct BookmarkTable {
     std::vector<BookmarkGroup> groups{};
 };
 
+// Attachment 1, the detail table: a block of the report's text sheet holds one row of finished texts per
+// shareholder (rows firstRow to lastRow; a row takes part when its first cell holds a text) and
+// the totals in totalsRow, columns 1 to `columns`. The document's table that holds the bookmark
+// keeps its heading rows, takes the shareholder rows below them (one row of the template grows
+// into as many as needed) and the totals in the row after.
+struct DetailTable {
+    QString bookmark{};
+    int headingRows = 0;
+    int firstRow = 0;
+    int lastRow = 0;
+    int totalsRow = 0;
+    int columns = 0;
+};
+
+// Where every report keeps attachment 1 (the workbook template lays it out so): the block in
+// rows 101 to 150 of the report's text sheet, the totals in row 151; the document table has two
+// heading rows and holds the bookmark "mxb" in its first heading cell.
+inline DetailTable attachmentDetailTable(int columns) {
+    return {.bookmark = QStringLiteral("mxb"),
+            .headingRows = 2,
+            .firstRow = 101,
+            .lastRow = 150,
+            .totalsRow = 151,
+            .columns = columns};
+}
+
 // Where a report sits in the "刷新" menu: the menu control array and the index in it.
 struct ReportMenuItem {
     QString name{};
@@ -94,6 +120,8 @@ struct ReportDescription {
     // that the first block has no rows left for (clauses that the workbook composes or leaves
     // out by their amounts, the signature block, the letter's parties).
     std::optional<PlaceholderRange> morePlaceholders{};
+    // Filled after the lists and the second placeholder block, before the extra steps.
+    std::optional<DetailTable> detailTable{};
     // Steps of the builder's own after the lists, before the status bar comes back.
     void (*extraSteps)(office::Environment&) = nullptr;
     // The engagement letter starts its word processor only once the marker guard has passed.

@@ -10,6 +10,7 @@
 #include "office/WordProcessor.h"
 #include "office/WordSession.h"
 #include "reports/CellReader.h"
+#include "reports/DetailTableStep.h"
 #include "reports/ReportDescription.h"
 #include "reports/ReportOmissions.h"
 
@@ -189,6 +190,8 @@ ReportOutcome runReport(office::Environment& env, const ReportDescription& repor
             const auto more = replacePlaceholderRange(env, textSheet(report), *report.morePlaceholders);
             unread.insert(unread.end(), more.begin(), more.end());
         }
+        if (report.detailTable)
+            fillDetailTable(env, textSheet(report), *report.detailTable);
         if (report.extraSteps)
             report.extraSteps(env);
     }

@@ -11,6 +11,8 @@
 
 namespace quvena::reports {
 
+const QString kReserveFigureTable = QStringLiteral("zzb");
+
 void closeVerificationTypeDialog(office::Environment& env) {
     env.dialogs.close(office::DialogId::VerificationType);
 }
@@ -19,13 +21,14 @@ void fillReserveConversionTable(office::Environment& env) {
     // The figures lie on the type's second data sheet, 资本、盈余、未分配利润增资 (主参表).
     const QString figures = types::verificationType(types::VerificationTypeId::ReserveIncrease).dataSheets.value(1);
     office::skipOnFailure([&] { env.word.app().goToBookmark(QStringLiteral("index_1")); });
-    // Table row n takes sheet row n + 6, table column c sheet column c + 15 (Q to T).
+    // Table row n takes sheet row n + 6, table column c sheet column c + 15 (Q to T). The table is
+    // the one that holds the bookmark zzb: attachment 1's detail table comes first in the document.
     CellReader cells(env.excel, 8, 12);
     for (int column = 2; column <= 5; ++column) {
         for (int row = 2; row <= 6; ++row) {
             office::skipOnFailure([&] {
                 const QString text = formatFigure(cells.read(figures, row + 6, column + 15));
-                env.word.app().setFirstTableCellText(row, column, text);
+                env.word.app().setTableTexts(kReserveFigureTable, row, column, {{text}});
             });
         }
     }

@@ -127,6 +127,28 @@ void shareholdersLeftOut(office::Environment& env, const QString& sheet, int fir
     }
 }
 
+// Attachment 1's detail table names every shareholder whatever the lists hold, so a name is
+// looked for in the rest of the document: the table's cells stand in the text one per line.
+QString withoutDetailTable(office::Environment& env, const ReportDescription& report, const QString& text) {
+    if (!report.detailTable)
+        return text;
+    const auto rows = office::valueOr([&] { return env.word.app().tableTexts(report.detailTable->bookmark); },
+                                      std::vector<QStringList>());
+    // The shareholder rows and the totals, below the heading rows (whose merged cells may read
+    // in another order than the text has them).
+    QStringList cells;
+    for (std::size_t index = std::size_t(report.detailTable->headingRows); index < rows.size(); ++index)
+        cells << rows[index];
+    if (cells.isEmpty())
+        return text;
+    QString rest = text;
+    const QString table = cells.join(u'\n');
+    const qsizetype at = rest.indexOf(table);
+    if (at >= 0)
+        rest.remove(at, table.size());
+    return rest;
+}
+
 } // namespace
 
 office::Findings findOmissions(office::Environment& env, const ReportDescription& report,
@@ -141,7 +163,7 @@ office::Findings findOmissions(office::Environment& env, const ReportDescription
     if (writer && report.type && report.lists) {
         const types::VerificationType& type = types::verificationType(*report.type);
         shareholdersLeftOut(env, formulas::keySheet(*writer), type.firstShareholderRow, type.lastShareholderRow,
-                            type.listWindow, *text, found);
+                            type.listWindow, withoutDetailTable(env, report, *text), found);
     }
     return found;
 }

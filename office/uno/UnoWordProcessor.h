@@ -44,6 +44,9 @@ public:
     void typeParagraph() override;
     void typeAtBookmarks(const std::vector<BookmarkTyping>& steps) override;
     void setFirstTableCellText(int row, int column, const QString& text) override;
+    void insertTableRows(const QString& bookmark, int row, int count) override;
+    void setTableTexts(const QString& bookmark, int row, int column, const std::vector<QStringList>& texts) override;
+    std::vector<QStringList> tableTexts(const QString& bookmark) override;
     void replaceBetweenBookmarks(const QString& from, const QString& to, const QString& text) override;
 
     void storeActiveDocumentAs(const QString& path) override;
@@ -63,6 +66,7 @@ private:
     bool isCursorCollapsed();
     css::uno::Reference<css::text::XTextContent> findBookmark(const QString& name);
     css::uno::Reference<css::uno::XInterface> firstTableCell(int row, int column);
+    css::uno::Reference<css::uno::XInterface> tableAtBookmark(const QString& bookmark);
     void insertText(const QString& text);
     struct TypingPlan;
     std::optional<TypingPlan> planTyping(const std::vector<BookmarkTyping>& steps);

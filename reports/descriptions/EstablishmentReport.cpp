@@ -37,6 +37,7 @@ const ReportDescription kEstablishmentReport{
                 },
         },
     .morePlaceholders = PlaceholderRange{.firstRow = 25, .lastRow = 36, .placeholderColumn = 3, .valueColumn = 2},
+    .detailTable = attachmentDetailTable(11),
 };
 const ReportRegistration registered(kEstablishmentReport);
 

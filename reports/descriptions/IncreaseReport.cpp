@@ -51,6 +51,7 @@ const ReportDescription kIncreaseReport{
                 },
         },
     .morePlaceholders = PlaceholderRange{.firstRow = 36, .lastRow = 58, .placeholderColumn = 7, .valueColumn = 6},
+    .detailTable = attachmentDetailTable(15),
 };
 const ReportRegistration registered(kIncreaseReport);
 

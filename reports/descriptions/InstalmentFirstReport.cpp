@@ -41,6 +41,7 @@ const ReportDescription kInstalmentFirstReport{
                 },
         },
     .morePlaceholders = PlaceholderRange{.firstRow = 25, .lastRow = 58, .placeholderColumn = 18, .valueColumn = 17},
+    .detailTable = attachmentDetailTable(11),
 };
 const ReportRegistration registered(kInstalmentFirstReport);
 

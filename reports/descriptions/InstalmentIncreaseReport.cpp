@@ -41,6 +41,7 @@ const ReportDescription kInstalmentIncreaseReport{
                 },
         },
     .morePlaceholders = PlaceholderRange{.firstRow = 28, .lastRow = 52, .placeholderColumn = 3, .valueColumn = 2},
+    .detailTable = attachmentDetailTable(13),
 };
 const ReportRegistration registered(kInstalmentIncreaseReport);
 

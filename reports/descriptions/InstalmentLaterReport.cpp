@@ -39,6 +39,7 @@ const ReportDescription kInstalmentLaterReport{
                 },
         },
     .morePlaceholders = PlaceholderRange{.firstRow = 29, .lastRow = 57, .placeholderColumn = 17, .valueColumn = 16},
+    .detailTable = attachmentDetailTable(10),
 };
 const ReportRegistration registered(kInstalmentLaterReport);
 

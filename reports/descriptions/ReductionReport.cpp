@@ -40,6 +40,7 @@ const ReportDescription kReductionReport{
                 },
         },
     .morePlaceholders = PlaceholderRange{.firstRow = 36, .lastRow = 58, .placeholderColumn = 10, .valueColumn = 9},
+    .detailTable = attachmentDetailTable(11),
     .extraSteps = &closeVerificationTypeDialog,
 };
 const ReportRegistration registered(kReductionReport);

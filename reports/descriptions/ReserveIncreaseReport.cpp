@@ -39,6 +39,7 @@ const ReportDescription kReserveIncreaseReport{
                 },
         },
     .morePlaceholders = PlaceholderRange{.firstRow = 24, .lastRow = 50, .placeholderColumn = 3, .valueColumn = 2},
+    .detailTable = attachmentDetailTable(13),
     .extraSteps = &fillReserveConversionTable,
 };
 const ReportRegistration registered(kReserveIncreaseReport);

@@ -15,7 +15,12 @@ Markup, one paragraph per line:
     @@ a ~ b      the last line of the signature block (the place and the date)
     +             (before any of the above) keeps the paragraph on the page of the next one:
                   the attachment list and the signature block stay together
-    ---           page break before the next paragraph
+    ---           page break before the next paragraph; the next page is upright
+    --- landscape page break to a landscape page (attachment 1, the wide detail table)
+    @detail NAME  the detail table of attachment 1 of the report NAME (attachments.py): its two
+                  heading rows (repeated on every page), one shareholder row and the totals row;
+                  the report adds a row per shareholder. Bookmark DETAIL_BOOKMARK stands in its
+                  first heading cell.
     (empty line)  ignored
 Inline: {name} is a point bookmark (collapsed) where the report types a list; placeholders
 such as 【被审验单位】 are plain text that the report replaces. A line starting with "%" is a
@@ -26,6 +31,8 @@ filled document).
 """
 import os
 from xml.sax.saxutils import escape
+
+import attachments
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -107,6 +114,18 @@ HEADER = """<?xml version="1.0" encoding="UTF-8"?>
  <style:style style:name="CellHead" style:family="paragraph" style:parent-style-name="Cell">
   <style:text-properties fo:font-weight="bold" style:font-weight-asian="bold"/>
  </style:style>
+ <style:style style:name="DetailHead" style:family="paragraph" style:parent-style-name="Standard">
+  <style:paragraph-properties fo:text-align="center" fo:line-height="115%"/>
+  <style:text-properties fo:font-size="7.5pt" style:font-size-asian="7.5pt" fo:font-weight="bold"
+   style:font-weight-asian="bold"/>
+ </style:style>
+ <style:style style:name="DetailName" style:family="paragraph" style:parent-style-name="Standard">
+  <style:paragraph-properties fo:text-align="start" fo:line-height="115%"/>
+  <style:text-properties fo:font-size="7.5pt" style:font-size-asian="7.5pt"/>
+ </style:style>
+ <style:style style:name="DetailFigure" style:family="paragraph" style:parent-style-name="DetailName">
+  <style:paragraph-properties fo:text-align="end"/>
+ </style:style>
 </office:styles>
 <office:automatic-styles>
  <style:page-layout style:name="A4">
@@ -114,7 +133,12 @@ HEADER = """<?xml version="1.0" encoding="UTF-8"?>
    fo:margin-bottom="1.8cm" fo:margin-left="2.8cm" fo:margin-right="2.6cm"/>
   <style:footer-style><style:header-footer-properties fo:min-height="0.7cm" fo:margin-top="0.3cm"/></style:footer-style>
  </style:page-layout>
- <style:style style:name="TitleBreak" style:family="paragraph" style:parent-style-name="Title">
+ <style:page-layout style:name="A4Landscape">
+  <style:page-layout-properties fo:page-width="29.7cm" fo:page-height="21cm" style:print-orientation="landscape"
+   fo:margin-top="2cm" fo:margin-bottom="1.5cm" fo:margin-left="1.5cm" fo:margin-right="1.5cm"/>
+  <style:footer-style><style:header-footer-properties fo:min-height="0.7cm" fo:margin-top="0.3cm"/></style:footer-style>
+ </style:page-layout>
+MASTER_STYLES <style:style style:name="TitleBreak" style:family="paragraph" style:parent-style-name="Title">
   <style:paragraph-properties fo:break-before="page"/>
  </style:style>
  <style:style style:name="HeadingBreak" style:family="paragraph" style:parent-style-name="Heading">
@@ -150,17 +174,35 @@ COLUMN_STYLES <style:style style:name="Grid" style:family="table">
  <style:style style:name="GridCell" style:family="table-cell">
   <style:table-cell-properties fo:border="0.5pt solid #000000" fo:padding="0.08cm"/>
  </style:style>
+ <style:style style:name="DetailGrid" style:family="table">
+  <style:table-properties style:width="DETAIL_WIDTHcm" table:align="center"/>
+ </style:style>
+ <style:style style:name="DetailCell" style:family="table-cell">
+  <style:table-cell-properties fo:border="0.5pt solid #000000" fo:padding="0.04cm" style:vertical-align="middle"/>
+ </style:style>
 </office:automatic-styles>
 <office:master-styles>
  <style:master-page style:name="Standard" style:page-layout-name="A4">
   <style:footer><text:p text:style-name="Footer">第 <text:page-number text:select-page="current">1</text:page-number> 页 共 <text:page-count>1</text:page-count> 页</text:p></style:footer>
  </style:master-page>
+ <style:master-page style:name="Landscape" style:page-layout-name="A4Landscape">
+  <style:footer><text:p text:style-name="Footer">第 <text:page-number text:select-page="current">1</text:page-number> 页 共 <text:page-count>1</text:page-count> 页</text:p></style:footer>
+  </style:master-page>
 </office:master-styles>
 <office:body><office:text>
 """
 FOOTER = "</office:text></office:body></office:document>\n"
 
 STYLES = {"#": "Title", "##": "Heading", "^": "Center", ">": "Right", "=": "Plain", "@": "Sign", "@@": "SignLast"}
+BASE_STYLES = ["Title", "Heading", "Center", "Right", "Plain", "Body"]
+# The first paragraph of a page of the other orientation starts its master page.
+MASTERS = {"Standard": "Portrait", "Landscape": "Landscape"}
+
+
+def master_styles():
+    return "".join(' <style:style style:name="%s%s" style:family="paragraph" style:parent-style-name="%s"'
+                   ' style:master-page-name="%s"/>\n' % (base, suffix, base, master)
+                   for base in BASE_STYLES for master, suffix in MASTERS.items())
 
 
 def inline(text, tab=False):
@@ -183,7 +225,10 @@ def inline(text, tab=False):
 def paragraph(style, text, page_break, keep=False):
     # A page break is a property of the first paragraph of the new page (a style derived from
     # the line's own style), so the page starts with that line and not with an empty one.
-    if page_break:
+    # page_break: False, True (a new page of the same orientation) or the master page to start.
+    if page_break in MASTERS:
+        style += MASTERS[page_break]
+    elif page_break:
         style += "Break"
     elif keep and not style.startswith("Sign"):
         style += "Keep"
@@ -234,6 +279,78 @@ def table(rows, number):
     return "".join(out)
 
 
+DETAIL_BOOKMARK = "mxb"
+# Landscape A4 within margins of 1.5 cm; at 7.5 pt an amount up to 99,999,999.99 keeps to one line
+# in the fifteen columns of the increase.
+DETAIL_WIDTH_CM = 26.6
+DETAIL_NAME_CM = 2.8
+DETAIL_RATIO_CM = 1.3
+
+
+def detail_widths(columns):
+    """Name, shares and amounts: the amounts share what the name and the shares leave."""
+    ratios = sum(1 for c in columns if c[2] == "ratio")
+    amounts = sum(1 for c in columns if c[2] == "amount")
+    amount = (DETAIL_WIDTH_CM - DETAIL_NAME_CM - ratios * DETAIL_RATIO_CM) / amounts
+    return [{"name": DETAIL_NAME_CM, "ratio": DETAIL_RATIO_CM, "amount": amount}[c[2]] for c in columns]
+
+
+def detail_column_styles():
+    out = []
+    for attachment in attachments.ALL:
+        for index, cm in enumerate(detail_widths(attachment.columns)):
+            out.append(' <style:style style:name="Detail_%s_%d" style:family="table-column">\n'
+                       '  <style:table-column-properties style:column-width="%.2fcm"/>\n'
+                       ' </style:style>\n' % (attachment.template, index + 1, cm))
+    return "".join(out)
+
+
+def detail_table(name, number):
+    """The two heading rows (a group spanning its columns; a column of its own spans both rows),
+    repeated on every page, one empty shareholder row and the totals row."""
+    columns = attachments.BY_TEMPLATE[name].columns
+
+    def cell(text, style, span_columns=1, span_rows=1):
+        spans = ""
+        if span_columns > 1:
+            spans += ' table:number-columns-spanned="%d"' % span_columns
+        if span_rows > 1:
+            spans += ' table:number-rows-spanned="%d"' % span_rows
+        return ('<table:table-cell table:style-name="DetailCell" office:value-type="string"%s>'
+                '<text:p text:style-name="%s">%s</text:p></table:table-cell>' % (spans, style, inline(text)))
+
+    covered = "<table:covered-table-cell/>"
+    groups = []
+    for group, heading, kind, _ in columns:
+        if groups and groups[-1][0] == group and heading:
+            groups[-1][1].append(heading)
+        else:
+            groups.append([group, [heading]])
+    first, second = [], []
+    for index, (group, headings) in enumerate(groups):
+        text = ("{%s}" % DETAIL_BOOKMARK if index == 0 else "") + group
+        if len(headings) == 1 and not headings[0]:
+            first.append(cell(text, "DetailHead", span_rows=2))
+            second.append(covered)
+            continue
+        first.append(cell(text, "DetailHead", span_columns=len(headings)))
+        first.extend([covered] * (len(headings) - 1))
+        second.extend(cell(heading, "DetailHead") for heading in headings)
+    out = ['<table:table table:name="表格%d" table:style-name="DetailGrid">' % number]
+    out.extend('<table:table-column table:style-name="Detail_%s_%d"/>' % (name, index + 1)
+               for index in range(len(columns)))
+    out.append("<table:table-header-rows>")
+    out.append("<table:table-row>%s</table:table-row>" % "".join(first))
+    out.append("<table:table-row>%s</table:table-row>" % "".join(second))
+    out.append("</table:table-header-rows>")
+    for label in ("", "合计"):
+        row = [cell(label if c[2] == "name" else "", "DetailName" if c[2] == "name" else "DetailFigure")
+               for c in columns]
+        out.append("<table:table-row>%s</table:table-row>" % "".join(row))
+    out.append("</table:table>\n")
+    return "".join(out)
+
+
 def to_fodt(source_path):
     with open(source_path, encoding="utf-8") as source:
         lines = source.read().splitlines()
@@ -244,6 +361,7 @@ def to_fodt(source_path):
     body = []
     rows = []
     page_break = False
+    master = "Standard"
     tables = 0
     table_widths = []
     previous = None
@@ -259,8 +377,14 @@ def to_fodt(source_path):
             rows = []
         if not line or line.startswith("%"):
             continue
-        if line == "---":
-            page_break = True
+        if line.startswith("---"):
+            target = "Landscape" if line[3:].strip() == "landscape" else "Standard"
+            page_break = True if target == master else target
+            master = target
+            continue
+        if line.startswith("@detail "):
+            tables += 1
+            body.append(detail_table(line[len("@detail "):].strip(), tables))
             continue
         keep = line.startswith("+")
         if keep:
@@ -276,7 +400,9 @@ def to_fodt(source_path):
         body.append(paragraph(style, rest, page_break, keep))
         previous = style
         page_break = False
-    return HEADER.replace("COLUMN_STYLES", column_styles(table_widths)) + "".join(body) + FOOTER
+    header = (HEADER.replace("COLUMN_STYLES", column_styles(table_widths) + detail_column_styles())
+              .replace("MASTER_STYLES", master_styles()).replace("DETAIL_WIDTH", "%.2f" % DETAIL_WIDTH_CM))
+    return header + "".join(body) + FOOTER
 
 
 def bookmarks(source_path):

@@ -75,6 +75,8 @@ QJsonObject reportJson(const reports::ReportDescription& report) {
                     QJsonArray{more.firstRow, more.lastRow, columnLetters(more.placeholderColumn),
                                columnLetters(more.valueColumn)});
     }
+    if (report.detailTable)
+        json.insert(QStringLiteral("detail"), QJsonArray{report.detailTable->bookmark, report.detailTable->columns});
     if (report.type)
         json.insert(QStringLiteral("writer"), types::verificationType(*report.type).alias);
     if (!report.lists)

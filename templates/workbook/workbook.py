@@ -10,6 +10,7 @@ import parameters as ps
 import textsheets as ts
 import papers
 import capitals
+import attachments
 
 RED = 0xFF0000
 BLACK = 0x000000
@@ -436,5 +437,6 @@ class Builder:
         self.put(self.sheet("slzz"), "A1", marker)
         self.put(self.sheet("slzz"), "A2", "本表为项目标识表，请勿修改A1单元格。")
         papers.instalment_first_names(self)
+        attachments.build_blocks(self)
         for name in ("slzz", "J", "ZZ", "G", "fsc", "F", "6"):
             self.sheet(name).IsVisible = False

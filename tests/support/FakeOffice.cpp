@@ -496,9 +496,10 @@ void FakeSpreadsheet::printOut(const QString& sheet) {
 
 // --- FakeDocument / FakeWordProcessor --------------------------------------------------------
 
-FakeDocument FakeDocument::fromMarkedText(const QString& marked, std::vector<std::vector<QString>> table) {
+FakeDocument FakeDocument::fromMarkedText(const QString& marked, Table table, std::map<QString, Table> tables) {
     FakeDocument document;
     document.table = std::move(table);
+    document.tables = std::move(tables);
     static const QRegularExpression mark(QStringLiteral("\\{([A-Za-z0-9_]+)\\}"));
     qsizetype from = 0;
     auto match = mark.match(marked, from);
@@ -627,6 +628,47 @@ void FakeWordProcessor::setFirstTableCellText(int row, int column, const QString
     if (row < 1 || column < 1 || row > int(document.table.size()) || column > int(document.table[row - 1].size()))
         throw OfficeError(QStringLiteral("no such table cell"));
     document.table[row - 1][column - 1] = text;
+}
+
+FakeDocument::Table& FakeWordProcessor::tableAt(const QString& bookmark) {
+    requireDocument();
+    const auto found = document.tables.find(bookmark);
+    if (found == document.tables.end())
+        throw OfficeError(QStringLiteral("no table holds bookmark %1").arg(bookmark));
+    return found->second;
+}
+
+void FakeWordProcessor::insertTableRows(const QString& bookmark, int row, int count) {
+    enter(QStringLiteral("insertTableRows"), QStringLiteral("%1 %2+%3").arg(bookmark).arg(row).arg(count));
+    FakeDocument::Table& table = tableAt(bookmark);
+    if (row < 1 || row > int(table.size()))
+        throw OfficeError(QStringLiteral("no such table row"));
+    const std::vector<QString> empty(table[row - 1].size());
+    table.insert(table.begin() + row, std::max(count, 0), empty);
+}
+
+void FakeWordProcessor::setTableTexts(const QString& bookmark, int row, int column,
+                                      const std::vector<QStringList>& texts) {
+    enter(QStringLiteral("setTableTexts"), QStringLiteral("%1 %2,%3 %4").arg(bookmark).arg(row).arg(column).arg(
+                                               texts.empty() ? QString() : texts.front().join(u'|')));
+    FakeDocument::Table& table = tableAt(bookmark);
+    for (size_t r = 0; r < texts.size(); ++r)
+        for (qsizetype c = 0; c < texts[r].size(); ++c) {
+            const int targetRow = row - 1 + int(r), targetColumn = column - 1 + int(c);
+            if (targetRow < 0 || targetColumn < 0 || targetRow >= int(table.size()) ||
+                targetColumn >= int(table[targetRow].size()))
+                throw OfficeError(QStringLiteral("no such table cell"));
+        }
+    for (size_t r = 0; r < texts.size(); ++r)
+        for (qsizetype c = 0; c < texts[r].size(); ++c)
+            table[row - 1 + r][column - 1 + c] = texts[r][c];
+}
+
+std::vector<QStringList> FakeWordProcessor::tableTexts(const QString& bookmark) {
+    std::vector<QStringList> rows;
+    for (const auto& row : tableAt(bookmark))
+        rows.push_back(QStringList(row.begin(), row.end()));
+    return rows;
 }
 
 void FakeWordProcessor::replaceBetweenBookmarks(const QString& from, const QString& to, const QString& text) {

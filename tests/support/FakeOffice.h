@@ -140,12 +140,15 @@ private:
 };
 
 // A document template for the fake word processor: text with bookmarks written as {name}
-// ("股东{gd}出资"), plus an optional first table (rows of cells).
+// ("股东{gd}出资"), plus an optional first table (rows of cells) and tables that hold a bookmark
+// of their own (by that bookmark's name; the text does not name those bookmarks).
 struct FakeDocument {
+    using Table = std::vector<std::vector<QString>>;
     QString text;
     std::map<QString, int> bookmarks; // name → position in text
-    std::vector<std::vector<QString>> table;
-    static FakeDocument fromMarkedText(const QString& marked, std::vector<std::vector<QString>> table = {});
+    Table table;
+    std::map<QString, Table> tables;
+    static FakeDocument fromMarkedText(const QString& marked, Table table = {}, std::map<QString, Table> tables = {});
     // The text with each bookmark shown again as {name}, for readable assertions.
     QString markedText() const;
 };
@@ -178,6 +181,9 @@ public:
     void typeBackspace() override;
     void typeParagraph() override;
     void setFirstTableCellText(int row, int column, const QString& text) override;
+    void insertTableRows(const QString& bookmark, int row, int count) override;
+    void setTableTexts(const QString& bookmark, int row, int column, const std::vector<QStringList>& texts) override;
+    std::vector<QStringList> tableTexts(const QString& bookmark) override;
     void replaceBetweenBookmarks(const QString& from, const QString& to, const QString& text) override;
     void storeActiveDocumentAs(const QString& path) override;
     void closeDocument() override;
@@ -189,6 +195,7 @@ private:
     void enter(const QString& operation, const QString& detail = {});
     void requireDocument();
     void insert(const QString& text);
+    FakeDocument::Table& tableAt(const QString& bookmark);
     const QMap<QString, FakeDocument>* m_templates;
 };
 

@@ -12,6 +12,7 @@
 #include "office/SpreadsheetSession.h"
 #include "office/WordProcessor.h"
 #include "office/WordSession.h"
+#include "reports/ReportExtraSteps.h"
 
 #include "CommandFixture.h"
 
@@ -68,6 +69,14 @@ public:
     void setFirstTableCellText(int row, int column, const QString& text) override {
         m_word->setFirstTableCellText(row, column, text);
     }
+    void insertTableRows(const QString& bookmark, int row, int count) override {
+        m_word->insertTableRows(bookmark, row, count);
+        m_activate();
+    }
+    void setTableTexts(const QString& bookmark, int row, int column, const std::vector<QStringList>& texts) override {
+        m_word->setTableTexts(bookmark, row, column, texts);
+    }
+    std::vector<QStringList> tableTexts(const QString& bookmark) override { return m_word->tableTexts(bookmark); }
     void storeActiveDocumentAs(const QString& path) override { m_word->storeActiveDocumentAs(path); }
     QString documentText() override { return m_word->documentText(); }
     QString firstTableCellText(int row, int column) override { return m_word->firstTableCellText(row, column); }
@@ -117,8 +126,9 @@ protected:
         } catch (const office::OfficeError&) {
         }
     }
-    void writeTemplate(const QString& name, const QStringList& paragraphs, int rows = 0, int columns = 0) {
-        files.writeDocument(name, paragraphs, rows, columns);
+    void writeTemplate(const QString& name, const QStringList& paragraphs, int rows = 0, int columns = 0,
+                       const QString& tableBookmark = {}) {
+        files.writeDocument(name, paragraphs, rows, columns, tableBookmark);
     }
     // Runs a command with a fresh environment whose program folder holds the test's templates.
     void run(const char* report) {
@@ -302,17 +312,20 @@ TEST_F(ReportOfficeTest, ReductionRepeatsItsListsAndReserveFillsTheFigureTable) 
     put(main, "T12", QStringLiteral("1000000.125"));
     put(main, "A2", QStringLiteral("键"));
     writeTemplate(QStringLiteral("资本公积增资.dot"),
-                  {marked("gd"), marked("gd3"), QStringLiteral("{cz1}"), QStringLiteral("表格：{index_1}")}, 6, 5);
+                  {marked("gd"), marked("gd3"), QStringLiteral("{cz1}"), QStringLiteral("表格：{index_1}")}, 6, 5,
+                  reports::kReserveFigureTable);
     run("reserve-increase");
     ASSERT_TRUE(documentMade());
     EXPECT_EQ(between("gd"), QStringLiteral("甲"));
-    EXPECT_EQ(word.app().firstTableCellText(2, 2), QStringLiteral("1,234.50"));
-    EXPECT_EQ(word.app().firstTableCellText(2, 3), QStringLiteral("0.00"));
-    EXPECT_EQ(word.app().firstTableCellText(2, 4), QStringLiteral("-5.00"));
-    EXPECT_EQ(word.app().firstTableCellText(3, 2), QStringLiteral("0.00")); // an empty figure cell
-    EXPECT_EQ(word.app().firstTableCellText(6, 5), QStringLiteral("1,000,000.13"));
-    EXPECT_EQ(word.app().firstTableCellText(1, 1), QStringLiteral("r1c1"));
-    EXPECT_EQ(word.app().firstTableCellText(4, 1), QStringLiteral("r4c1"));
+    const auto table = word.app().tableTexts(reports::kReserveFigureTable);
+    ASSERT_EQ(table.size(), 6u);
+    EXPECT_EQ(table[1][1], QStringLiteral("1,234.50"));
+    EXPECT_EQ(table[1][2], QStringLiteral("0.00"));
+    EXPECT_EQ(table[1][3], QStringLiteral("-5.00"));
+    EXPECT_EQ(table[2][1], QStringLiteral("0.00")); // an empty figure cell
+    EXPECT_EQ(table[5][4], QStringLiteral("1,000,000.13"));
+    EXPECT_EQ(table[0][0], QStringLiteral("r1c1"));
+    EXPECT_EQ(table[3][0], QStringLiteral("r4c1"));
 }
 
 TEST_F(ReportOfficeTest, EngagementLetterReplacesItsFivePlaceholders) {

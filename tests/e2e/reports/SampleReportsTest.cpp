@@ -16,11 +16,13 @@
 #include "reports/FigureFormat.h"
 #include "reports/ReportDescription.h"
 #include "reports/ReportEngine.h"
+#include "reports/ReportExtraSteps.h"
 #include "tools/ProjectFiles.h"
 
 #include "CommandFixture.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,7 @@ std::vector<SampleCase> sampleCases() {
     return {
         {"Establishment", "establishment", "设立示例.xls"},
         {"Establishment50", "establishment", "设立示例50名股东.xls"},
+        {"EstablishmentNonMonetary", "establishment", "设立示例非货币出资.xls"},
         {"Increase", "increase", "增资示例.xls"},
         {"InstalmentFirst", "instalment-first", "分期首次示例.xls"},
         {"InstalmentLater", "instalment-later", "分期非首次示例.xls"},
@@ -128,6 +131,9 @@ TEST_P(SampleReports, FillsEveryBookmarkAndReplacesEveryPlaceholder) {
         }
     }
     EXPECT_GT(placeholders, 0);
+    EXPECT_FALSE(document.contains(u'【')) << "a placeholder is left";
+    for (const char* wording : {"项目工作簿", "打印件", "本系统", "软件"})
+        EXPECT_FALSE(document.contains(QString::fromUtf8(wording))) << wording;
 
     if (!report.lists)
         return;
@@ -192,14 +198,16 @@ TEST_P(SampleReport, ExactTexts) {
         EXPECT_TRUE(lists.at("cz1").endsWith(QStringLiteral("万元。")));
     } else if (name == "ReserveIncrease") {
         const QString figures = QStringLiteral("资本、盈余、未分配利润增资 (主参表)");
+        const auto table = word.app().tableTexts(reports::kReserveFigureTable);
+        ASSERT_EQ(table.size(), 6u);
         for (int column = 2; column <= 5; ++column)
             for (int row = 2; row <= 6; ++row)
-                EXPECT_EQ(word.app().firstTableCellText(row, column),
+                EXPECT_EQ(table[row - 1][column - 1],
                           reports::formatFigure(app->cellValue(figures, row + 6, column + 15)))
                     << row << "," << column;
-        EXPECT_EQ(word.app().firstTableCellText(2, 2), QStringLiteral("3,200,000.00"));
-        EXPECT_EQ(word.app().firstTableCellText(3, 2), QStringLiteral("4,000,000.00"));
-        EXPECT_FALSE(word.app().firstTableCellText(1, 1).isEmpty());
+        EXPECT_EQ(table[1][1], QStringLiteral("3,200,000.00"));
+        EXPECT_EQ(table[2][1], QStringLiteral("4,000,000.00"));
+        EXPECT_FALSE(table[0][0].isEmpty());
     }
 }
 
@@ -262,6 +270,73 @@ TEST_P(OffsetSampleReports, EveryShareholderStandsInEveryListInRowOrder) {
 INSTANTIATE_TEST_SUITE_P(ShippedTemplates, OffsetSampleReports,
                          ::testing::Values(sample("InstalmentIncrease7"), sample("InstalmentIncrease50"),
                                            sample("ReserveIncrease7"), sample("ReserveIncrease50")),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Attachment 1: one table row per shareholder of the type's detail table, in order, below the
+// two heading rows, then the totals; the totals agree with the workbook's own figures on 参数.
+class SampleDetailTables : public SampleReports {
+protected:
+    struct Figures {
+        QString dataSheet; // the shareholders, column A from firstRow
+        int firstRow;
+        // table column → 参数 cell (万元) that its total must equal
+        std::vector<std::pair<int, QString>> totals;
+    };
+    Figures figures() const {
+        const QLatin1String alias(GetParam().report);
+        if (alias == QLatin1String("establishment"))
+            return {QStringLiteral("设立注册资本实收情况表"), 9, {{2, "E7"}, {10, "E8"}}};
+        if (alias == QLatin1String("instalment-first"))
+            return {QStringLiteral("分期注册资本实收情况表(首次)"), 9, {{2, "I7"}, {10, "I8"}}};
+        if (alias == QLatin1String("increase"))
+            return {QStringLiteral("新增注册资本实收情况表2"), 9, {{2, "G7"}, {4, "G9"}, {6, "G8"}, {13, "G30"}, {14, "G31"}}};
+        if (alias == QLatin1String("instalment-later"))
+            return {QStringLiteral("累计注册资本实收情况(分期非首次)"), 8, {{2, "K7"}, {6, "K8"}, {8, "K30"}, {9, "K31"}}};
+        if (alias == QLatin1String("reduction"))
+            return {QStringLiteral("减少注册资本实收情况表2"), 9, {{2, "M7"}, {4, "M9"}, {6, "M8"}, {8, "M30"}, {10, "M31"}}};
+        if (alias == QLatin1String("instalment-increase"))
+            return {QStringLiteral("分期补足后增加注册资本"), 9, {{2, "Q7"}, {4, "Q9"}, {6, "Q8"}, {8, "Q30"}, {12, "Q33"}}};
+        return {QStringLiteral("资本、盈余、未分配利润增资 (主参表)"), 8, {{2, "O7"}, {4, "O9"}, {6, "O8"}, {11, "O30"}, {12, "O31"}}};
+    }
+};
+
+TEST_P(SampleDetailTables, OneRowPerShareholderAndTotalsThatAgreeWithTheWorkbook) {
+    const reports::DetailTable& detail = *quvena::testing::report(GetParam().report).detailTable;
+    const Figures expected = figures();
+    QStringList names;
+    for (int row = expected.firstRow; !text(expected.dataSheet, row, 1).isEmpty(); ++row)
+        names << text(expected.dataSheet, row, 1);
+    ASSERT_FALSE(names.isEmpty());
+    run();
+    const auto table = word.app().tableTexts(detail.bookmark);
+    ASSERT_EQ(int(table.size()), detail.headingRows + int(names.size()) + 1);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QStringList& row = table[detail.headingRows + i];
+        ASSERT_EQ(row.size(), detail.columns);
+        EXPECT_EQ(row[0], names[i]);
+        for (int column = 1; column < detail.columns; ++column)
+            EXPECT_FALSE(row[column].isEmpty()) << names[i].toStdString() << ", column " << column + 1;
+    }
+    const QStringList& totals = table.back();
+    EXPECT_EQ(totals[0], QStringLiteral("合计"));
+    for (const auto& [column, parameter] : expected.totals) {
+        const double wan = office::valueOr([&] { return app->cellValue(QStringLiteral("参数"), parameter); },
+                                           CellValue()).number;
+        EXPECT_EQ(totals[column - 1], reports::formatFigure(wan * 10000)) << "column " << column << " = 参数!"
+                                                                          << parameter.toStdString();
+    }
+    // Shares: a figure with two decimals and a per cent sign; the subscribed shares add up to 100.
+    static const QRegularExpression percent(QStringLiteral("^\\d{1,3}\\.\\d\\d%$"));
+    EXPECT_TRUE(percent.match(totals[2]).hasMatch()) << totals[2].toStdString();
+    EXPECT_EQ(totals[2], QStringLiteral("100.00%"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedTemplates, SampleDetailTables,
+                         ::testing::Values(sample("Establishment"), sample("EstablishmentNonMonetary"),
+                                           sample("Establishment50"), sample("Increase"), sample("InstalmentFirst"),
+                                           sample("InstalmentLater"), sample("InstalmentIncrease"),
+                                           sample("InstalmentIncrease50"), sample("Reduction"),
+                                           sample("ReserveIncrease"), sample("ReserveIncrease7")),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The sections of the shipped document list by a heading and a document only that section asks

@@ -42,7 +42,7 @@ for template, sample in {"设立.dot": "设立示例.xls", "增资.dot": "增资
                          "减资.dot": "减资示例.xls", "资本公积增资.dot": "公积转增示例.xls",
                          "验资业务约定书.dot": "设立示例.xls"}.items():
     REPORTS[template]["sample"] = sample
-REPORTS["资本公积增资.dot"]["extra_bookmarks"] = ["index_1"]
+REPORTS["资本公积增资.dot"]["extra_bookmarks"] = ["index_1", "zzb"]
 WORKBOOK = os.path.join(PROGRAM, "Quvena验资.xlt")
 TEXT_SHEETS = ["slzz", "J", "ZZ", "G", "fsc", "F", "6"]
 DATA_SHEETS = ["设立注册资本实收情况表", "新增注册资本实收情况表1", "新增注册资本实收情况表2",
@@ -150,6 +150,11 @@ def fill_lists(doc, workbook, report, sheet):
                 cursor.collapseToEnd()
             if paragraph:
                 cursor.getText().insertControlCharacter(cursor, PARAGRAPH_BREAK, False)
+
+
+def table_at(doc, bookmark):
+    anchor = doc.Bookmarks.getByName(bookmark).getAnchor()
+    return anchor.getText().createTextCursorByRange(anchor).TextTable
 
 
 def error_cells(sheet, area):
@@ -332,7 +337,8 @@ class DocumentTemplateTest(unittest.TestCase):
                 doc = office.load(os.path.join(PROGRAM, name), as_template=True)
                 try:
                     self.assertEqual(doc.getURL(), "")
-                    expected = {step[0] for step in report["steps"]} | set(report.get("extra_bookmarks", []))
+                    expected = ({step[0] for step in report["steps"]} | set(report.get("extra_bookmarks", []))
+                                | ({report["detail"][0]} if "detail" in report else set()))
                     names = {doc.Bookmarks.getByIndex(i).Name for i in range(doc.Bookmarks.Count)}
                     self.assertEqual(names, expected)
                     for i in range(doc.Bookmarks.Count):
@@ -367,7 +373,7 @@ class DocumentTemplateTest(unittest.TestCase):
                     second = next(t for t in texts if t.strip().startswith("2. 验资事项说明"))
                     self.assertEqual(len(second) - len(second.lstrip("　")), len("附件："))
                     # Every attachment starts its page with its own heading, not an empty line.
-                    breaks = [p.getString() for p in paragraphs if p.BreakType == PAGE_BEFORE]
+                    breaks = [p.getString() for p in paragraphs if p.BreakType == PAGE_BEFORE or p.PageDescName]
                     self.assertEqual(breaks, ["附件1", "附件2"])
                     # The attachment list and the signature block stand together on one page.
                     first = texts.index(next(t for t in texts if t.startswith("附件：")))
@@ -400,16 +406,41 @@ class DocumentTemplateTest(unittest.TestCase):
                 finally:
                     doc.close(True)
 
-    def test_reserve_report_starts_with_the_figure_table(self):
+    def test_reserve_figure_table_holds_its_bookmark(self):
         doc = office.load(os.path.join(PROGRAM, "资本公积增资.dot"), as_template=True)
         try:
-            table = doc.TextTables.getByIndex(0)
-            self.assertGreaterEqual(table.getRows().getCount(), 6)
-            self.assertGreaterEqual(table.getColumns().getCount(), 5)
+            table = table_at(doc, "zzb")
+            self.assertEqual(table.getRows().getCount(), 6)
+            self.assertEqual(table.getColumns().getCount(), 5)
             for name in ["A1", "B1", "C1", "D1", "E1", "A2", "A3", "A4", "A5", "A6"]:
                 self.assertNotEqual(table.getCellByName(name).getString(), "", name)
         finally:
             doc.close(True)
+
+    def test_detail_tables_stand_on_a_landscape_page_with_repeated_headings(self):
+        # Attachment 1: two heading rows repeated on every page, one shareholder row that the
+        # report grows, the totals row; as many columns as the report fills.
+        for name, report in REPORTS.items():
+            if "detail" not in report:
+                continue
+            bookmark, columns = report["detail"]
+            with self.subTest(template=name):
+                doc = office.load(os.path.join(PROGRAM, name), as_template=True)
+                try:
+                    table = table_at(doc, bookmark)
+                    self.assertTrue(table.RepeatHeadline)
+                    self.assertEqual(table.HeaderRowCount, 2)
+                    self.assertEqual(table.getRows().getCount(), 4)
+                    row3 = [n for n in table.getCellNames() if n[-1] == "3" and not n[-2].isdigit()]
+                    self.assertEqual(len(row3), columns)
+                    self.assertEqual(table.getCellByName("A4").getString(), "合计")
+                    self.assertEqual(table.getCellByName("A1").getString(), "股东名称")
+                    heading = next(p for p in iterate(doc.Text.createEnumeration())
+                                   if p.supportsService("com.sun.star.text.Paragraph") and p.getString() == "附件1")
+                    style = doc.StyleFamilies.getByName("PageStyles").getByName(heading.PageDescName)
+                    self.assertTrue(style.IsLandscape)
+                finally:
+                    doc.close(True)
 
     def test_document_list_covers_every_type(self):
         doc = office.load(os.path.join(PROGRAM, "需提供资料清单.dot"), as_template=True)
@@ -648,7 +679,7 @@ class SampleEngagementTest(unittest.TestCase):
                             cursor.goRight(2, True)
                             self.assertNotEqual(cursor.getString().strip(), "", step[0])
                         if template == "资本公积增资.dot":
-                            table = doc.TextTables.getByIndex(0)
+                            table = table_at(doc, "zzb")
                             self.assertEqual(table.getCellByName("B2").getString(), "3,200,000.00")
                             self.assertEqual(table.getCellByName("C6").getString(), "5,000,000.00")
                     finally:

@@ -90,7 +90,7 @@ QString OfficeFiles::writeRichTextWorkbook(const QString& fileName, const QStrin
 }
 
 QString OfficeFiles::writeDocument(const QString& fileName, const QStringList& paragraphs, int tableRows,
-                                   int tableColumns) const {
+                                   int tableColumns, const QString& tableBookmark) const {
     QString body;
     for (const QString& paragraph : paragraphs)
         body += paragraphXml(paragraph);
@@ -100,11 +100,16 @@ QString OfficeFiles::writeDocument(const QString& fileName, const QStringList& p
                     .arg(tableColumns);
         for (int row = 1; row <= tableRows; ++row) {
             body += QStringLiteral("<table:table-row>");
-            for (int column = 1; column <= tableColumns; ++column)
-                body += QStringLiteral("<table:table-cell office:value-type=\"string\"><text:p>r%1c%2</text:p>"
+            for (int column = 1; column <= tableColumns; ++column) {
+                const QString bookmark = row == 1 && column == 1 && !tableBookmark.isEmpty()
+                                             ? QStringLiteral("<text:bookmark text:name=\"%1\"/>").arg(tableBookmark)
+                                             : QString();
+                body += QStringLiteral("<table:table-cell office:value-type=\"string\"><text:p>%3r%1c%2</text:p>"
                                        "</table:table-cell>")
                             .arg(row)
-                            .arg(column);
+                            .arg(column)
+                            .arg(bookmark);
+            }
             body += QStringLiteral("</table:table-row>");
         }
         body += QStringLiteral("</table:table><text:p/>");

@@ -20,9 +20,10 @@ public:
     // with a digit or a bracket in another font.
     QString writeRichTextWorkbook(const QString& fileName, const QString& sheetName, const QStringList& runs) const;
     // A text document from body paragraphs, where "{name}" marks a point bookmark, followed by
-    // a table of the given size whose cells read "r<row>c<column>".
+    // a table of the given size whose cells read "r<row>c<column>"; a table bookmark stands in
+    // front of the text of its first cell.
     QString writeDocument(const QString& fileName, const QStringList& paragraphs, int tableRows = 0,
-                          int tableColumns = 0) const;
+                          int tableColumns = 0, const QString& tableBookmark = {}) const;
 
 private:
     QTemporaryDir m_folder;

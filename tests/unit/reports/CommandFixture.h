@@ -46,8 +46,10 @@ struct CommandFixture {
         FakeSheet* found = workbook().find(name);
         return found ? *found : workbook().addSheet(name);
     }
-    void addTemplate(const QString& file, const QString& markedText, std::vector<std::vector<QString>> table = {}) {
-        backend.documentTemplates[env.programFile(file)] = FakeDocument::fromMarkedText(markedText, std::move(table));
+    void addTemplate(const QString& file, const QString& markedText, FakeDocument::Table table = {},
+                     std::map<QString, FakeDocument::Table> tables = {}) {
+        backend.documentTemplates[env.programFile(file)] =
+            FakeDocument::fromMarkedText(markedText, std::move(table), std::move(tables));
     }
     FakeWordProcessor* wordProcessor() { return backend.lastWord(); }
     bool formulaWrittenAnywhere() const {

@@ -259,26 +259,30 @@ struct ReserveFixture : CommandFixture {
     }
 };
 
+// The figures go to the table that holds the bookmark zzb, not to the document's first table
+// (attachment 1's detail table stands before it).
 TEST(ReserveIncreaseReport, FillsTheFigureTableColumnByColumnAndEndsAtIndex1) {
     ReserveFixture fixture;
-    std::vector<std::vector<QString>> table(6, std::vector<QString>(5, QStringLiteral("模板")));
-    fixture.addTemplate("资本公积增资.dot", "{gd}|{gd3}|{cz1}|{index_1}", table);
+    const FakeDocument::Table table(6, std::vector<QString>(5, QStringLiteral("模板")));
+    fixture.addTemplate("资本公积增资.dot", "{gd}|{gd3}|{cz1}|{index_1}", table, {{"zzb", table}});
     quvena::testing::runReport(fixture.env, "reserve-increase");
     FakeWordProcessor& word = *fixture.wordProcessor();
     EXPECT_EQ(word.document.text, "甲、乙|甲、乙| 甲句。\n 乙句。\n|");
-    EXPECT_EQ(word.firstTableCellText(2, 2), "1,234.50");
-    EXPECT_EQ(word.firstTableCellText(2, 3), "0.00");
-    EXPECT_EQ(word.firstTableCellText(2, 4), "-5.00");
-    EXPECT_EQ(word.firstTableCellText(2, 5), "模板"); // an error value is skipped
-    EXPECT_EQ(word.firstTableCellText(6, 5), "1,220.00");
-    EXPECT_EQ(word.firstTableCellText(1, 1), "模板");
-    EXPECT_EQ(word.firstTableCellText(3, 1), "模板");
+    const auto figures = word.tableTexts("zzb");
+    EXPECT_EQ(figures[1][1], "1,234.50");
+    EXPECT_EQ(figures[1][2], "0.00");
+    EXPECT_EQ(figures[1][3], "-5.00");
+    EXPECT_EQ(figures[1][4], "模板"); // an error value is skipped
+    EXPECT_EQ(figures[5][4], "1,220.00");
+    EXPECT_EQ(figures[0][0], "模板");
+    EXPECT_EQ(figures[2][0], "模板");
+    EXPECT_EQ(word.firstTableCellText(2, 2), "模板");
 
     QStringList order;
     int lastGoTo = -1;
     for (int i = 0; i < word.calls.size(); ++i) {
-        if (word.calls[i].startsWith("setFirstTableCellText"))
-            order << word.calls[i].section(u' ', 1, 1);
+        if (word.calls[i].startsWith("setTableTexts zzb"))
+            order << word.calls[i].section(u' ', 2, 2);
         if (word.calls[i].startsWith("goToBookmark"))
             lastGoTo = i;
     }
@@ -291,11 +295,11 @@ TEST(ReserveIncreaseReport, FillsTheFigureTableColumnByColumnAndEndsAtIndex1) {
 
 TEST(ReserveIncreaseReport, ASmallerTableTakesWhatFits) {
     ReserveFixture fixture;
-    std::vector<std::vector<QString>> table(4, std::vector<QString>(5, QStringLiteral("模板")));
-    fixture.addTemplate("资本公积增资.dot", "{gd}", table);
+    fixture.addTemplate("资本公积增资.dot", "{gd}", {}, {{"zzb", FakeDocument::Table(4, std::vector<QString>(5))}});
     quvena::testing::runReport(fixture.env, "reserve-increase");
-    EXPECT_EQ(fixture.wordProcessor()->firstTableCellText(4, 5), "1,020.00");
-    EXPECT_EQ(fixture.wordProcessor()->firstTableCellText(3, 2), "917.00");
+    const auto figures = fixture.wordProcessor()->tableTexts("zzb");
+    EXPECT_EQ(figures[3][4], "1,020.00");
+    EXPECT_EQ(figures[2][1], "917.00");
 }
 
 } // namespace
