@@ -69,10 +69,15 @@ const QStringList kTemplateExtensions{QStringLiteral("xlt"),  QStringLiteral("xl
                                       QStringLiteral("dotm"), QStringLiteral("ott")};
 
 uno::Reference<awt::XWindow> containerWindow(const uno::Reference<frame::XModel>& xModel) {
+    // The frame is asked once: a document that closes meanwhile (another program's, say) can lose
+    // it between two calls.
     const uno::Reference<frame::XController> xController = xModel->getCurrentController();
-    if (!xController.is() || !xController->getFrame().is())
+    if (!xController.is())
         return {};
-    return xController->getFrame()->getContainerWindow();
+    const uno::Reference<frame::XFrame> xFrame = xController->getFrame();
+    if (!xFrame.is())
+        return {};
+    return xFrame->getContainerWindow();
 }
 
 } // namespace
