@@ -22,6 +22,7 @@
 #include <QJsonObject>
 
 #include <array>
+#include <optional>
 
 namespace quvena::cli {
 namespace {
@@ -38,6 +39,25 @@ void printFindings(CommandCall& call, const QString& heading, const office::Find
     call.errors().flush();
 }
 
+// The exit status for a workbook named on the command line that is no readable file, if it is not.
+std::optional<int> refuseUnreadableWorkbook(CommandCall& call, const QString& path) {
+    const QFileInfo workbook(path);
+    if (workbook.isFile() && workbook.isReadable())
+        return std::nullopt;
+    return call.fail(QStringLiteral("找不到工作簿或无法读取：%1").arg(path));
+}
+
+// Opens a copy of the workbook: the file itself is never changed or saved. The exit status if it
+// cannot be opened.
+std::optional<int> openWorkbookCopy(CommandCall& call, office::Environment& env, const QString& path) {
+    try {
+        env.excel.app().openWorkbookCopy(QFileInfo(path).absoluteFilePath());
+        return std::nullopt;
+    } catch (const office::OfficeError& error) {
+        return call.fail(QStringLiteral("无法打开工作簿 %1：%2").arg(path, error.message()));
+    }
+}
+
 int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
     const reports::ReportDescription* report = reports::findReport(arguments.positional[0]);
     if (!report)
@@ -46,21 +66,16 @@ int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
             kUsageError);
     if (auto refused = call.checkOutput(arguments))
         return *refused;
-    const QFileInfo workbook(arguments.positional[1]);
-    if (!workbook.isFile() || !workbook.isReadable())
-        return call.fail(QStringLiteral("找不到工作簿或无法读取：%1").arg(arguments.positional[1]));
+    if (auto unreadable = refuseUnreadableWorkbook(call, arguments.positional[1]))
+        return *unreadable;
     office::Environment* env = call.environment();
     if (!env)
         return kNothingMade;
     // The whole call works on the copy it opens, whatever else the office has in front (the
     // user's own workbooks, other calls of the command line on the same office).
     const office::WorkbookBinding binding(env->excel);
-    try {
-        // A copy: the file itself is never changed or saved.
-        env->excel.app().openWorkbookCopy(workbook.absoluteFilePath());
-    } catch (const office::OfficeError& error) {
-        return call.fail(QStringLiteral("无法打开工作簿 %1：%2").arg(arguments.positional[1], error.message()));
-    }
+    if (auto failed = openWorkbookCopy(call, *env, arguments.positional[1]))
+        return *failed;
     // The data check of the menu runs before a verification report here as well; nobody is
     // there to answer its question, so its findings are printed and the report goes on.
     // A workbook laid out for another type is the report's guards' to refuse.
@@ -107,19 +122,15 @@ QJsonObject checkJson(const QString& workbook, const checks::CheckResult& result
 }
 
 int runCheck(CommandCall& call, const ParsedCommandLine& arguments) {
-    const QFileInfo workbook(arguments.positional[0]);
-    if (!workbook.isFile() || !workbook.isReadable())
-        return call.fail(QStringLiteral("找不到工作簿或无法读取：%1").arg(arguments.positional[0]));
+    if (auto unreadable = refuseUnreadableWorkbook(call, arguments.positional[0]))
+        return *unreadable;
     office::Environment* env = call.environment();
     if (!env)
         return kNothingMade;
     const office::WorkbookBinding binding(env->excel);
-    try {
-        // A copy: the file itself is never changed or saved, and the check writes nothing.
-        env->excel.app().openWorkbookCopy(workbook.absoluteFilePath());
-    } catch (const office::OfficeError& error) {
-        return call.fail(QStringLiteral("无法打开工作簿 %1：%2").arg(arguments.positional[0], error.message()));
-    }
+    // The check writes nothing, not even to the copy.
+    if (auto failed = openWorkbookCopy(call, *env, arguments.positional[0]))
+        return *failed;
     const checks::CheckResult result = checks::checkActiveWorkbook(*env);
     // The copy was only read from.
     office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
@@ -127,7 +138,7 @@ int runCheck(CommandCall& call, const ParsedCommandLine& arguments) {
         return call.fail(kNotAProjectWorkbook + QStringLiteral("未检查。"));
     if (arguments.isSet(QStringLiteral("json")))
         call.output() << QString::fromUtf8(
-            QJsonDocument(checkJson(workbook.absoluteFilePath(), result)).toJson(QJsonDocument::Indented));
+            QJsonDocument(checkJson(QFileInfo(arguments.positional[0]).absoluteFilePath(), result)).toJson(QJsonDocument::Indented));
     else if (result.findings.empty())
         call.output() << QStringLiteral("未发现问题。\n");
     else
