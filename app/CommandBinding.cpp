@@ -2,9 +2,9 @@
 
 #include "app/ShellCommands.h"
 #include "checks/CheckCommands.h"
+#include "formulas/FormulaEngine.h"
 #include "ports/DialogHost.h"
 #include "ports/Environment.h"
-#include "formulas/FormulaEngine.h"
 #include "reports/ReportDescription.h"
 #include "reports/ReportEngine.h"
 #include "tools/ProjectFiles.h"

@@ -11,8 +11,7 @@
 namespace quvena::app {
 
 ProgressNoticeWindow::ProgressNoticeWindow(QWidget* parent)
-    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                          Qt::WindowDoesNotAcceptFocus),
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       m_label(new QLabel(this)) {
     setObjectName(QStringLiteral("ProgressNotice"));
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -3,30 +3,29 @@
 #include "app/BusyCursor.h"
 #include "app/CommandBinding.h"
 #include "app/ToolbarIcons.h"
-#include "app/WindowPlace.h"
 #include "app/WidgetDialogHost.h"
-#include "ports/Environment.h"
-#include "ports/FailureRules.h"
-#include "office/Spreadsheet.h"
+#include "app/WindowPlace.h"
 #include "office/OfficeBackend.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
-#include "office/WordProcessor.h"
 #include "office/UndoStep.h"
-#include "ports/UserMessages.h"
+#include "office/WordProcessor.h"
 #include "office/WordSession.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
+#include "ports/UserMessages.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDir>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
@@ -47,8 +46,7 @@ constexpr QSize kClientSize{2985 / 15, 450 / 15};
 // A small tool window that floats above the office. It has no maximize button: its size is
 // fixed, and the title needs the room in the window manager's title bar.
 constexpr Qt::WindowFlags kWindowFlags = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                                         Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                                         Qt::WindowCloseButtonHint;
+                                         Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 const QString kExitQuestion = QStringLiteral("是否退出Quvena验资系统？");
 const QString kExitTitle = QStringLiteral("退出");

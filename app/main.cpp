@@ -5,19 +5,19 @@
 #include "app/ToolWindow.h"
 #include "app/WidgetDialogHost.h"
 #include "cli/uno/CommandLine.h"
-#include "ports/Environment.h"
 #include "office/OfficeBackend.h"
 #include "office/ProgramFolders.h"
 #include "office/Settings.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordSession.h"
+#include "ports/Environment.h"
 #include "types/VerificationType.h"
 
 #include "office/uno/UnoOffice.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSessionManager>
 #include <QStringList>
 #include <QTimer>
@@ -56,7 +56,8 @@ int runToolWindow(int argc, char** argv) {
     // Without its workbook template (a program file copied alone) the program says where it
     // looked and ends, instead of opening its windows over no workbook.
     if (!QFileInfo::exists(env.templateFile(types::kWorkbookTemplate))) {
-        messages.ask(env.missingTemplateText(types::kWorkbookTemplate) + QStringLiteral("。\n请重新安装Quvena验资系统。"),
+        messages.ask(env.missingTemplateText(types::kWorkbookTemplate) +
+                         QStringLiteral("。\n请重新安装Quvena验资系统。"),
                      QStringLiteral("Quvena验资系统"), office::MessageIcon::Exclamation, office::MessageButtons::Ok);
         return 1;
     }

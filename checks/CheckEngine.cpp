@@ -4,10 +4,10 @@
 #include "checks/Figures.h"
 #include "checks/Rule.h"
 #include "checks/WorkbookReader.h"
-#include "ports/Environment.h"
-#include "ports/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 #include "types/VerificationType.h"
 
 namespace quvena::checks {

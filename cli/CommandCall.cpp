@@ -5,12 +5,12 @@
 #include "cli/CommandLineParser.h"
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
-#include "ports/FailureRules.h"
 #include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
 #include "office/Settings.h"
 #include "office/Spreadsheet.h"
 #include "office/WordProcessor.h"
+#include "ports/FailureRules.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -122,8 +122,7 @@ int CommandCall::storeDocument(office::Environment& env, const ParsedCommandLine
             return fail(env.missingTemplateText(templateFile) + QStringLiteral("；未生成文档。"));
         return fail(QStringLiteral("未生成文档。"));
     }
-    const int status =
-        storeOutput(arguments, [&](const QString& path) { env.word.app().storeActiveDocumentAs(path); });
+    const int status = storeOutput(arguments, [&](const QString& path) { env.word.app().storeActiveDocumentAs(path); });
     // Stored, the document leaves the office it was made in: the user's office keeps only the
     // user's own windows. One that could not be stored stays open there, to be saved by hand.
     if (status == kDocumentMade)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "cli/PrintingMessages.h"
-#include "ports/DialogHost.h"
-#include "ports/Environment.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordSession.h"
+#include "ports/DialogHost.h"
+#include "ports/Environment.h"
 
 #include <QString>
 #include <QStringList>

@@ -138,7 +138,8 @@ int runCheck(CommandCall& call, const ParsedCommandLine& arguments) {
         return call.fail(kNotAProjectWorkbook + QStringLiteral("未检查。"));
     if (arguments.isSet(QStringLiteral("json")))
         call.output() << QString::fromUtf8(
-            QJsonDocument(checkJson(QFileInfo(arguments.positional[0]).absoluteFilePath(), result)).toJson(QJsonDocument::Indented));
+            QJsonDocument(checkJson(QFileInfo(arguments.positional[0]).absoluteFilePath(), result))
+                .toJson(QJsonDocument::Indented));
     else if (result.findings.empty())
         call.output() << QStringLiteral("未发现问题。\n");
     else
@@ -202,9 +203,10 @@ int runNew(CommandCall& call, const ParsedCommandLine& arguments) {
     // The new workbook lives in the file stored, not in the office: it is closed either way.
     const QString lost = CommandCall::lostOfficeReason(*env);
     const int status =
-        laidOut    ? call.storeOutput(arguments, [&](const QString& path) { env->excel.app().storeActiveWorkbookAs(path); })
+        laidOut
+            ? call.storeOutput(arguments, [&](const QString& path) { env->excel.app().storeActiveWorkbookAs(path); })
         : !lost.isEmpty() ? call.fail(lost + QStringLiteral("未生成工作簿。"))
-                   : call.fail(QStringLiteral("无法按“%1”类型布置新工作簿").arg(listText));
+                          : call.fail(QStringLiteral("无法按“%1”类型布置新工作簿").arg(listText));
     office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
     return status;
 }

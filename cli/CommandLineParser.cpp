@@ -80,7 +80,8 @@ QString synopsis(const CommandDeclaration& command, bool withOptional) {
     for (const CommandOption& used : command.options) {
         const OptionDeclaration* option = findOption(used.longName, false);
         if (used.required) {
-            words << (option->shortName.isEmpty() ? QStringLiteral("--") + option->longName : QStringLiteral("-") + option->shortName);
+            words << (option->shortName.isEmpty() ? QStringLiteral("--") + option->longName
+                                                  : QStringLiteral("-") + option->shortName);
             if (!used.synopsisValue.isEmpty())
                 words << used.synopsisValue;
         } else if (withOptional) {

@@ -37,7 +37,8 @@ QString usageText() {
         if (command.outputExtensions.isEmpty())
             text += QStringLiteral("      %1。\n").arg(command.description);
         else
-            text += QStringLiteral("      %1（%2）。\n").arg(command.description, extensionList(command.outputExtensions));
+            text +=
+                QStringLiteral("      %1（%2）。\n").arg(command.description, extensionList(command.outputExtensions));
     }
     text += QStringLiteral("  %1显示本说明\n").arg(padded(QStringLiteral("quvena --help"), 41));
     text += QStringLiteral("  %1显示版本\n").arg(padded(QStringLiteral("quvena --version"), 41));
@@ -56,19 +57,20 @@ QString usageText() {
     text += QStringLiteral("\n验资类型（类型窗口中的名称，或其英文别名）：\n");
     for (const types::VerificationType& type : types::verificationTypes())
         text += QStringLiteral("  %1  %2\n").arg(padded(type.listText, 26), type.alias);
-    text += QStringLiteral("\n"
-                           "说明：\n"
-                           "  有正在运行的办公软件时连接它，否则为本次调用临时启动一个无界面的办公软件，结束后关闭。\n"
-                           "  连接的是用户的办公软件时，命令打开的工作簿副本和生成的文档在输出保存后关闭，用户自己的窗口不受影响；\n"
-                           "  未能保存的文档留在其中，可手工保存。\n"
-                           "  工作簿以副本打开，原文件不会被修改或保存；执行的正是菜单中的同一过程。\n"
-                           "  提示信息输出到标准错误；生成的文件路径输出到标准输出。\n"
-                           "  输出先写入同一文件夹中的临时文件，完成后再改名，失败时不留下半成品。\n"
-                           "\n"
-                           "  report 先在标准错误中列出检查数据的结果，生成后列出报告遗漏的内容（未替换的占位符、未写入的股东）。\n"
-                           "\n"
-                           "退出状态：0 已生成文件（check：未发现错误）；1 未生成文件（被拒绝、出错或工作簿不符合要求）；\n"
-                           "  2 用法错误；3 已生成文件但报告不完整（遗漏见标准错误）；4 check 发现错误。\n");
+    text += QStringLiteral(
+        "\n"
+        "说明：\n"
+        "  有正在运行的办公软件时连接它，否则为本次调用临时启动一个无界面的办公软件，结束后关闭。\n"
+        "  连接的是用户的办公软件时，命令打开的工作簿副本和生成的文档在输出保存后关闭，用户自己的窗口不受影响；\n"
+        "  未能保存的文档留在其中，可手工保存。\n"
+        "  工作簿以副本打开，原文件不会被修改或保存；执行的正是菜单中的同一过程。\n"
+        "  提示信息输出到标准错误；生成的文件路径输出到标准输出。\n"
+        "  输出先写入同一文件夹中的临时文件，完成后再改名，失败时不留下半成品。\n"
+        "\n"
+        "  report 先在标准错误中列出检查数据的结果，生成后列出报告遗漏的内容（未替换的占位符、未写入的股东）。\n"
+        "\n"
+        "退出状态：0 已生成文件（check：未发现错误）；1 未生成文件（被拒绝、出错或工作簿不符合要求）；\n"
+        "  2 用法错误；3 已生成文件但报告不完整（遗漏见标准错误）；4 check 发现错误。\n");
     return text;
 }
 

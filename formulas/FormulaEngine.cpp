@@ -2,10 +2,10 @@
 
 #include "formulas/FormulaWriterDescription.h"
 #include "office/CellValue.h"
-#include "ports/Environment.h"
-#include "ports/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 
 #include <optional>
 #include <vector>

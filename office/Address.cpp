@@ -80,6 +80,8 @@ QString columnLetters(int column) {
     return letters;
 }
 
-QString cellAddressText(int row, int column) { return columnLetters(column) + QString::number(row); }
+QString cellAddressText(int row, int column) {
+    return columnLetters(column) + QString::number(row);
+}
 
 } // namespace quvena::office

@@ -6,9 +6,13 @@
 
 namespace quvena::office {
 
-QString Settings::defaultProtectionPassword() { return QStringLiteral("tavu"); }
+QString Settings::defaultProtectionPassword() {
+    return QStringLiteral("tavu");
+}
 
-QString Settings::defaultProjectMarkerText() { return QStringLiteral("Quvena验资项目工作簿"); }
+QString Settings::defaultProjectMarkerText() {
+    return QStringLiteral("Quvena验资项目工作簿");
+}
 
 QString Settings::settingsFilePath() {
     const QString fromEnvironment = qEnvironmentVariable("QUVENA_SETTINGS");

@@ -22,7 +22,8 @@ QStringList Environment::templateSearchFolders() const {
 }
 
 QString Environment::missingTemplateText(const QString& fileName) const {
-    return QStringLiteral("找不到模板文件“%1”，已查找：%2").arg(fileName, templateSearchFolders().join(QStringLiteral("、")));
+    return QStringLiteral("找不到模板文件“%1”，已查找：%2")
+        .arg(fileName, templateSearchFolders().join(QStringLiteral("、")));
 }
 
 } // namespace quvena::office

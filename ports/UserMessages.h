@@ -13,8 +13,7 @@ enum class MessageAnswer { Ok, Cancel, Yes, No };
 class UserMessages {
 public:
     virtual ~UserMessages() = default;
-    virtual MessageAnswer ask(const QString& text, const QString& title, MessageIcon icon,
-                              MessageButtons buttons) = 0;
+    virtual MessageAnswer ask(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons) = 0;
 
     // A notice of how far a long command has come ("正在生成设立报告… 第 23/50 名股东"), shown
     // without waiting until endProgress() or the next notice. Front ends without one ignore it.
@@ -30,7 +29,9 @@ public:
 // Shows progress for its lifetime: the notice goes when the command ends, however it ends.
 class ProgressNotice {
 public:
-    ProgressNotice(UserMessages& messages, const QString& text) : m_messages(messages) { m_messages.showProgress(text); }
+    ProgressNotice(UserMessages& messages, const QString& text) : m_messages(messages) {
+        m_messages.showProgress(text);
+    }
     ~ProgressNotice() { m_messages.endProgress(); }
     ProgressNotice(const ProgressNotice&) = delete;
     ProgressNotice& operator=(const ProgressNotice&) = delete;

@@ -1,10 +1,10 @@
 #include "reports/DetailTableStep.h"
 
 #include "office/CellValue.h"
-#include "ports/Environment.h"
-#include "ports/FailureRules.h"
 #include "office/WordProcessor.h"
 #include "office/WordSession.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 #include "reports/CellReader.h"
 #include "reports/ReportDescription.h"
 
@@ -41,8 +41,10 @@ void fillDetailTable(office::Environment& env, const QString& textSheet, const D
     if (!shareholders.empty())
         office::skipOnFailure([&] { env.word.app().setTableTexts(table.bookmark, firstBodyRow, 1, shareholders); });
     const int totalsRow = firstBodyRow + std::max(int(shareholders.size()), 1);
-    office::skipOnFailure(
-        [&] { env.word.app().setTableTexts(table.bookmark, totalsRow, 1, {blockRow(cells, textSheet, table, table.totalsRow)}); });
+    office::skipOnFailure([&] {
+        env.word.app().setTableTexts(table.bookmark, totalsRow, 1,
+                                     {blockRow(cells, textSheet, table, table.totalsRow)});
+    });
 }
 
 } // namespace quvena::reports

@@ -1,10 +1,10 @@
 #include "reports/ReportExtraSteps.h"
 
+#include "office/WordProcessor.h"
+#include "office/WordSession.h"
 #include "ports/DialogHost.h"
 #include "ports/Environment.h"
 #include "ports/FailureRules.h"
-#include "office/WordProcessor.h"
-#include "office/WordSession.h"
 #include "reports/CellReader.h"
 #include "reports/FigureFormat.h"
 #include "types/VerificationType.h"

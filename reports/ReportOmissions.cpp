@@ -2,13 +2,13 @@
 
 #include "formulas/FormulaWriterDescription.h"
 #include "office/CellValue.h"
-#include "ports/Environment.h"
-#include "ports/FailureRules.h"
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordProcessor.h"
 #include "office/WordSession.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 #include "reports/ReportDescription.h"
 #include "types/VerificationType.h"
 

@@ -12,6 +12,7 @@ packages=(
     python3-xlrd python3-msoffcrypto-tool
     libreoffice-l10n-zh-cn
     dpkg-dev file librsvg2-bin desktop-file-utils appstream
+    clang-format git
 )
 
 missing=()

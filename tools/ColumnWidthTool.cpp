@@ -1,13 +1,13 @@
 #include "tools/ColumnWidthTool.h"
 
 #include "office/CellValue.h"
-#include "ports/Environment.h"
-#include "ports/FailureRules.h"
 #include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
-#include "office/UndoStep.h"
 #include "office/SpreadsheetSession.h"
+#include "office/UndoStep.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 #include "ports/UserMessages.h"
 
 namespace quvena::tools {

@@ -2,10 +2,10 @@
 
 #include "tools/SheetIndex.h"
 
-#include "ports/Environment.h"
-#include "ports/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 
 namespace quvena::tools {
 

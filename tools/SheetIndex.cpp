@@ -1,10 +1,10 @@
 #include "tools/SheetIndex.h"
 
 #include "office/CellValue.h"
-#include "ports/Environment.h"
-#include "ports/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 
 namespace quvena::tools {
 

@@ -2,11 +2,11 @@
 
 #include "office/Address.h"
 #include "office/CellValue.h"
-#include "ports/Environment.h"
-#include "ports/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 #include "office/UndoStep.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 
 namespace quvena::tools {
 

@@ -4,11 +4,11 @@
 
 #include "office/Address.h"
 #include "office/CellValue.h"
+#include "office/Spreadsheet.h"
+#include "office/SpreadsheetSession.h"
 #include "ports/DialogHost.h"
 #include "ports/Environment.h"
 #include "ports/FailureRules.h"
-#include "office/Spreadsheet.h"
-#include "office/SpreadsheetSession.h"
 #include "ports/UserMessages.h"
 
 #include <optional>

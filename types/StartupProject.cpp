@@ -1,10 +1,10 @@
 #include "types/StartupProject.h"
 
-#include "ports/Environment.h"
-#include "ports/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 #include "office/UndoStep.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 #include "types/TypeLayout.h"
 #include "types/VerificationType.h"
 

@@ -1,9 +1,9 @@
 #include "types/TypeLayout.h"
 
-#include "ports/Environment.h"
-#include "ports/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 #include "ports/UserMessages.h"
 #include "types/VerificationType.h"
 

@@ -1,9 +1,9 @@
 #include "types/VerificationTypeCommands.h"
 
-#include "ports/DialogHost.h"
-#include "ports/Environment.h"
 #include "office/SpreadsheetSession.h"
 #include "office/UndoStep.h"
+#include "ports/DialogHost.h"
+#include "ports/Environment.h"
 #include "ports/UserMessages.h"
 #include "types/TypeLayout.h"
 

@@ -13,14 +13,14 @@
 #include "TestDoubles.h"
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
-#include "ports/DialogHost.h"
-#include "ports/Environment.h"
 #include "office/OfficeBackend.h"
 #include "office/Settings.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
-#include "ports/UserMessages.h"
 #include "office/WordSession.h"
+#include "ports/DialogHost.h"
+#include "ports/Environment.h"
+#include "ports/UserMessages.h"
 
 #include <QDir>
 #include <QFile>

@@ -50,7 +50,8 @@ void prepareFormulaResultsForStore(const uno::Reference<frame::XModel>& xModel, 
         xModel->lockControllers();
         try {
             for (sal_Int32 index = 0; index < xSheets->getCount(); ++index)
-                reenterTextFormulas(uno::Reference<table::XCellRange>(xSheets->getByIndex(index), uno::UNO_QUERY_THROW));
+                reenterTextFormulas(
+                    uno::Reference<table::XCellRange>(xSheets->getByIndex(index), uno::UNO_QUERY_THROW));
         } catch (...) {
             xModel->unlockControllers();
             throw;

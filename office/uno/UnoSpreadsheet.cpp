@@ -430,9 +430,7 @@ CellValue UnoSpreadsheet::cellValue(const QString& sheet, int row, int column) {
 }
 
 std::vector<CellValue> UnoSpreadsheet::columnValues(const QString& sheet, int column, int firstRow, int lastRow) {
-    return run([&] {
-        return readColumn(findSheet(sheet), column, firstRow, lastRow);
-    });
+    return run([&] { return readColumn(findSheet(sheet), column, firstRow, lastRow); });
 }
 
 void UnoSpreadsheet::setCellValue(const QString& sheet, const QString& address, const QString& text) {

@@ -42,7 +42,8 @@ std::vector<uno::Reference<text::XTextCursor>> richTextCursors(const uno::Refere
 
 void colourTextRuns(const uno::Reference<table::XCellRange>& xRange, sal_Int32 color) {
     for (const auto& xCursor : richTextCursors(xRange, std::size_t(-1)))
-        uno::Reference<beans::XPropertySet>(xCursor, uno::UNO_QUERY_THROW)->setPropertyValue("CharColor", uno::Any(color));
+        uno::Reference<beans::XPropertySet>(xCursor, uno::UNO_QUERY_THROW)
+            ->setPropertyValue("CharColor", uno::Any(color));
 }
 
 // Each run reads its own colour or, where it has none of its own, the cell's.
@@ -54,12 +55,13 @@ std::optional<sal_Int32> textRunsColour(const uno::Reference<table::XCellRange>&
     const uno::Reference<container::XEnumerationAccess> xText(cursors.front()->getText(), uno::UNO_QUERY_THROW);
     const auto xParagraphs = xText->createEnumeration();
     while (xParagraphs->hasMoreElements()) {
-        const uno::Reference<container::XEnumerationAccess> xParagraph(xParagraphs->nextElement(), uno::UNO_QUERY_THROW);
+        const uno::Reference<container::XEnumerationAccess> xParagraph(xParagraphs->nextElement(),
+                                                                       uno::UNO_QUERY_THROW);
         const auto xRuns = xParagraph->createEnumeration();
         while (xRuns->hasMoreElements()) {
             sal_Int32 runColour = -1;
             uno::Reference<beans::XPropertySet>(xRuns->nextElement(), uno::UNO_QUERY_THROW)
-                    ->getPropertyValue("CharColor") >>= runColour;
+                ->getPropertyValue("CharColor") >>= runColour;
             if (colour && *colour != runColour)
                 throw OfficeError(QStringLiteral("the text runs of the cell have different colours"));
             colour = runColour;

@@ -6,10 +6,10 @@
 #include <QRegularExpression>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/table/XTableRows.hpp>
 #include <com/sun/star/text/XTextTable.hpp>
-#include <com/sun/star/sheet/XCellRangeData.hpp>
 
 #include <map>
 
@@ -80,7 +80,8 @@ std::vector<QStringList> UnoWordProcessor::tableTexts(const QString& bookmark) {
             if (!match.hasMatch())
                 continue;
             const auto xCell = xTable->getCellByName(name);
-            rows[match.captured(2).toInt()] << toQString(uno::Reference<text::XText>(xCell, uno::UNO_QUERY_THROW)->getString());
+            rows[match.captured(2).toInt()]
+                << toQString(uno::Reference<text::XText>(xCell, uno::UNO_QUERY_THROW)->getString());
         }
         std::vector<QStringList> result;
         for (auto& [number, cells] : rows)

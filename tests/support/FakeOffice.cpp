@@ -42,7 +42,9 @@ FakeCell& FakeSheet::cell(const QString& address) {
     return cells[{at.row, at.column}];
 }
 
-void FakeSheet::put(const QString& address, const CellValue& value) { cell(address).value = value; }
+void FakeSheet::put(const QString& address, const CellValue& value) {
+    cell(address).value = value;
+}
 
 FakeSheet& FakeWorkbook::addSheet(const QString& name) {
     FakeSheet sheet;
@@ -163,14 +165,18 @@ bool FakeSpreadsheet::hasActiveWorkbook() {
     const int index = commandWorkbookIndex();
     return index >= 0 && index < int(workbooks.size());
 }
-int FakeSpreadsheet::workbookCount() { return int(workbooks.size()); }
+int FakeSpreadsheet::workbookCount() {
+    return int(workbooks.size());
+}
 
 void FakeSpreadsheet::setVisible(bool value) {
     enter(QStringLiteral("setVisible"), {}, value ? QStringLiteral("true") : QStringLiteral("false"));
     visible = value;
 }
 
-bool FakeSpreadsheet::isVisible() { return visible; }
+bool FakeSpreadsheet::isVisible() {
+    return visible;
+}
 
 void FakeSpreadsheet::setScreenUpdating(bool enabled) {
     enter(QStringLiteral("setScreenUpdating"), {}, enabled ? QStringLiteral("true") : QStringLiteral("false"));
@@ -304,8 +310,9 @@ CellValue FakeSpreadsheet::cellValue(const QString& sheet, int row, int column) 
 }
 
 std::vector<CellValue> FakeSpreadsheet::columnValues(const QString& sheet, int column, int firstRow, int lastRow) {
-    enter(QStringLiteral("columnValues"), sheet, QStringLiteral("%1:%2").arg(office::cellAddressText(firstRow, column),
-                                                                             office::cellAddressText(lastRow, column)));
+    enter(QStringLiteral("columnValues"), sheet,
+          QStringLiteral("%1:%2").arg(office::cellAddressText(firstRow, column),
+                                      office::cellAddressText(lastRow, column)));
     FakeSheet& target = sheetOrThrow(sheet);
     std::vector<CellValue> values;
     for (int row = firstRow; row <= lastRow; ++row) {
@@ -372,7 +379,8 @@ bool FakeSpreadsheet::columnsHidden(const QString& sheet, const QString& address
 }
 
 void FakeSpreadsheet::setColumnsHidden(const QString& sheet, const QString& address, bool hidden) {
-    enter(QStringLiteral("setColumnsHidden"), sheet, address + (hidden ? QStringLiteral(" true") : QStringLiteral(" false")));
+    enter(QStringLiteral("setColumnsHidden"), sheet,
+          address + (hidden ? QStringLiteral(" true") : QStringLiteral(" false")));
     const auto ranges = office::parseColumnRanges(address);
     if (ranges.empty())
         throw OfficeError(QStringLiteral("not a column address: %1").arg(address));
@@ -649,8 +657,11 @@ void FakeWordProcessor::insertTableRows(const QString& bookmark, int row, int co
 
 void FakeWordProcessor::setTableTexts(const QString& bookmark, int row, int column,
                                       const std::vector<QStringList>& texts) {
-    enter(QStringLiteral("setTableTexts"), QStringLiteral("%1 %2,%3 %4").arg(bookmark).arg(row).arg(column).arg(
-                                               texts.empty() ? QString() : texts.front().join(u'|')));
+    enter(QStringLiteral("setTableTexts"), QStringLiteral("%1 %2,%3 %4")
+                                               .arg(bookmark)
+                                               .arg(row)
+                                               .arg(column)
+                                               .arg(texts.empty() ? QString() : texts.front().join(u'|')));
     FakeDocument::Table& table = tableAt(bookmark);
     for (size_t r = 0; r < texts.size(); ++r)
         for (qsizetype c = 0; c < texts[r].size(); ++c) {

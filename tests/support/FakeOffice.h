@@ -58,7 +58,7 @@ struct FakeWorkbook {
     int selectionLastColumn = 1;
 
     FakeSheet& addSheet(const QString& name);
-    FakeSheet* find(const QString& name); // case-insensitive
+    FakeSheet* find(const QString& name);  // case-insensitive
     FakeSheet& sheet(const QString& name); // asserts that it exists
 };
 
@@ -204,7 +204,7 @@ public:
     std::shared_ptr<FakeSpreadsheet> running; // the user's office; null when none runs
     bool canStart = true;
     int spreadsheetsStarted = 0;
-    QMap<QString, FakeWorkbook> workbookFiles;  // copied into every spreadsheet started or attached
+    QMap<QString, FakeWorkbook> workbookFiles; // copied into every spreadsheet started or attached
     QMap<QString, FakeDocument> documentTemplates;
     std::vector<std::shared_ptr<FakeWordProcessor>> wordInstances;
     std::function<bool(const QString& operation)> wordFailWhen; // given to every word processor started

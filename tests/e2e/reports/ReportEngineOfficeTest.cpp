@@ -4,14 +4,14 @@
 #include "TestOffice.h"
 
 #include "Catalogues.h"
-#include "ports/Environment.h"
-#include "ports/FailureRules.h"
 #include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordProcessor.h"
 #include "office/WordSession.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 #include "reports/ReportExtraSteps.h"
 
 #include "CommandFixture.h"

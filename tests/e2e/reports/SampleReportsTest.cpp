@@ -289,14 +289,23 @@ protected:
         if (alias == QLatin1String("instalment-first"))
             return {QStringLiteral("分期注册资本实收情况表(首次)"), 9, {{2, "I7"}, {10, "I8"}}};
         if (alias == QLatin1String("increase"))
-            return {QStringLiteral("新增注册资本实收情况表2"), 9, {{2, "G7"}, {4, "G9"}, {6, "G8"}, {13, "G30"}, {14, "G31"}}};
+            return {QStringLiteral("新增注册资本实收情况表2"),
+                    9,
+                    {{2, "G7"}, {4, "G9"}, {6, "G8"}, {13, "G30"}, {14, "G31"}}};
         if (alias == QLatin1String("instalment-later"))
-            return {QStringLiteral("累计注册资本实收情况(分期非首次)"), 8, {{2, "K7"}, {6, "K8"}, {8, "K30"}, {9, "K31"}}};
+            return {
+                QStringLiteral("累计注册资本实收情况(分期非首次)"), 8, {{2, "K7"}, {6, "K8"}, {8, "K30"}, {9, "K31"}}};
         if (alias == QLatin1String("reduction"))
-            return {QStringLiteral("减少注册资本实收情况表2"), 9, {{2, "M7"}, {4, "M9"}, {6, "M8"}, {8, "M30"}, {10, "M31"}}};
+            return {QStringLiteral("减少注册资本实收情况表2"),
+                    9,
+                    {{2, "M7"}, {4, "M9"}, {6, "M8"}, {8, "M30"}, {10, "M31"}}};
         if (alias == QLatin1String("instalment-increase"))
-            return {QStringLiteral("分期补足后增加注册资本"), 9, {{2, "Q7"}, {4, "Q9"}, {6, "Q8"}, {8, "Q30"}, {12, "Q33"}}};
-        return {QStringLiteral("资本、盈余、未分配利润增资 (主参表)"), 8, {{2, "O7"}, {4, "O9"}, {6, "O8"}, {11, "O30"}, {12, "O31"}}};
+            return {QStringLiteral("分期补足后增加注册资本"),
+                    9,
+                    {{2, "Q7"}, {4, "Q9"}, {6, "Q8"}, {8, "Q30"}, {12, "Q33"}}};
+        return {QStringLiteral("资本、盈余、未分配利润增资 (主参表)"),
+                8,
+                {{2, "O7"}, {4, "O9"}, {6, "O8"}, {11, "O30"}, {12, "O31"}}};
     }
 };
 
@@ -320,10 +329,10 @@ TEST_P(SampleDetailTables, OneRowPerShareholderAndTotalsThatAgreeWithTheWorkbook
     const QStringList& totals = table.back();
     EXPECT_EQ(totals[0], QStringLiteral("合计"));
     for (const auto& [column, parameter] : expected.totals) {
-        const double wan = office::valueOr([&] { return app->cellValue(QStringLiteral("参数"), parameter); },
-                                           CellValue()).number;
-        EXPECT_EQ(totals[column - 1], reports::formatFigure(wan * 10000)) << "column " << column << " = 参数!"
-                                                                          << parameter.toStdString();
+        const double wan =
+            office::valueOr([&] { return app->cellValue(QStringLiteral("参数"), parameter); }, CellValue()).number;
+        EXPECT_EQ(totals[column - 1], reports::formatFigure(wan * 10000))
+            << "column " << column << " = 参数!" << parameter.toStdString();
     }
     // Shares: a figure with two decimals and a per cent sign; the subscribed shares add up to 100.
     static const QRegularExpression percent(QStringLiteral("^\\d{1,3}\\.\\d\\d%$"));

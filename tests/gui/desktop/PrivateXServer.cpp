@@ -39,8 +39,8 @@ bool PrivateXServer::start() {
     if (m_pid == 0) {
         ::close(fds[0]);
         const std::string fd = std::to_string(fds[1]);
-        ::execl(kXvfb, kXvfb, "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
-                "-noreset", static_cast<char*>(nullptr));
+        ::execl(kXvfb, kXvfb, "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset",
+                static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(fds[1]);

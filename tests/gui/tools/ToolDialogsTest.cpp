@@ -130,7 +130,8 @@ TEST(SheetSelectionDialog, ConfirmOnAForeignWorkbookWritesNothingAndKeepsTheTick
 
 TEST(ToolDialogLists, ShowTheLongestSheetNameWhole) {
     GuiFixture g;
-    g.f.addProjectWorkbook({{"资本、盈余、未分配利润增资（正表）与分期补足后增加注册资本", true}, {"累计注册资本实收情况(分期非首次)", true}});
+    g.f.addProjectWorkbook({{"资本、盈余、未分配利润增资（正表）与分期补足后增加注册资本", true},
+                            {"累计注册资本实收情况(分期非首次)", true}});
     tools::ShowSheetSelection(g.f.env);
     tools::ShowPrintList(g.f.env);
     for (const auto& [form, list] :

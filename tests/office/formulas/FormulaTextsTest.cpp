@@ -4,14 +4,14 @@
 
 #include "FormulaWriters.h"
 #include "TestDoubles.h"
-#include "ports/DialogHost.h"
-#include "ports/Environment.h"
 #include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
-#include "ports/UserMessages.h"
 #include "office/WordSession.h"
+#include "ports/DialogHost.h"
+#include "ports/Environment.h"
+#include "ports/UserMessages.h"
 
 #include <gtest/gtest.h>
 

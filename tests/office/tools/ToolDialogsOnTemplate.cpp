@@ -6,10 +6,10 @@
 
 #include "tools/WorkbookTools.h"
 
-#include "ports/Environment.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordSession.h"
+#include "ports/Environment.h"
 
 #include <QApplication>
 #include <QTimer>

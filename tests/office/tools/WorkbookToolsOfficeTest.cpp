@@ -6,11 +6,11 @@
 #include "tools/WorkbookTools.h"
 
 #include "office/CellValue.h"
-#include "ports/Environment.h"
-#include "ports/FailureRules.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordSession.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -68,11 +68,12 @@ QString OfficeFiles::writeWorkbook(const QString& fileName, const QStringList& s
 }
 
 QString OfficeFiles::writeRichTextWorkbook(const QString& fileName, const QString& sheetName,
-                                          const QStringList& runs) const {
+                                           const QStringList& runs) const {
     QString text;
     for (qsizetype index = 0; index < runs.size(); ++index)
-        text += index % 2 ? QStringLiteral("<text:span text:style-name=\"redRun\">%1</text:span>").arg(escaped(runs[index]))
-                          : escaped(runs[index]);
+        text += index % 2
+                    ? QStringLiteral("<text:span text:style-name=\"redRun\">%1</text:span>").arg(escaped(runs[index]))
+                    : escaped(runs[index]);
     const QString contents =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document %1 "
                        "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "

@@ -132,9 +132,9 @@ TEST_F(SpreadsheetTest, FontColourIndexes) {
 // digits or brackets) turns black as a whole, and back to red.
 TEST_F(SpreadsheetTest, FontColourColoursTheTextRunsOfRichText) {
     const QString sheet = QStringLiteral("参数");
-    app->openWorkbookCopy(files.writeRichTextWorkbook(QStringLiteral("索引.fods"), sheet,
-                                                      {QStringLiteral("分期注册资本实收情况表"), QStringLiteral("("),
-                                                       QStringLiteral("首次"), QStringLiteral(")")}));
+    app->openWorkbookCopy(files.writeRichTextWorkbook(
+        QStringLiteral("索引.fods"), sheet,
+        {QStringLiteral("分期注册资本实收情况表"), QStringLiteral("("), QStringLiteral("首次"), QStringLiteral(")")}));
     EXPECT_EQ(app->fontColorIndex(sheet, QStringLiteral("A1")), 3);
     app->setFontColorIndex(sheet, QStringLiteral("A1"), 1);
     EXPECT_EQ(app->fontColorIndex(sheet, QStringLiteral("A1")), 1);

@@ -157,12 +157,13 @@ TEST_F(WordProcessorTest, TheCellsOfTheFirstTable) {
 // The table is found by a bookmark in one of its cells; the rows grow below a given row and a
 // block of texts goes in with one call.
 TEST_F(WordProcessorTest, TheTableThatHoldsABookmark) {
-    const QString path = files.writeDocument(QStringLiteral("明细表.fodt"), {QStringLiteral("表前{gd}")}, 3, 2,
-                                             QStringLiteral("mxb"));
+    const QString path =
+        files.writeDocument(QStringLiteral("明细表.fodt"), {QStringLiteral("表前{gd}")}, 3, 2, QStringLiteral("mxb"));
     word->addDocument(path);
     word->insertTableRows(QStringLiteral("mxb"), 2, 2);
     word->setTableTexts(QStringLiteral("mxb"), 2, 1,
-                        {{QStringLiteral("甲"), QStringLiteral("1.00")}, {QStringLiteral("乙"), QStringLiteral("2.00")},
+                        {{QStringLiteral("甲"), QStringLiteral("1.00")},
+                         {QStringLiteral("乙"), QStringLiteral("2.00")},
                          {QStringLiteral("丙"), QStringLiteral("3.00")}});
     const auto rows = word->tableTexts(QStringLiteral("mxb"));
     ASSERT_EQ(rows.size(), 5u);
@@ -170,7 +171,7 @@ TEST_F(WordProcessorTest, TheTableThatHoldsABookmark) {
     EXPECT_EQ(rows[1], (QStringList{"甲", "1.00"}));
     EXPECT_EQ(rows[3], (QStringList{"丙", "3.00"}));
     EXPECT_EQ(rows[4], (QStringList{"r3c1", "r3c2"}));
-    EXPECT_THROW(word->insertTableRows(QStringLiteral("gd"), 1, 1), OfficeError);  // outside a table
+    EXPECT_THROW(word->insertTableRows(QStringLiteral("gd"), 1, 1), OfficeError); // outside a table
     EXPECT_THROW(word->tableTexts(QStringLiteral("无此书签")), OfficeError);
     EXPECT_THROW(word->insertTableRows(QStringLiteral("mxb"), 6, 1), OfficeError); // no row 6
     EXPECT_THROW(word->setTableTexts(QStringLiteral("mxb"), 5, 2, {{QStringLiteral("x"), QStringLiteral("y")}}),

@@ -1,5 +1,5 @@
-#include "office/Address.h"
 #include "ports/FailureRules.h"
+#include "office/Address.h"
 
 #include <QStringList>
 
@@ -12,7 +12,10 @@ namespace {
 TEST(FailureRules, SkippedStepsLetTheProcedureGoOn) {
     QStringList done;
     skipOnFailure([&] { done << "one"; });
-    skipOnFailure([&] { throw OfficeError("refused"); done << "never"; });
+    skipOnFailure([&] {
+        throw OfficeError("refused");
+        done << "never";
+    });
     skipOnFailure([&] { done << "three"; });
     EXPECT_EQ(done, QStringList({"one", "three"}));
 }

@@ -1,9 +1,9 @@
-#include "ports/DialogHost.h"
-#include "ports/Environment.h"
 #include "office/ProgramFolders.h"
 #include "office/SpreadsheetSession.h"
-#include "ports/UserMessages.h"
 #include "office/WordSession.h"
+#include "ports/DialogHost.h"
+#include "ports/Environment.h"
+#include "ports/UserMessages.h"
 
 #include "FakeOffice.h"
 
@@ -20,7 +20,9 @@ namespace {
 
 class SilentMessages : public UserMessages {
 public:
-    MessageAnswer ask(const QString&, const QString&, MessageIcon, MessageButtons) override { return MessageAnswer::Ok; }
+    MessageAnswer ask(const QString&, const QString&, MessageIcon, MessageButtons) override {
+        return MessageAnswer::Ok;
+    }
 };
 
 void touch(const QString& path) {
@@ -64,8 +66,8 @@ TEST(TemplateLookup, NamesThatWouldLeaveTheirFolderAreLookedUpNowhere) {
     Folders folders;
     touch(folders.root.path() + QStringLiteral("/用户/quvena/设立.dot"));
     touch(folders.root.path() + QStringLiteral("/share/设立.dot"));
-    for (const QString& name : {u"../设立.dot"_qs, u"sub/设立.dot"_qs, u"..\\设立.dot"_qs, u".."_qs, u"."_qs, u""_qs,
-                               u"/etc/passwd"_qs}) {
+    for (const QString& name :
+         {u"../设立.dot"_qs, u"sub/设立.dot"_qs, u"..\\设立.dot"_qs, u".."_qs, u"."_qs, u""_qs, u"/etc/passwd"_qs}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(folders.env.templateFile(name).isEmpty());
     }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "office/SpreadsheetSession.h"
+#include "office/WordSession.h"
 #include "ports/DialogHost.h"
 #include "ports/Environment.h"
-#include "office/SpreadsheetSession.h"
 #include "ports/UserMessages.h"
-#include "office/WordSession.h"
 
 #include "FakeOffice.h"
 #include "TestDoubles.h"

@@ -61,8 +61,7 @@ TEST(EstablishmentReport, TheProgressNoticeCountsTheShareholders) {
     fixture.addShareholder(10, "乙");
     fixture.sheet("J").putNumber("D11", 0); // no shareholder in this row
     fixture.run("{gd}");
-    EXPECT_EQ(fixture.messages.progress,
-              QStringList({"正在生成设立报告…", "正在生成设立报告… 共 2 名股东", "(end)"}));
+    EXPECT_EQ(fixture.messages.progress, QStringList({"正在生成设立报告…", "正在生成设立报告… 共 2 名股东", "(end)"}));
 }
 
 TEST(EstablishmentReport, TheSecondPlaceholderBlockIsReplacedAfterTheListsWithinItsRows) {

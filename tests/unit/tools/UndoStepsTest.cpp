@@ -33,7 +33,8 @@ TEST(UndoSteps, EachToolChangesTheWorkbookInOneStepNamedAfterIt) {
         ToolsFixture project;
         project.addProjectWorkbook({{"表一", false}});
         c.run(project.env);
-        EXPECT_EQ(project.office().undoSteps, QStringList({QStringLiteral("open ") + c.title, QStringLiteral("close")}));
+        EXPECT_EQ(project.office().undoSteps,
+                  QStringList({QStringLiteral("open ") + c.title, QStringLiteral("close")}));
 
         ToolsFixture foreign;
         foreign.addForeignWorkbook();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ports/DialogHost.h"
-#include "ports/Environment.h"
 #include "office/Settings.h"
 #include "office/SpreadsheetSession.h"
-#include "ports/UserMessages.h"
 #include "office/WordSession.h"
+#include "ports/DialogHost.h"
+#include "ports/Environment.h"
+#include "ports/UserMessages.h"
 #include "types/VerificationType.h"
 
 #include "FakeOffice.h"
