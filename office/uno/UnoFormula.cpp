@@ -42,17 +42,35 @@ bool UnoFormula::belongsTo(const uno::Reference<uno::XInterface>& xDocument) con
     return m_xDocument == xDocument;
 }
 
+// Relative references are held relative to the cell they were parsed for, so one parse serves
+// every cell of a batch.
+uno::Sequence<sheet::FormulaToken> UnoFormula::tokens(const QString& body, const table::CellAddress& at) {
+    if (!m_batchTokens)
+        return m_xParser->parseFormula(toOUString(body), at);
+    auto parsed = m_batchTokens->find(body);
+    if (parsed == m_batchTokens->end())
+        parsed = m_batchTokens->emplace(body, m_xParser->parseFormula(toOUString(body), at)).first;
+    return parsed->second;
+}
+
 void UnoFormula::write(const uno::Reference<table::XCell>& xCell, const QString& formula) {
     const QString body = formula.startsWith(u'=') ? formula.mid(1) : formula;
     const uno::Reference<sheet::XFormulaTokens> xTokens(xCell, uno::UNO_QUERY_THROW);
-    if (!m_batchTokens) {
-        xTokens->setTokens(m_xParser->parseFormula(toOUString(body), addressOf(xCell)));
-        return;
+    xTokens->setTokens(tokens(body, addressOf(xCell)));
+}
+
+// Printed by a parser in the office's own notation: English function names, ";" between
+// arguments, "$Sheet.A1" references, as a range's formula array reads and takes them.
+QString UnoFormula::a1Text(const QString& formula, const table::CellAddress& at) {
+    if (!m_xA1Printer.is()) {
+        const uno::Reference<lang::XMultiServiceFactory> xFactory(m_xDocument, uno::UNO_QUERY_THROW);
+        m_xA1Printer.set(xFactory->createInstance("com.sun.star.sheet.FormulaParser"), uno::UNO_QUERY_THROW);
+        const uno::Reference<beans::XPropertySet> xProperties(m_xA1Printer, uno::UNO_QUERY_THROW);
+        xProperties->setPropertyValue("FormulaConvention", uno::Any(sheet::AddressConvention::OOO));
+        xProperties->setPropertyValue("CompileEnglish", uno::Any(true));
     }
-    auto parsed = m_batchTokens->find(body);
-    if (parsed == m_batchTokens->end())
-        parsed = m_batchTokens->emplace(body, m_xParser->parseFormula(toOUString(body), addressOf(xCell))).first;
-    xTokens->setTokens(parsed->second);
+    const QString body = formula.startsWith(u'=') ? formula.mid(1) : formula;
+    return u'=' + toQString(m_xA1Printer->printFormula(tokens(body, at), at));
 }
 
 QString UnoFormula::read(const uno::Reference<table::XCell>& xCell) {

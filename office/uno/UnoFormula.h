@@ -25,6 +25,9 @@ public:
     void write(const css::uno::Reference<css::table::XCell>& xCell, const QString& formula);
     // The cell's formula in R1C1 notation with a leading "=", "" when it holds none.
     QString read(const css::uno::Reference<css::table::XCell>& xCell);
+    // The formula ("=..." or without the "=") as the cell at `at` would hold it, in the office's
+    // own A1 notation with a leading "=" (the notation of a range's formula array).
+    QString a1Text(const QString& formula, const css::table::CellAddress& at);
 
     // While a batch runs, the tokens of each formula text are parsed once and put into every
     // cell that receives that text: the parser holds R1C1 references relative to the cell, so
@@ -43,8 +46,11 @@ public:
     bool belongsTo(const css::uno::Reference<css::uno::XInterface>& xDocument) const;
 
 private:
+    css::uno::Sequence<css::sheet::FormulaToken> tokens(const QString& body, const css::table::CellAddress& at);
+
     css::uno::Reference<css::uno::XInterface> m_xDocument;
     css::uno::Reference<css::sheet::XFormulaParser> m_xParser;
+    css::uno::Reference<css::sheet::XFormulaParser> m_xA1Printer; // made when first needed
     std::optional<std::map<QString, css::uno::Sequence<css::sheet::FormulaToken>>> m_batchTokens;
 };
 

@@ -11,9 +11,7 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
 #include <map>
-#include <optional>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/NoSuchElementException.hpp>
@@ -23,9 +21,7 @@
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
-#include <com/sun/star/sheet/FormulaResult.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
-#include <com/sun/star/sheet/XCellRangesQuery.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
@@ -40,16 +36,6 @@ using namespace css;
 
 namespace quvena::office::lo {
 namespace {
-
-// Whether one write of a batch went in; a refused write fails only itself.
-template <class Write> bool writeSucceeds(Write&& write) {
-    try {
-        write();
-        return true;
-    } catch (const OfficeError&) {
-        return false;
-    }
-}
 
 bool isSheetVisible(const uno::Reference<sheet::XSpreadsheet>& xSheet) {
     bool visible = true;
@@ -453,77 +439,6 @@ void UnoSpreadsheet::setCellValue(const QString& sheet, int row, int column, con
                                   .arg(cellAddressText(row, column), sheet));
         writeCell(xCell, text, formulaOf(xModel));
     });
-}
-
-// A batch looks up the active workbook once, each sheet and its protection once, and parses
-// each formula text once (the writes change neither); every cell is still checked for its lock
-// and for an error value on its own, and a failed write fails just that cell.
-std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& writes) {
-    struct SheetState {
-        uno::Reference<sheet::XSpreadsheet> xSheet;
-        bool isProtected = false;
-    };
-    struct FormulaWritten {
-        size_t index;
-        sal_Int32 row;
-        sal_Int32 column;
-    };
-    uno::Reference<frame::XModel> xModel;
-    std::map<QString, SheetState> sheets;
-    std::map<QString, std::vector<FormulaWritten>> formulasWritten; // by sheet, for the error check
-    std::optional<UnoFormula::Batch> batch;
-    std::vector<bool> done;
-    done.reserve(writes.size());
-    for (const CellWrite& write : writes) {
-        const size_t index = done.size();
-        done.push_back(writeSucceeds([&] {
-            const auto cell = parseCellAddress(write.address);
-            if (!cell)
-                throw OfficeError(QStringLiteral("not a cell address: %1").arg(write.address));
-            run([&] {
-                if (!xModel.is())
-                    xModel = activeWorkbook();
-                UnoFormula& formula = formulaOf(xModel);
-                if (!batch)
-                    batch.emplace(formula);
-                auto found = sheets.find(write.sheet);
-                if (found == sheets.end()) {
-                    const auto xSheet = findSheet(sheetsOf(xModel), write.sheet);
-                    const bool isProtected =
-                        uno::Reference<util::XProtectable>(xSheet, uno::UNO_QUERY_THROW)->isProtected();
-                    found = sheets.emplace(write.sheet, SheetState{xSheet, isProtected}).first;
-                }
-                const auto xCell = found->second.xSheet->getCellByPosition(cell->column - 1, cell->row - 1);
-                if (found->second.isProtected && isCellLocked(xCell))
-                    throw OfficeError(QStringLiteral("the cell %1 of the protected sheet %2 is locked")
-                                          .arg(cellAddressText(cell->row, cell->column), write.sheet));
-                writeCell(xCell, write.text, formula, false);
-                if (isFormulaText(write.text))
-                    formulasWritten[write.sheet].push_back({index, cell->row - 1, cell->column - 1});
-            });
-        }));
-    }
-    // The formulas that gave an error value, one query per sheet once all cells are written; a
-    // sheet whose query fails counts its formulas as failed writes.
-    for (const auto& [name, written] : formulasWritten) {
-        std::vector<table::CellRangeAddress> errors;
-        const bool checked = writeSucceeds([&] {
-            run([&] {
-                const uno::Reference<sheet::XCellRangesQuery> xQuery(sheets.at(name).xSheet, uno::UNO_QUERY_THROW);
-                const auto ranges = xQuery->queryFormulaCells(sheet::FormulaResult::ERROR)->getRangeAddresses();
-                errors.assign(ranges.begin(), ranges.end());
-            });
-        });
-        for (const FormulaWritten& cell : written) {
-            const bool isError = std::any_of(errors.begin(), errors.end(), [&](const table::CellRangeAddress& range) {
-                return cell.row >= range.StartRow && cell.row <= range.EndRow && cell.column >= range.StartColumn &&
-                       cell.column <= range.EndColumn;
-            });
-            if (!checked || isError)
-                done[cell.index] = false;
-        }
-    }
-    return done;
 }
 
 QString UnoSpreadsheet::cellFormulaR1C1(const QString& sheet, const QString& address) {

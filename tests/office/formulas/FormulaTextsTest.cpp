@@ -4,6 +4,7 @@
 
 #include "FormulaWriters.h"
 #include "TestDoubles.h"
+#include "formulas/FormulaWriterDescription.h"
 #include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
@@ -14,6 +15,8 @@
 #include "ports/UserMessages.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include <ostream>
 
@@ -260,6 +263,58 @@ TEST_F(FormulaTextsTest, OffsetWritersReadDataRowSixBelow) {
                                        QStringLiteral("，以资本公积转增1万元，以盈余公积转增2万元（其中以法定盈余公积转"
                                                       "增0.5万元），以未分配利润转增3万元。"))
             << form.company;
+    }
+}
+
+// The sheets a writer's formulas and key cells name, so that none of its formulas fails for
+// want of a sheet.
+QStringList sheetsOf(const formulas::FormulaWriterDescription& writer) {
+    QStringList sheets{formulas::textSheet(writer), formulas::keySheet(writer), QStringLiteral("参数")};
+    static const QRegularExpression texts(QStringLiteral("\"[^\"]*\""));
+    static const QRegularExpression named(QStringLiteral("(?:'([^']+)'|([^\\s(),&=<>+*/!'-]+))!"));
+    for (const formulas::FormulaCell& cell : writer.cells) {
+        const QString formula = QString(cell.formula).remove(texts);
+        for (const auto& match : named.globalMatch(formula))
+            sheets << (match.captured(1).isEmpty() ? match.captured(2) : match.captured(1));
+    }
+    QStringList distinct;
+    for (const QString& sheet : sheets)
+        if (!distinct.contains(sheet, Qt::CaseInsensitive))
+            distinct << sheet;
+    return distinct;
+}
+
+// Every formula of every writer, written as a batch over a few rows, stands in each cell
+// exactly as the cell's own single write leaves it: the same formula, the same result.
+TEST_F(FormulaTextsTest, EveryWriterFormulaInABatchIsItsOwnSingleWrite) {
+    for (const formulas::FormulaWriterDescription* writer : formulas::formulaWriters()) {
+        TestOffice::instance().closeAllDocuments();
+        const QStringList sheets = sheetsOf(*writer);
+        openWorkbook(sheets);
+        for (const QString& sheet : sheets)
+            for (int row = 8; row <= 14; ++row)
+                for (const char* column : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"})
+                    put(sheet, column + QString::number(row), QStringLiteral("%1%2").arg(column).arg(row));
+        std::vector<office::CellWrite> writes;
+        for (int row = 9; row <= 12; ++row)
+            for (const formulas::FormulaCell& cell : writer->cells)
+                writes.push_back({cell.sheetSpelling.isEmpty() ? formulas::textSheet(*writer) : cell.sheetSpelling,
+                                  cell.column + QString::number(row), cell.formula});
+        std::vector<QString> formulas;
+        std::vector<CellValue> values;
+        for (const office::CellWrite& write : writes) {
+            put(write.sheet, write.address, write.text);
+            formulas.push_back(app->cellFormulaR1C1(write.sheet, write.address));
+            values.push_back(app->cellValue(write.sheet, write.address));
+        }
+        for (const office::CellWrite& write : writes)
+            put(write.sheet, write.address, QString());
+        app->setCellValues(writes);
+        for (size_t index = 0; index < writes.size(); ++index) {
+            const office::CellWrite& write = writes[index];
+            EXPECT_EQ(app->cellFormulaR1C1(write.sheet, write.address), formulas[index]) << write.address.toStdString();
+            EXPECT_EQ(app->cellValue(write.sheet, write.address), values[index]) << write.address.toStdString();
+        }
     }
 }
 

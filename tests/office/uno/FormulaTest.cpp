@@ -72,6 +72,81 @@ TEST_F(FormulaTest, ABatchWritesEveryCellAsItsOwnWriteWould) {
     EXPECT_EQ(app->cellValue(j, QStringLiteral("B12")), CellValue::fromText(QStringLiteral("张三、")));
 }
 
+// A batch made again on the same workbook leaves the cells that hold their formula alone (an
+// undo step around it leaves no trace) and rewrites every cell whose formula differs, however
+// little: another row, an absolute reference with the same value, another formula, a value,
+// an empty cell.
+TEST_F(FormulaTest, ABatchAgainWritesOnlyTheCellsThatDoNotHoldTheirFormula) {
+    app->setCellValue(kEstablishment, QStringLiteral("A9"), QStringLiteral("张三"));
+    app->setCellValue(kEstablishment, QStringLiteral("A10"), QStringLiteral("李四"));
+    const QString j = QStringLiteral("J");
+    const QString tagged = QStringLiteral("=RC[-1]&\"！\"");
+    std::vector<office::CellWrite> writes;
+    for (int row = 9; row <= 14; ++row) {
+        writes.push_back({j, QStringLiteral("D%1").arg(row), kEstablishmentNameList});
+        writes.push_back({j, QStringLiteral("E%1").arg(row), tagged});
+    }
+    const std::vector<bool> allDone(writes.size(), true);
+    EXPECT_EQ(app->setCellValues(writes), allDone);
+    app->openUndoStep(QStringLiteral("再次写入"));
+    EXPECT_EQ(app->setCellValues(writes), allDone);
+    app->closeUndoStep();
+    EXPECT_FALSE(app->undoTitles().contains(QStringLiteral("再次写入")));
+
+    const QString nextRow =
+        QString(kEstablishmentNameList).replace(QStringLiteral("R[1]C[-3]"), QStringLiteral("R[2]C[-3]"));
+    const QString absolute = QString(kEstablishmentNameList).replace(QStringLiteral("RC[-3]"), QStringLiteral("R9C1"));
+    app->setCellValue(j, QStringLiteral("D9"), absolute); // the same value at this row
+    app->setCellValue(j, QStringLiteral("D10"), nextRow);
+    app->setCellValue(j, QStringLiteral("D11"), QStringLiteral("=RC[-3]"));
+    app->setCellValue(j, QStringLiteral("D12"), QStringLiteral("7"));
+    app->setCellValue(j, QStringLiteral("E13"), QStringLiteral(""));
+    app->setCellValue(j, QStringLiteral("E14"), QStringLiteral("=RC[-1]&\"!\""));
+    app->openUndoStep(QStringLiteral("修复"));
+    EXPECT_EQ(app->setCellValues(writes), allDone);
+    app->closeUndoStep();
+    EXPECT_EQ(app->undoTitles().value(0), QStringLiteral("修复"));
+    for (int row = 9; row <= 14; ++row) {
+        EXPECT_EQ(app->cellFormulaR1C1(j, QStringLiteral("D%1").arg(row)), kEstablishmentNameList) << row;
+        EXPECT_EQ(app->cellFormulaR1C1(j, QStringLiteral("E%1").arg(row)), tagged) << row;
+    }
+    EXPECT_EQ(app->cellValue(j, QStringLiteral("E9")), CellValue::fromText(QStringLiteral("张三、！")));
+    EXPECT_EQ(app->cellValue(j, QStringLiteral("E10")), CellValue::fromText(QStringLiteral("李四！")));
+}
+
+// Undoing a batch gives every cell back what it held, formulas on other sheets' cells included.
+TEST_F(FormulaTest, UndoingABatchGivesBackWhatTheCellsHeld) {
+    const QString j = QStringLiteral("J");
+    const QString earlier =
+        QString(kEstablishmentNameList).replace(QStringLiteral("R[1]C[-3]"), QStringLiteral("R[2]C[-3]"));
+    app->setCellValue(j, QStringLiteral("D9"), earlier);
+    app->setCellValue(j, QStringLiteral("D10"), QStringLiteral("原有"));
+    app->openUndoStep(QStringLiteral("批量"));
+    app->setCellValues({{j, QStringLiteral("D9"), kEstablishmentNameList},
+                        {j, QStringLiteral("D10"), kEstablishmentNameList},
+                        {j, QStringLiteral("D11"), kEstablishmentNameList}});
+    app->closeUndoStep();
+    app->undo();
+    EXPECT_EQ(app->cellFormulaR1C1(j, QStringLiteral("D9")), earlier);
+    EXPECT_EQ(app->cellValue(j, QStringLiteral("D10")), CellValue::fromText(QStringLiteral("原有")));
+    EXPECT_TRUE(app->cellValue(j, QStringLiteral("D11")).isEmpty());
+}
+
+// On a protected sheet each cell of a column block is refused or written by its own lock.
+TEST_F(FormulaTest, ABatchOnAProtectedSheetRefusesEachLockedCellOfAColumn) {
+    const QString j = QStringLiteral("J");
+    app->protectSheet(j, QStringLiteral("密码"));
+    const std::vector<bool> done = app->setCellValues({
+        {j, QStringLiteral("B1"), QStringLiteral("=1+1")},
+        {j, QStringLiteral("B2"), QStringLiteral("=1+2")}, // unlocked
+        {j, QStringLiteral("B3"), QStringLiteral("=1+3")},
+    });
+    EXPECT_EQ(done, (std::vector<bool>{false, true, false}));
+    EXPECT_TRUE(app->cellValue(j, QStringLiteral("B1")).isEmpty());
+    EXPECT_EQ(app->cellValue(j, QStringLiteral("B2")), CellValue::fromNumber(3));
+    EXPECT_TRUE(app->cellValue(j, QStringLiteral("B3")).isEmpty());
+}
+
 TEST_F(FormulaTest, InstalmentSentenceReadsTheQuotedSheetAndItsOwnSheet) {
     app->setCellValue(kInstalment, QStringLiteral("A9"), QStringLiteral("李四"));
     app->setCellValue(kInstalment, QStringLiteral("A10"), QStringLiteral("王五"));
