@@ -29,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -240,6 +241,23 @@ void IncreaseFormulas50Again(benchmark::State& state) {
     TestOffice::instance().closeAllDocuments();
 }
 
+// Where a report's messages go: with QUVENA_BENCH_CALLS set to a file name, the calls of the
+// last report by method, the most frequent first.
+void writeCalls(const std::map<std::string, long>& calls) {
+    const QString target = qEnvironmentVariable("QUVENA_BENCH_CALLS");
+    if (target.isEmpty())
+        return;
+    std::vector<std::pair<long, std::string>> sorted;
+    for (const auto& [method, count] : calls)
+        sorted.emplace_back(count, method);
+    std::sort(sorted.rbegin(), sorted.rend());
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    for (const auto& [count, method] : sorted)
+        file.write(QByteArray::number(qlonglong(count)) + ' ' + QByteArray::fromStdString(method) + '\n');
+}
+
 // `quvena report` of 50 shareholders as the user runs it, a process of its own on the warm office,
 // and the messages it sends to the office and gets back, counted on a pipe in front of the
 // office. (Counted in a process of its own: a second connection of this process to the same
@@ -266,6 +284,7 @@ void EstablishmentReport50CommandLineProcess(benchmark::State& state) {
         state.PauseTiming();
         state.counters["to_office"] = double(pipe.messagesToOffice());
         state.counters["from_office"] = double(pipe.messagesFromOffice());
+        writeCalls(pipe.callsToOffice());
         state.ResumeTiming();
     }
     TestOffice::instance().closeAllDocuments();

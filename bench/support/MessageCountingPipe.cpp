@@ -33,19 +33,26 @@ sockaddr_un addressOf(const QString& path) {
 
 // The stream of one direction, cut into blocks: each block starts with its size and its count
 // of messages (two 32-bit big-endian numbers), then the messages.
+// With a body handler, each block's body is handed to it whole.
 struct BlockCounter {
     unsigned char header[8]{};
     int headerBytes = 0;
     unsigned long bodyLeft = 0;
+    std::vector<unsigned char> body;
 
-    long count(const unsigned char* data, size_t size) {
+    template <class BodyHandler> long count(const unsigned char* data, size_t size, BodyHandler&& handleBody) {
         long messages = 0;
         while (size > 0) {
             if (bodyLeft > 0) {
                 const size_t skipped = std::min<size_t>(bodyLeft, size);
+                body.insert(body.end(), data, data + skipped);
                 bodyLeft -= skipped;
                 data += skipped;
                 size -= skipped;
+                if (bodyLeft == 0) {
+                    handleBody(body);
+                    body.clear();
+                }
                 continue;
             }
             header[headerBytes++] = *data++;
@@ -69,9 +76,22 @@ struct Link {
     int office;
     BlockCounter toOffice;
     BlockCounter fromOffice;
+    std::shared_ptr<UrpRequestTally> calls = std::make_shared<UrpRequestTally>();
 };
 
 } // namespace
+
+std::map<std::string, long> MessageCountingPipe::callsToOffice() {
+    const std::lock_guard<std::mutex> lock(m_tallyMutex);
+    return m_calls;
+}
+
+void MessageCountingPipe::resetCounts() {
+    m_toOffice = 0;
+    m_fromOffice = 0;
+    const std::lock_guard<std::mutex> lock(m_tallyMutex);
+    m_calls.clear();
+}
 
 MessageCountingPipe::MessageCountingPipe(const QString& officePipeName)
     : m_pipeName(QStringLiteral("quvena_counted_%1").arg(QUuid::createUuid().toString(QUuid::Id128))),
@@ -115,7 +135,7 @@ void MessageCountingPipe::forward() {
             const int office = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             const sockaddr_un address = addressOf(m_officeSocket);
             if (client >= 0 && connect(office, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
-                links.push_back({client, office, {}, {}});
+                links.push_back({client, office, {}, {}, std::make_shared<UrpRequestTally>()});
             } else {
                 close(client);
                 close(office);
@@ -139,9 +159,13 @@ void MessageCountingPipe::forward() {
                     continue;
                 }
                 if (fromClient)
-                    m_toOffice += link.toOffice.count(buffer, size_t(got));
+                    m_toOffice += link.toOffice.count(buffer, size_t(got), [&](const std::vector<unsigned char>& body) {
+                        const std::lock_guard<std::mutex> lock(m_tallyMutex);
+                        link.calls->addBlock(body.data(), body.size(), m_calls);
+                    });
                 else
-                    m_fromOffice += link.fromOffice.count(buffer, size_t(got));
+                    m_fromOffice +=
+                        link.fromOffice.count(buffer, size_t(got), [](const std::vector<unsigned char>&) {});
                 for (ssize_t sent = 0; sent < got;) {
                     const ssize_t wrote = write(to, buffer + sent, size_t(got - sent));
                     if (wrote <= 0) {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "UrpRequestTally.h"
+
 #include <QString>
 
 #include <atomic>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 
 namespace quvena::bench {
@@ -22,10 +27,9 @@ public:
     QString pipeName() const { return m_pipeName; }
     long messagesToOffice() const { return m_toOffice; }
     long messagesFromOffice() const { return m_fromOffice; }
-    void resetCounts() {
-        m_toOffice = 0;
-        m_fromOffice = 0;
-    }
+    // The calls among the messages sent to the office, by method.
+    std::map<std::string, long> callsToOffice();
+    void resetCounts();
 
 private:
     void forward();
@@ -37,6 +41,8 @@ private:
     int m_wake[2] = {-1, -1};
     std::atomic<long> m_toOffice{0};
     std::atomic<long> m_fromOffice{0};
+    std::mutex m_tallyMutex;
+    std::map<std::string, long> m_calls;
     std::thread m_thread;
 };
 
