@@ -6,12 +6,16 @@
 #include <QRegularExpression>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/table/XTableRows.hpp>
+#include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextTable.hpp>
 
+#include <iterator>
 #include <map>
+#include <optional>
 
 using namespace css;
 
@@ -68,24 +72,111 @@ void UnoWordProcessor::setTableTexts(const QString& bookmark, int row, int colum
     });
 }
 
+namespace {
+
+// One row of a table as the table names its cells: the column letters and the cell names.
+struct NamedRow {
+    QStringList letters;
+    std::vector<rtl::OUString> names;
+};
+
+// Writer names the columns A..Z, then a..z, then two letters; a row without merged cells names
+// them from the first on, with none left out.
+QString columnName(int column) {
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    QString name;
+    for (++column; column > 0; column = (column - 1) / 52)
+        name.prepend(letters[(column - 1) % 52]);
+    return name;
+}
+
+bool namesEveryColumn(const NamedRow& row) {
+    for (qsizetype column = 0; column < row.letters.size(); ++column)
+        if (row.letters[column] != columnName(int(column)))
+            return false;
+    return true;
+}
+
+// The texts of rows [first, last] (table row numbers) in one call, when every one of them names
+// the same columns from the first on and every cell reads as a text (a cell with a number
+// value reads as that number); nullopt otherwise, also when the office refuses the block.
+std::optional<std::vector<QStringList>> blockTexts(const uno::Reference<text::XTextTable>& xTable,
+                                                   const std::map<int, NamedRow>& rows, int first, int last) {
+    const NamedRow& top = rows.at(first);
+    const QString range = QStringLiteral("A%1:%2%3").arg(first).arg(top.letters.back()).arg(last);
+    uno::Sequence<uno::Sequence<uno::Any>> data;
+    try {
+        const auto xBlock =
+            uno::Reference<table::XCellRange>(xTable, uno::UNO_QUERY_THROW)->getCellRangeByName(toOUString(range));
+        data = uno::Reference<sheet::XCellRangeData>(xBlock, uno::UNO_QUERY_THROW)->getDataArray();
+    } catch (const lang::DisposedException&) {
+        throw;
+    } catch (const uno::Exception&) {
+        return std::nullopt;
+    }
+    if (data.getLength() != last - first + 1)
+        return std::nullopt;
+    std::vector<QStringList> texts;
+    for (const uno::Sequence<uno::Any>& cells : data) {
+        if (cells.getLength() != top.letters.size())
+            return std::nullopt;
+        QStringList row;
+        for (const uno::Any& cell : cells) {
+            rtl::OUString text;
+            if (!(cell >>= text))
+                return std::nullopt;
+            row << toQString(text);
+        }
+        texts.push_back(row);
+    }
+    return texts;
+}
+
+QStringList rowTexts(const uno::Reference<text::XTextTable>& xTable, const NamedRow& row) {
+    QStringList texts;
+    for (const rtl::OUString& name : row.names)
+        texts << toQString(uno::Reference<text::XText>(xTable->getCellByName(name), uno::UNO_QUERY_THROW)->getString());
+    return texts;
+}
+
+} // namespace
+
+// Cell names are a column of letters and a row number; rows in number order, cells in the order
+// the table names them (left to right). Rows that name the same columns one below the other
+// (the body of a table under merged heading cells) are read with one call; the others, and a
+// block whose cells do not all read as texts, cell by cell.
 std::vector<QStringList> UnoWordProcessor::tableTexts(const QString& bookmark) {
     return run([&] {
         const uno::Reference<text::XTextTable> xTable(tableAtBookmark(bookmark), uno::UNO_QUERY_THROW);
         static const QRegularExpression cellName(QStringLiteral("^([A-Za-z]+)(\\d+)$"));
-        // Cell names are a column of letters and a row number; rows in number order, cells in
-        // the order the table names them (left to right).
-        std::map<int, QStringList> rows;
+        std::map<int, NamedRow> rows;
         for (const rtl::OUString& name : xTable->getCellNames()) {
             const auto match = cellName.match(toQString(name));
             if (!match.hasMatch())
                 continue;
-            const auto xCell = xTable->getCellByName(name);
-            rows[match.captured(2).toInt()]
-                << toQString(uno::Reference<text::XText>(xCell, uno::UNO_QUERY_THROW)->getString());
+            NamedRow& row = rows[match.captured(2).toInt()];
+            row.letters << match.captured(1);
+            row.names.push_back(name);
         }
         std::vector<QStringList> result;
-        for (auto& [number, cells] : rows)
-            result.push_back(cells);
+        for (auto at = rows.begin(); at != rows.end();) {
+            auto end = std::next(at);
+            if (namesEveryColumn(at->second))
+                while (end != rows.end() && end->first == std::prev(end)->first + 1 &&
+                       end->second.letters == at->second.letters)
+                    ++end;
+            const int last = std::prev(end)->first;
+            std::optional<std::vector<QStringList>> block;
+            if (last > at->first)
+                block = blockTexts(xTable, rows, at->first, last);
+            if (block) {
+                result.insert(result.end(), block->begin(), block->end());
+            } else {
+                for (auto row = at; row != end; ++row)
+                    result.push_back(rowTexts(xTable, row->second));
+            }
+            at = end;
+        }
         return result;
     });
 }

@@ -178,6 +178,30 @@ TEST_F(WordProcessorTest, TheTableThatHoldsABookmark) {
                  OfficeError); // past the last column
 }
 
+// The shipped report's detail table has merged heading cells above its body rows: the body is
+// read as it was filled, row by row, and stands in the document's text one cell a line.
+TEST_F(WordProcessorTest, TheDetailTableUnderMergedHeadingsReadsAsFilled) {
+    word->addDocument(programFolder() + QStringLiteral("/设立.dot"));
+    const int headingRows = int(word->tableTexts(QStringLiteral("mxb")).size()) - 2;
+    std::vector<QStringList> body;
+    for (int row = 1; row <= 40; ++row) {
+        QStringList cells{QStringLiteral("股东%1有限公司").arg(row)};
+        for (int column = 2; column <= 11; ++column)
+            cells << QStringLiteral("%1.%2").arg(row).arg(column);
+        body.push_back(cells);
+    }
+    word->insertTableRows(QStringLiteral("mxb"), headingRows + 1, int(body.size()) - 1);
+    word->setTableTexts(QStringLiteral("mxb"), headingRows + 1, 1, body);
+    const auto rows = word->tableTexts(QStringLiteral("mxb"));
+    ASSERT_EQ(rows.size(), size_t(headingRows) + body.size() + 1);
+    QStringList cells;
+    for (size_t row = 0; row < body.size(); ++row) {
+        EXPECT_EQ(rows[size_t(headingRows) + row], body[row]) << row;
+        cells << rows[size_t(headingRows) + row];
+    }
+    EXPECT_TRUE(word->documentText().contains(cells.join(u'\n')));
+}
+
 TEST_F(WordProcessorTest, StoresInTheFormatOfTheExtension) {
     word->addDocument(report);
     for (const QString& name : {QStringLiteral("报告.doc"), QStringLiteral("报告.docx"), QStringLiteral("报告.odt"),
