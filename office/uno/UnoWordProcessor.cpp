@@ -114,8 +114,12 @@ void UnoWordProcessor::addDocument(const QString& templatePath) {
     run([&] {
         const uno::Reference<frame::XModel> xModel = loadDocument(*m_connection, templatePath, true, !m_visible);
         const uno::Reference<text::XTextDocument> xText(xModel, uno::UNO_QUERY);
-        if (!xText.is())
+        if (!xText.is()) {
+            // Nobody would ever see or close the document (a workbook named as a template, say):
+            // it must not stay in the office.
+            closeModel(xModel);
             throw OfficeError(QStringLiteral("%1 is no text document").arg(templatePath));
+        }
         const uno::Reference<text::XText> xBody = xText->getText();
         const uno::Reference<text::XTextCursor> xCursor = xBody->createTextCursor();
         xCursor->gotoStart(false);
