@@ -159,8 +159,7 @@ int main(int argc, char** argv) {
     const bool onlyOurs = qEnvironmentVariableIsSet("QUVENA_MEMORY_ONLY_OURS");
     print("reports of ours (menu procedure, desktop sessions):", ourReports(count, wanted, keepWorkbook));
     if (!onlyOurs)
-        print("the same loop by a plain Python-UNO client:",
-              plainReports(count, wantedText.join(u','), keepWorkbook));
+        print("the same loop by a plain Python-UNO client:", plainReports(count, wantedText.join(u','), keepWorkbook));
     std::fflush(nullptr);
     // The offices are ended already; leave without running UNO's static destructors.
     std::_Exit(0);

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The report loop of bench_office_memory done with nothing of ours: a plain Python-UNO client
-opens the workbook, fills some cells with formulas, makes a document from the template, types at
-each of its bookmarks, replaces its placeholders, shows it, and closes it (and the workbook).
+opens a copy of the workbook, fills some cells with formulas, makes a document from the
+template, types at each of its bookmarks, replaces its placeholders, shows it, and closes it (and
+the workbook).
 Prints the office's memory after the reports the caller names, one line each:
 "<report> <RSS MB> <PSS MB>".
 
@@ -91,7 +92,7 @@ def main():
     workbook = None
     for report in range(1, int(count) + 1):
         if workbook is None:
-            workbook = load(desktop, workbook_path, False)
+            workbook = load(desktop, workbook_path, True)
         one_report(desktop, workbook, template_path)
         if mode != "keep":
             workbook.close(True)
