@@ -44,8 +44,10 @@ constexpr QPoint kWindowPlace{6390 / 15, 1185 / 15};
 constexpr QSize kClientSize{2985 / 15, 450 / 15};
 
 // A small tool window that floats above the office. It has no maximize button: its size is
-// fixed, and the title needs the room in the window manager's title bar.
-constexpr Qt::WindowFlags kWindowFlags = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+// fixed, and the title needs the room in the window manager's title bar. It is an ordinary
+// window to the desktop, not a utility one: taskbars and the window manager's window list show
+// it, so that the user finds it again after minimising it.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 const QString kExitQuestion = QStringLiteral("是否退出Quvena验资系统？");

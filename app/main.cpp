@@ -1,4 +1,5 @@
 #include "app/ApplicationSetup.h"
+#include "app/BringToFront.h"
 #include "app/MessageBoxes.h"
 #include "app/SingleInstance.h"
 #include "app/StartupTypeDialog.h"
@@ -85,11 +86,8 @@ int runToolWindow(int argc, char** argv) {
     const QPointer<QWidget> startupWindow = startup;
     QObject::connect(&instance, &app::SingleInstance::activationRequested, &application, [&] {
         QWidget* front = toolWindow ? static_cast<QWidget*>(toolWindow.get()) : startupWindow.data();
-        if (!front || !front->isVisible())
-            return;
-        front->showNormal();
-        front->raise();
-        front->activateWindow();
+        if (front && (front->isVisible() || front->isMinimized()))
+            app::bringToFront(front);
     });
     startup->start();
 

@@ -11,6 +11,21 @@ QString shippedDataFolder(const QString& executableFolder, const QString& workbo
     return QDir::cleanPath(executableFolder + QStringLiteral("/../share/quvena"));
 }
 
+QString shippedSampleFolder(const QString& dataFolder) {
+    const QString inside = dataFolder + QStringLiteral("/examples");
+    if (QFileInfo(inside).isDir())
+        return inside;
+    return QDir::cleanPath(dataFolder + QStringLiteral("/../examples"));
+}
+
+bool isInsideFolder(const QString& file, const QString& folder) {
+    const QString canonicalFile = QFileInfo(file).canonicalFilePath();
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    if (canonicalFile.isEmpty() || canonicalFolder.isEmpty() || !QFileInfo(canonicalFolder).isDir())
+        return false;
+    return canonicalFile.startsWith(canonicalFolder + u'/');
+}
+
 QStringList firmTemplateFolders() {
     QStringList folders;
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

@@ -37,8 +37,9 @@ public:
     virtual void openWorkbook(const QString& path) = 0;
     // Opens a file as a new untitled copy of it (the file itself is never changed), made active.
     virtual void openWorkbookCopy(const QString& path) = 0;
-    // Dialogs(1).Show: the office's own file-open dialog; returns when the user has chosen or cancelled.
-    virtual void showOpenDialog() = 0;
+    // Dialogs(1).Show, its choosing half: the office's own file-open dialog. Returns the local
+    // file the user chose, empty when they cancelled; the caller opens it.
+    virtual QString chooseFileToOpen() = 0;
     // Stores the active workbook at path, in the format of its extension (.xls .xlsx .ods .xlt
     // .ots). The active workbook stays untitled when it was.
     virtual void storeActiveWorkbookAs(const QString& path) = 0;

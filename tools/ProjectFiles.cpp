@@ -1,6 +1,7 @@
 #include "tools/ProjectFiles.h"
 
 #include "office/CellValue.h"
+#include "office/ProgramFolders.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordProcessor.h"
@@ -121,10 +122,20 @@ void NewProject(office::Environment& env) {
     skipOnFailure([&] { env.excel.app().setVisible(true); });
 }
 
+// A shipped sample opens as a new untitled copy: saving it then asks for a name of the user's,
+// so that neither the user's edits nor the office's close prompt can overwrite the sample.
 void OpenProjectFile(office::Environment& env) {
     env.excel.attach();
     skipOnFailure([&] { env.excel.app().setVisible(true); });
-    skipOnFailure([&] { env.excel.app().showOpenDialog(); });
+    skipOnFailure([&] {
+        const QString path = env.excel.app().chooseFileToOpen();
+        if (path.isEmpty())
+            return;
+        if (office::isInsideFolder(path, office::shippedSampleFolder(env.programFolder)))
+            env.excel.app().openWorkbookCopy(path);
+        else
+            env.excel.app().openWorkbook(path);
+    });
 }
 
 void ShowDocumentList(office::Environment& env) {

@@ -15,8 +15,9 @@ namespace quvena::tools {
 // skipped: a missing template still leaves the office visible.
 void NewProject(office::Environment& env);
 
-// Shows the office and its own file-open dialog; the choice and the opening are the office's.
-// Failed steps are skipped.
+// Shows the office and its own file-open dialog and opens the file chosen there (a template as a
+// new workbook based on it, a shipped sample as a new untitled copy, any other file as itself;
+// a workbook already open comes to the front). Failed steps are skipped.
 void OpenProjectFile(office::Environment& env);
 
 // A new word-processor instance with a new, unsaved document from "需提供资料清单.dot", shown

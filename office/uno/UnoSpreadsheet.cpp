@@ -201,8 +201,8 @@ void UnoSpreadsheet::openWorkbookCopy(const QString& path) {
     run([&] { makeActive(loadDocument(*m_connection, path, true, !m_connection->spreadsheetVisible)); });
 }
 
-void UnoSpreadsheet::showOpenDialog() {
-    run([&] {
+QString UnoSpreadsheet::chooseFileToOpen() {
+    return run([&] {
         const auto xPicker = ui::dialogs::FilePicker::createWithMode(m_connection->context(),
                                                                      ui::dialogs::TemplateDescription::FILEOPEN_SIMPLE);
         const sal_Int16 answer = [&] {
@@ -210,14 +210,14 @@ void UnoSpreadsheet::showOpenDialog() {
             return xPicker->execute();
         }();
         if (answer != ui::dialogs::ExecutableDialogResults::OK)
-            return; // cancelled: nothing opens
+            return QString(); // cancelled: nothing opens
         const auto files = xPicker->getSelectedFiles();
         if (!files.hasElements())
-            return;
+            return QString();
         const QString path = localPath(files[0]);
         if (path.isEmpty())
             throw OfficeError(QStringLiteral("only local files can be opened"));
-        makeActive(loadDocument(*m_connection, path, isTemplateFile(path), !m_connection->spreadsheetVisible));
+        return path;
     });
 }
 

@@ -36,7 +36,7 @@ public:
 
     void openWorkbook(const QString& path) override;
     void openWorkbookCopy(const QString& path) override;
-    void showOpenDialog() override;
+    QString chooseFileToOpen() override;
     void storeActiveWorkbookAs(const QString& path) override;
     void closeActiveWorkbook() override;
     bool hasActiveWorkbook() override;

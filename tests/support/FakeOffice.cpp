@@ -134,9 +134,10 @@ void FakeSpreadsheet::openWorkbookCopy(const QString& path) {
     addWorkbook(std::move(workbook));
 }
 
-void FakeSpreadsheet::showOpenDialog() {
-    enter(QStringLiteral("showOpenDialog"));
+QString FakeSpreadsheet::chooseFileToOpen() {
+    enter(QStringLiteral("chooseFileToOpen"));
     ++openDialogShown;
+    return fileChosenInDialog;
 }
 
 void FakeSpreadsheet::storeActiveWorkbookAs(const QString& path) {

@@ -77,6 +77,7 @@ public:
     QStringList printed;               // sheet names, in printing order
     QStringList previewed;
     int openDialogShown = 0;
+    QString fileChosenInDialog; // what the user picks in the open dialog; empty: cancelled
     // Returns true to make the named operation fail ("setCellValue", "unprotectSheet", ...).
     std::function<bool(const QString& operation, const QString& sheet)> failWhen;
 
@@ -85,7 +86,7 @@ public:
 
     void openWorkbook(const QString& path) override;
     void openWorkbookCopy(const QString& path) override;
-    void showOpenDialog() override;
+    QString chooseFileToOpen() override;
     void storeActiveWorkbookAs(const QString& path) override;
     void closeActiveWorkbook() override;
     bool hasActiveWorkbook() override;

@@ -1,4 +1,5 @@
 #include "PrivateXServer.h"
+#include "X11Windows.h"
 
 #include "app/ApplicationSetup.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     {
         QApplication application(argc, argv);
         quvena::app::setUpApplication();
+        // The windows are seen as on a desktop: with a window manager where one is installed.
+        const quvena::testing::WindowManager manager;
         ::testing::InitGoogleTest(&argc, argv);
         status = RUN_ALL_TESTS();
     }

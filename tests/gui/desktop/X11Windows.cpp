@@ -1,12 +1,18 @@
 #include "X11Windows.h"
 
 #include <QGuiApplication>
+#include <QList>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
 #include <cstring>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace quvena::testing {
 namespace {
@@ -36,6 +42,59 @@ QString property(xcb_window_t window, xcb_atom_t name) {
     return text;
 }
 
+// The raw value of a property: its type and bytes (empty when the window lacks it).
+struct RawProperty {
+    xcb_atom_t type = XCB_ATOM_NONE;
+    QByteArray bytes;
+};
+
+RawProperty rawProperty(xcb_window_t window, xcb_atom_t name) {
+    xcb_flush(connection());
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection(), xcb_get_property(connection(), 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), nullptr);
+    RawProperty raw;
+    if (reply && reply->type != XCB_ATOM_NONE) {
+        raw.type = reply->type;
+        raw.bytes =
+            QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    }
+    free(reply);
+    return raw;
+}
+
+QList<quint32> words(const RawProperty& raw) {
+    QList<quint32> values;
+    for (qsizetype at = 0; at + 4 <= raw.bytes.size(); at += 4) {
+        quint32 value = 0;
+        std::memcpy(&value, raw.bytes.constData() + at, 4);
+        values << value;
+    }
+    return values;
+}
+
+QString atomName(xcb_atom_t value) {
+    xcb_get_atom_name_reply_t* reply =
+        xcb_get_atom_name_reply(connection(), xcb_get_atom_name(connection(), value), nullptr);
+    QString name;
+    if (reply)
+        name = QString::fromLatin1(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
+    free(reply);
+    return name;
+}
+
+QStringList atomNames(QWidget* window, const char* property) {
+    QStringList names;
+    if (!onX11() || !window)
+        return names;
+    for (const quint32 value : words(rawProperty(xcb_window_t(window->winId()), atom(property))))
+        names << atomName(value);
+    return names;
+}
+
+xcb_window_t rootWindow() {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+}
+
 } // namespace
 
 bool onX11() {
@@ -54,6 +113,77 @@ QString x11WindowTitle(QWidget* window) {
 bool showAndWaitMapped(QWidget* window) {
     window->show();
     return QTest::qWaitForWindowExposed(window, 5000);
+}
+
+} // namespace quvena::testing
+
+namespace quvena::testing {
+
+QStringList x11WindowTypes(QWidget* window) {
+    return atomNames(window, "_NET_WM_WINDOW_TYPE");
+}
+
+QStringList x11WindowStates(QWidget* window) {
+    return atomNames(window, "_NET_WM_STATE");
+}
+
+bool x11IsTransient(QWidget* window) {
+    return onX11() && window &&
+           rawProperty(xcb_window_t(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR).type != XCB_ATOM_NONE;
+}
+
+int x11WmState(QWidget* window) {
+    if (!onX11() || !window)
+        return 0;
+    const QList<quint32> state = words(rawProperty(xcb_window_t(window->winId()), atom("WM_STATE")));
+    return state.isEmpty() ? 0 : int(state.front());
+}
+
+bool x11ListedByWindowManager(QWidget* window) {
+    if (!onX11() || !window)
+        return false;
+    return words(rawProperty(rootWindow(), atom("_NET_CLIENT_LIST"))).contains(quint32(window->winId()));
+}
+
+namespace {
+bool g_managerRunning = false;
+}
+
+bool WindowManager::isRunning() {
+    return g_managerRunning;
+}
+
+WindowManager::WindowManager() {
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (!onX11() || openbox.isEmpty())
+        return;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl(openbox.toLocal8Bit().constData(), "openbox", "--sm-disable", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    if (pid < 0)
+        return;
+    m_pid = pid;
+    // Up once it names its check window on the root.
+    if (!QTest::qWaitFor(
+            [] { return rawProperty(rootWindow(), atom("_NET_SUPPORTING_WM_CHECK")).type != XCB_ATOM_NONE; }, 10000)) {
+        ::kill(pid, SIGTERM);
+        ::waitpid(pid, nullptr, 0);
+        m_pid = 0;
+    }
+    g_managerRunning = m_pid > 0;
+}
+
+WindowManager::~WindowManager() {
+    if (m_pid <= 0)
+        return;
+    g_managerRunning = false;
+    ::kill(pid_t(m_pid), SIGTERM);
+    ::waitpid(pid_t(m_pid), nullptr, 0);
+    // The check window goes with it; the next manager names its own.
+    xcb_delete_property(connection(), rootWindow(), atom("_NET_SUPPORTING_WM_CHECK"));
+    xcb_flush(connection());
 }
 
 } // namespace quvena::testing

@@ -52,7 +52,8 @@ TEST(ToolWindow, IsTheSmallAlwaysOnTopWindowWithItsToolbar) {
     EXPECT_EQ(window.objectName(), u"Form2");
     EXPECT_EQ(window.windowTitle(), u"Quvena验资系统 Ver 2.0");
     EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(window.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    // An ordinary window, so that the desktop lists it (desktop_x11_tests check what it sees).
+    EXPECT_EQ(window.windowFlags() & Qt::WindowType_Mask, Qt::Window);
     EXPECT_EQ(window.pos(), QPoint(426, 79));
     EXPECT_GE(window.width(), 199);
     EXPECT_EQ(window.height(), 30);

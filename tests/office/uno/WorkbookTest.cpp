@@ -96,7 +96,8 @@ TEST_F(WorkbookTest, APrintPreviewNeedsAScreen) {
 }
 
 TEST_F(WorkbookTest, TheOpenDialogOfAHeadlessOfficeOpensNothing) {
-    app->showOpenDialog(); // no screen: the dialog ends at once as cancelled
+    // No screen: the dialog ends at once as cancelled.
+    EXPECT_TRUE(app->chooseFileToOpen().isEmpty());
     EXPECT_EQ(app->workbookCount(), 1);
 }
 

@@ -93,6 +93,41 @@ TEST(ProgramFolders, TheShippedDataLiesBesideTheBuiltProgramOrUnderShareWhenInst
               root.path() + QStringLiteral("/usr/share/quvena"));
 }
 
+TEST(ProgramFolders, TheSamplesLieInTheDataFolderWhenInstalledAndBesideTheProgramInTheBuildTree) {
+    QTemporaryDir root;
+    const QString installed = root.path() + QStringLiteral("/usr/share/quvena");
+    QDir().mkpath(installed + QStringLiteral("/examples"));
+    EXPECT_EQ(shippedSampleFolder(installed), installed + QStringLiteral("/examples"));
+    const QString build = root.path() + QStringLiteral("/build/bin");
+    QDir().mkpath(build);
+    EXPECT_EQ(shippedSampleFolder(build), root.path() + QStringLiteral("/build/examples"));
+}
+
+// Inside means below the folder once links are resolved, not a path that starts with its name.
+TEST(ProgramFolders, AFileIsInsideAFolderOnlyBelowIt) {
+    QTemporaryDir root;
+    const QString folder = root.path() + QStringLiteral("/示例");
+    touch(folder + QStringLiteral("/设立.xls"));
+    touch(folder + QStringLiteral("/子/增资.xls"));
+    touch(root.path() + QStringLiteral("/示例二/设立.xls"));
+    touch(root.path() + QStringLiteral("/项目.xls"));
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral("/设立.xls"), root.path() + QStringLiteral("/链接.xls")));
+    ASSERT_TRUE(QFile::link(root.path() + QStringLiteral("/项目.xls"), folder + QStringLiteral("/外链.xls")));
+    const struct {
+        const char* file;
+        bool inside;
+    } cases[] = {
+        {"/示例/设立.xls", true},    {"/示例/子/增资.xls", true},   {"/示例/../项目.xls", false},
+        {"/示例二/设立.xls", false}, {"/项目.xls", false},          {"/链接.xls", true},
+        {"/示例/外链.xls", false},   {"/示例/无此文件.xls", false}, {"/示例", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(isInsideFolder(root.path() + QString::fromUtf8(c.file), folder), c.inside);
+    }
+    EXPECT_FALSE(isInsideFolder(folder + QStringLiteral("/设立.xls"), root.path() + QStringLiteral("/无此目录")));
+}
+
 TEST(ProgramFolders, TheUsersFolderFollowsTheXdgDataHomeAndComesBeforeTheSystemOne) {
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", "/数据/家");

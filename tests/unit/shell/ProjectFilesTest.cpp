@@ -2,6 +2,11 @@
 
 #include "ShellTestSupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace quvena;
@@ -49,7 +54,7 @@ TEST(OpenProjectFile, ShowsTheOfficeThenItsOwnOpenDialog) {
     tools::OpenProjectFile(harness.env);
     EXPECT_TRUE(office.visible);
     EXPECT_EQ(office.openDialogShown, 1);
-    EXPECT_LT(office.calls.indexOf(u"setVisible true"), office.calls.indexOf(u"showOpenDialog"));
+    EXPECT_LT(office.calls.indexOf(u"setVisible true"), office.calls.indexOf(u"chooseFileToOpen"));
     EXPECT_EQ(office.workbookCount(), 1); // a cancelled dialog changes nothing else
 }
 
@@ -59,6 +64,48 @@ TEST(OpenProjectFile, AFailingShowStillOpensTheDialog) {
     office.failWhen = [](const QString& operation, const QString&) { return operation == u"setVisible"; };
     tools::OpenProjectFile(harness.env);
     EXPECT_EQ(office.openDialogShown, 1);
+}
+
+// A shipped sample opens as a new untitled copy, so that saving it asks for a new name; every
+// other file opens as itself. The samples lie in examples/ of the data folder when installed,
+// beside the program folder in the build tree.
+TEST(OpenProjectFile, ShippedSamplesOpenAsUntitledCopiesOtherFilesAsThemselves) {
+    QTemporaryDir root;
+    struct Case {
+        const char* programFolder;
+        const char* chosen;
+        bool copy;
+    };
+    const Case cases[] = {
+        {"share/quvena", "share/quvena/examples/设立示例.xls", true},
+        {"share/quvena", "share/quvena/examples/旧版/增资示例.xls", true},
+        {"share/quvena", "share/quvena/examples/../项目.xls", false},
+        {"share/quvena", "share/quvena/examples2/设立示例.xls", false},
+        {"share/quvena", "文档/设立示例.xls", false},
+        {"build/bin", "build/examples/设立示例.xls", true},
+        {"build/bin", "build/bin/设立示例.xls", false},
+    };
+    QDir().mkpath(root.filePath(QStringLiteral("share/quvena/examples")));
+    for (const Case& c : cases) {
+        const QString chosen = root.filePath(QString::fromUtf8(c.chosen));
+        SCOPED_TRACE(chosen.toStdString());
+        QDir().mkpath(root.filePath(QString::fromUtf8(c.programFolder)));
+        QDir().mkpath(QFileInfo(chosen).absolutePath());
+        QFile file(chosen);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+
+        ShellHarness harness;
+        harness.env.programFolder = root.filePath(QString::fromUtf8(c.programFolder));
+        FakeSpreadsheet& office = harness.runningOfficeWithProject();
+        office.files.insert(chosen, projectWorkbook());
+        office.fileChosenInDialog = chosen;
+        tools::OpenProjectFile(harness.env);
+        ASSERT_EQ(office.workbookCount(), 2);
+        EXPECT_EQ(office.calls.contains((c.copy ? u"openWorkbookCopy "_qs : u"openWorkbook "_qs) + chosen), true)
+            << office.calls.join(u'|').toStdString();
+        EXPECT_EQ(office.activeWorkbook().path.isEmpty(), c.copy);
+    }
 }
 
 TEST(ShowDocumentList, EachCallStartsANewWordProcessorWithAnUnsavedDocumentShown) {
