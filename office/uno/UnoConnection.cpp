@@ -1,6 +1,7 @@
 #include "office/uno/UnoConnection.h"
 
 #include "office/OfficeError.h"
+#include "office/uno/UnoOfficeEnvironment.h"
 #include "office/uno/UnoPipeConnection.h"
 #include "office/uno/UnoPipeName.h"
 #include "office/uno/UnoPipeSocket.h"
@@ -93,8 +94,17 @@ std::vector<char*> argv(std::vector<QByteArray>& arguments) {
     return pointers;
 }
 
+// This process's environment as the office is to have it, made before the fork (the child may
+// call nothing but async-signal-safe functions).
+std::vector<QByteArray> childEnvironment() {
+    std::vector<QByteArray> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        entries.emplace_back(*entry);
+    return officeEnvironment(entries, isInstalledUtf8Locale);
+}
+
 // In a forked child: nothing but async-signal-safe calls until exec.
-[[noreturn]] void execOffice(const char* program, char** arguments, bool dieWithParent) {
+[[noreturn]] void execOffice(const char* program, char** arguments, char** environment, bool dieWithParent) {
     umask(077); // the pipe socket is created with this mask: no other user may connect
     if (dieWithParent)
         prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -105,7 +115,7 @@ std::vector<char*> argv(std::vector<QByteArray>& arguments) {
         if (devNull > STDERR_FILENO)
             close(devNull);
     }
-    execv(program, arguments);
+    execve(program, arguments, environment);
     _exit(127);
 }
 
@@ -365,11 +375,13 @@ void UnoConnection::startOwnedOffice() {
     std::vector<QByteArray> arguments = officeArguments(m_options, program);
     std::vector<char*> pointers = argv(arguments);
     setenv("SAL_ENABLE_FILE_LOCKING", "1", 0);
+    std::vector<QByteArray> environment = childEnvironment();
+    std::vector<char*> environmentPointers = argv(environment);
     const pid_t child = fork();
     if (child < 0)
         throw OfficeError(QStringLiteral("the office cannot be started (fork failed)"));
     if (child == 0)
-        execOffice(program.constData(), pointers.data(), true);
+        execOffice(program.constData(), pointers.data(), environmentPointers.data(), true);
     m_child = child;
 }
 
@@ -380,13 +392,15 @@ void UnoConnection::startDetachedOffice() {
     const QByteArray program = QByteArray(kProgramFolder) + "/soffice";
     std::vector<QByteArray> arguments = officeArguments(m_options, program);
     std::vector<char*> pointers = argv(arguments);
+    std::vector<QByteArray> environment = childEnvironment();
+    std::vector<char*> environmentPointers = argv(environment);
     const pid_t child = fork();
     if (child < 0)
         throw OfficeError(QStringLiteral("the office cannot be started (fork failed)"));
     if (child == 0) {
         setsid();
         if (fork() == 0)
-            execOffice(program.constData(), pointers.data(), false);
+            execOffice(program.constData(), pointers.data(), environmentPointers.data(), false);
         _exit(0);
     }
     int status = 0;

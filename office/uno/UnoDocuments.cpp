@@ -156,8 +156,15 @@ uno::Reference<frame::XModel> loadDocument(UnoConnection& connection, const QStr
             uno::Reference<lang::XComponent>(xLoader, uno::UNO_QUERY_THROW)->dispose();
         throw OfficeError(QStringLiteral("the office cannot open %1").arg(path));
     }
-    if (ownHiddenFrame)
-        uno::Reference<frame::XFrame>(xLoader, uno::UNO_QUERY_THROW)->getContainerWindow()->setVisible(false);
+    if (ownHiddenFrame) {
+        try {
+            uno::Reference<frame::XFrame>(xLoader, uno::UNO_QUERY_THROW)->getContainerWindow()->setVisible(false);
+        } catch (const uno::Exception&) {
+            // The caller never gets the document: it must not stay open in its frame.
+            closeModel(xModel);
+            throw;
+        }
+    }
     return xModel;
 }
 

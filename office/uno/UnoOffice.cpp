@@ -13,6 +13,8 @@
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/frame/XFrames.hpp>
+#include <com/sun/star/frame/XFramesSupplier.hpp>
 #include <com/sun/star/frame/theUICommandDescription.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
@@ -117,6 +119,14 @@ public:
             for (; xEnumeration->hasMoreElements(); xEnumeration->nextElement())
                 ++count;
             return count;
+        });
+    }
+
+    int frameCount() override {
+        return lo::guarded(*m_connection, [&] {
+            const css::uno::Reference<frame::XFramesSupplier> xDesktop(m_connection->desktop(),
+                                                                       css::uno::UNO_QUERY_THROW);
+            return int(xDesktop->getFrames()->getCount());
         });
     }
 

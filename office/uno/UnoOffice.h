@@ -72,6 +72,9 @@ public:
     virtual int shownDocumentCount() = 0;
     // How many documents the connected office holds, of any kind. Throws OfficeError.
     virtual int documentCount() = 0;
+    // How many frames (document windows, shown or not) the office's desktop holds. Throws
+    // OfficeError.
+    virtual int frameCount() = 0;
     // The label the office's menus give a command of the word processor (".uno:Save"), in the
     // office's interface language. Throws OfficeError.
     virtual QString commandLabel(const QString& command) = 0;

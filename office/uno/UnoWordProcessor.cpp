@@ -59,9 +59,21 @@ UnoWordProcessor::~UnoWordProcessor() {
 }
 
 uno::Reference<frame::XModel> UnoWordProcessor::document() {
-    if (!isOpen(m_xDocument))
+    if (!isOpen(m_xDocument)) {
+        // Closed in the office (the user closed its window): nothing of it is kept.
+        forgetDocument();
         throw OfficeError(QStringLiteral("no document"));
+    }
     return m_xDocument;
+}
+
+void UnoWordProcessor::forgetDocument() {
+    if (m_xLocked == m_xDocument)
+        m_xLocked.clear();
+    m_xCursor.clear();
+    m_xCursorText.clear();
+    m_xBookmarks.clear();
+    m_xDocument.clear();
 }
 
 // The insertion point is not asked first whether its document is still open: the office
@@ -114,8 +126,12 @@ void UnoWordProcessor::addDocument(const QString& templatePath) {
     run([&] {
         const uno::Reference<frame::XModel> xModel = loadDocument(*m_connection, templatePath, true, !m_visible);
         const uno::Reference<text::XTextDocument> xText(xModel, uno::UNO_QUERY);
-        if (!xText.is())
+        if (!xText.is()) {
+            // Nobody would ever see or close the document (a workbook named as a template, say):
+            // it must not stay in the office.
+            closeModel(xModel);
             throw OfficeError(QStringLiteral("%1 is no text document").arg(templatePath));
+        }
         const uno::Reference<text::XText> xBody = xText->getText();
         const uno::Reference<text::XTextCursor> xCursor = xBody->createTextCursor();
         xCursor->gotoStart(false);
@@ -127,7 +143,12 @@ void UnoWordProcessor::addDocument(const QString& templatePath) {
 }
 
 bool UnoWordProcessor::hasDocument() {
-    return run([&] { return isOpen(m_xDocument); });
+    return run([&] {
+        if (isOpen(m_xDocument))
+            return true;
+        forgetDocument();
+        return false;
+    });
 }
 
 // While the document is locked, showing it waits until it is unlocked (it is whole then).
@@ -463,12 +484,7 @@ void UnoWordProcessor::storeActiveDocumentAs(const QString& path) {
 void UnoWordProcessor::closeDocument() {
     run([&] {
         const uno::Reference<frame::XModel> xDocument = document();
-        if (m_xLocked == xDocument)
-            m_xLocked.clear();
-        m_xCursor.clear();
-        m_xCursorText.clear();
-        m_xBookmarks.clear();
-        m_xDocument.clear();
+        forgetDocument();
         closeModel(xDocument);
     });
 }

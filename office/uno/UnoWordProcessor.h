@@ -60,6 +60,8 @@ private:
         return guarded(*m_connection, std::forward<Operation>(operation));
     }
     css::uno::Reference<css::frame::XModel> document();
+    // Drops every reference to the document: its cursor, text, bookmarks and lock.
+    void forgetDocument();
     css::uno::Reference<css::text::XTextCursor> cursor();
     void placeCursor(const css::uno::Reference<css::text::XTextCursor>& xCursor,
                      const css::uno::Reference<css::text::XText>& xText, bool collapsed);

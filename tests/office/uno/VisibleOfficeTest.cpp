@@ -1,12 +1,19 @@
 // An office with a screen (a virtual X server): visibility of the windows and the modal print
 // preview. Skipped where there is no display.
+#include "Catalogues.h"
 #include "OfficeFiles.h"
+#include "TestDoubles.h"
 #include "TestOffice.h"
 
 #include "office/OfficeError.h"
+#include "office/Settings.h"
 #include "office/Spreadsheet.h"
+#include "office/SpreadsheetSession.h"
 #include "office/WordProcessor.h"
+#include "office/WordSession.h"
 #include "office/uno/UnoOffice.h"
+#include "ports/DialogHost.h"
+#include "ports/Environment.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -134,6 +141,36 @@ TEST_F(VisibleOfficeTest, TheCommandLineShowsNothingInTheUsersOffice) {
     EXPECT_TRUE(QFileInfo::exists(output.filePath(QStringLiteral("设立报告.odt"))));
     mostShown = std::max(mostShown, backend->shownDocumentCount());
     EXPECT_EQ(mostShown, shownBefore);
+}
+
+// Reports made as the desktop program makes them, into windows of their own, and closed again
+// leave the office with the documents and frames it had before: every frame we create for a
+// document goes with it, and a template that gives no text document leaves nothing open.
+TEST_F(VisibleOfficeTest, ReportsMadeAndClosedLeaveNoDocumentOrFrameBehind) {
+    office::SpreadsheetSession excel(*backend);
+    office::WordSession word(*backend);
+    ScriptedMessages user;
+    office::NoDialogHost dialogs;
+    office::Environment env{excel, word, office::Settings{}, user, dialogs, programFolder()};
+    excel.app().setVisible(true);
+    const int documentsBefore = backend->documentCount();
+    const int framesBefore = backend->frameCount();
+    for (int made = 1; made <= 3; ++made) {
+        SCOPED_TRACE(made);
+        excel.app().openWorkbookCopy(QStringLiteral(QUVENA_EXAMPLES_FOLDER "/设立示例.xls"));
+        runReport(env, "establishment");
+        ASSERT_TRUE(word.app().hasDocument());
+        EXPECT_EQ(backend->frameCount(), framesBefore + 2);
+        word.app().closeDocument();
+        excel.app().closeActiveWorkbook();
+        EXPECT_EQ(backend->documentCount(), documentsBefore);
+        EXPECT_EQ(backend->frameCount(), framesBefore);
+    }
+    // A workbook named as the report's template loads, but is no document to fill.
+    const QString workbook = files.writeWorkbook(QStringLiteral("不是文档.fods"), {QStringLiteral("参数")});
+    EXPECT_THROW(backend->startWordProcessor()->addDocument(workbook), office::OfficeError);
+    EXPECT_EQ(backend->documentCount(), documentsBefore);
+    EXPECT_EQ(backend->frameCount(), framesBefore);
 }
 
 TEST_F(VisibleOfficeTest, ThePrintPreviewReturnsWhenItIsClosed) {
