@@ -835,6 +835,35 @@ class SampleEngagementTest(unittest.TestCase):
                     finally:
                         doc.close(True)
 
+    def test_each_type_list_fits_its_page(self):
+        """The document list of each type, as the program makes it: one page, and should a firm's
+        edits make it longer, its last item goes to the next page with the closing lines (firm,
+        contact, date) rather than leaving them alone there."""
+        import tempfile
+        cli = os.environ.get("QUVENA_CLI")
+        if not cli:
+            self.skipTest("no command-line front end built")
+        with tempfile.TemporaryDirectory() as folder:
+            for alias in ["establishment", "increase", "instalment-first", "instalment-later", "reduction",
+                          "instalment-increase", "reserve-increase"]:
+                with self.subTest(type=alias):
+                    output = os.path.join(folder, alias + ".odt")
+                    subprocess.run([cli, "document-list", "--type", alias, "-o", output], check=True,
+                                   capture_output=True, timeout=300)
+                    doc = office.load(output)
+                    try:
+                        cursor = doc.CurrentController.getViewCursor()
+                        cursor.jumpToLastPage()
+                        self.assertEqual(cursor.getPage(), 1)
+                        paragraphs = [p for p in iterate(doc.Text.createEnumeration())
+                                      if p.supportsService("com.sun.star.text.Paragraph")]
+                        closing = next(i for i, p in enumerate(paragraphs) if p.getString().startswith("会计师事务所："))
+                        self.assertRegex(paragraphs[closing - 1].getString(), r"^（[一二三四五六七八九]）.+。$")
+                        self.assertTrue(paragraphs[closing - 1].ParaKeepTogether)
+                        self.assertTrue(paragraphs[closing].ParaKeepTogether)
+                    finally:
+                        doc.close(True)
+
     def test_every_sample_reads_as_signed(self):
         """The checks every report gets, over the samples beyond each report's own (more
         shareholders, other cases), made by the program's command-line front end."""
