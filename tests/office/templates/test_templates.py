@@ -662,7 +662,11 @@ SAMPLE_WORDING = {
     "减资.dot": (["不涉及向股东退还出资", "本次减资未按股东原出资比例进行", "黄嘉明已实缴出资人民币3,840,000.00元"],
                ["支付凭证", "退还出资合计"]),
     "增资与分期.dot": (["周建国以货币补足前期未缴出资人民币1,920,000.00元", "合计人民币5,200,000.00元",
-                   "其中以货币出资人民币5,200,000.00元"], []),
+                   "其中以货币出资人民币5,200,000.00元",
+                   # The completion money came on a day and to an account of its own.
+                   "上述补足出资款于2025年9月2日存入贵公司在招商银行股份有限公司武汉分行营业部开立的账户（账号：127905123410601）。",
+                   "新增出资款于2025年9月5日缴存贵公司在中信银行股份有限公司武汉光谷支行开立的账户（账号：8111501012300456789）"],
+                  ["一并"]),
     "资本公积增资.dot": (["2020年6月30日出具了", "报备号/防伪编号：", "地址：上海市", "由贵公司代扣代缴",
                     "其中本次增加出资额"], ["[", "]", "代扣情况见", "股本"]),
     "验资业务约定书.dot": (["一式3份", "地址：上海市浦东新区张衡路", "地址：上海市浦东新区世纪大道", "执行事务合伙人（签字）"],
@@ -892,6 +896,24 @@ class SampleEngagementTest(unittest.TestCase):
                         self.check_wording(template, wording_text(doc), own_sample=False)
                     finally:
                         doc.close(True)
+
+    def test_completion_without_its_own_deposit_came_with_the_new_money(self):
+        # Without a day and an account of its own on 参数, the completion money is reported as
+        # paid with the new money.
+        import tempfile
+        cli = os.environ.get("QUVENA_CLI")
+        if not cli:
+            self.skipTest("no command-line front end built")
+        with tempfile.TemporaryDirectory() as folder:
+            output = os.path.join(folder, "fifty.odt")
+            subprocess.run([cli, "report", "instalment-increase", os.path.join(EXAMPLES, "分期补足后增资示例50名股东.xls"),
+                            "-o", output], check=True, capture_output=True, timeout=300)
+            doc = office.load(output)
+            try:
+                self.assertIn("上述补足出资款与新增出资款一并于2025年10月7日存入贵公司在中国工商银行股份有限公司襄阳高新支行"
+                              "开立的账户（账号：1804020109200356789）。", wording_text(doc))
+            finally:
+                doc.close(True)
 
     def check_wording(self, template, text, own_sample=True):
         # An existing company is never written as one being founded.
