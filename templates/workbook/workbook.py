@@ -326,9 +326,10 @@ class Builder:
         self.put(sheet, "E13", "=" + conditions + "1" + ")" * (len(ps.TYPE_CELL_TEXTS) - 1))
         self.style(sheet.getCellRangeByName("E13"), back=TOTAL_BACK)
         self.grid(sheet.getCellRangeByName("D1:E13"))
-        self.put(sheet, "A3", "验资类型由“选择验资类型”窗口写入E1，请勿手工修改。")
-        sheet.getCellRangeByName("A3:C6").merge(True)
-        self.style(sheet.getCellRangeByName("A3"), wrap=True)
+        self.merge(sheet, "A2:C2", '="被审验单位："&%s' % papers.chosen_company(), wrap=True)
+        self.row_height(sheet, 2, 900)
+        # A note for the preparer on screen, below the printed paper.
+        self.merge(sheet, "A15:E15", "注：验资类型由“选择验资类型”窗口写入E1，请勿手工修改。", color=0x555555)
         self.widths(sheet, {"A": 10, "B": 10, "C": 10, "D": 24, "E": 30})
         self.page(sheet, landscape=False, area="A1:E13", one_page=True)
 
@@ -450,6 +451,11 @@ class Builder:
             self.put(sheet, "%s12" % letter, "=SUM(%s8:%s11)" % (letter, letter))
         self.put(sheet, "T12", '=""')
         self.style(sheet.getCellRangeByName("Q8:T12"), fmt="#,##0.00")
+        # The empty texts keep the standard format: in a number format an .xls stores their
+        # result as the number 0.
+        for offset, (label, converted) in enumerate(ds.RESERVE_FIGURES_ROWS + [("合计", None)]):
+            if label != ds.RESERVE_LEGAL_ROW_LABEL:
+                self.style(self.cell(sheet, "T%d" % (8 + offset)), fmt="General")
         self.grid(sheet.getCellRangeByName("P7:T12"))
         self.put(sheet, "P13", "注：法定盈余公积转增后留存额不得少于转增前注册资本的25%（见T9）。")
         self.widths(sheet, {"P": 14, "Q": 16, "R": 16, "S": 16, "T": 18})

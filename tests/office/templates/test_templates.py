@@ -568,6 +568,10 @@ class WorkingPaperTest(unittest.TestCase):
                         elif name == "被审验单位基本情况":
                             self.assertEqual(heading[1], "被审验单位：" + company)
                             self.assertTrue(heading[2].endswith("审验截止日：" + cutoff), heading[2])
+                        elif name == "底稿归档参数":
+                            self.assertEqual(heading[1], "被审验单位：" + company)
+                            printed = doc.Sheets.getByName(name).getPrintAreas()[0]
+                            self.assertNotIn("请勿", "".join(cell_text(sheet, "A", r) for r in range(1, printed.EndRow + 2)))
                         elif name == "银行询证函":
                             self.assertIn("截至%s止" % cutoff, heading[3])
             finally:
