@@ -61,10 +61,16 @@ def computed_text_results(path):
         results = {}
         for index in range(doc.Sheets.Count):
             sheet = doc.Sheets.getByIndex(index)
-            for area in sheet.queryFormulaCells(STRING).getRangeAddresses():
+            areas = sheet.queryFormulaCells(STRING).getRangeAddresses()
+            if not areas:
+                continue
+            # One read of the sheet's block that holds them all: a text result is its text.
+            texts = sheet.getCellRangeByPosition(0, 0, max(a.EndColumn for a in areas),
+                                                 max(a.EndRow for a in areas)).getDataArray()
+            for area in areas:
                 for row in range(area.StartRow, area.EndRow + 1):
                     for column in range(area.StartColumn, area.EndColumn + 1):
-                        results[(sheet.Name, row, column)] = sheet.getCellByPosition(column, row).getString()
+                        results[(sheet.Name, row, column)] = texts[row][column]
         return results
     finally:
         doc.close(True)
