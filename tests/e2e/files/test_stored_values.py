@@ -61,16 +61,13 @@ def computed_text_results(path):
         results = {}
         for index in range(doc.Sheets.Count):
             sheet = doc.Sheets.getByIndex(index)
-            areas = sheet.queryFormulaCells(STRING).getRangeAddresses()
-            if not areas:
-                continue
-            # One read of the sheet's block that holds them all: a text result is its text.
-            texts = sheet.getCellRangeByPosition(0, 0, max(a.EndColumn for a in areas),
-                                                 max(a.EndRow for a in areas)).getDataArray()
-            for area in areas:
-                for row in range(area.StartRow, area.EndRow + 1):
-                    for column in range(area.StartColumn, area.EndColumn + 1):
-                        results[(sheet.Name, row, column)] = texts[row][column]
+            for area in sheet.queryFormulaCells(STRING).getRangeAddresses():
+                # One call per area: a formula with a text result gives that text in the data array.
+                block = sheet.getCellRangeByPosition(area.StartColumn, area.StartRow, area.EndColumn,
+                                                     area.EndRow).getDataArray()
+                for row, values in enumerate(block, start=area.StartRow):
+                    for column, text in enumerate(values, start=area.StartColumn):
+                        results[(sheet.Name, row, column)] = text
         return results
     finally:
         doc.close(True)
