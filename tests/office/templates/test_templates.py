@@ -209,8 +209,8 @@ class WorkbookTemplateTest(unittest.TestCase):
         for address in ["G10", "G11", "G15", "Q5", "Q10", "Q11", "E3", "E7"]:
             with self.subTest(cell=address):
                 self.assertFalse(parameters.getCellRangeByName(address).CellProtection.IsLocked)
-                label = "%s%s" % (chr(ord(address[0]) - 1), address[1:])
-                self.assertNotEqual(parameters.getCellRangeByName(label).getString(), "")
+                cell = parameters.getCellRangeByName(address).CellAddress
+                self.assertNotEqual(parameters.getCellByPosition(cell.Column - 1, cell.Row).getString(), "")
         self.assertIn("缴存日期", cell_text(parameters, "F", 15))
         self.assertIn("缴存日期", cell_text(parameters, "P", 5))
         self.assertIn("银行", cell_text(parameters, "P", 10))
@@ -579,7 +579,7 @@ class SampleEngagementTest(unittest.TestCase):
                     self.assertEqual(cell_text(doc.Sheets.getByName("底稿归档参数"), "E", 1), type_text)
                     columns = doc.Sheets.getByName("参数").getColumns()
                     for letter in "DEFGHIJKLMNOPQ":
-                        self.assertEqual(columns.getByIndex(ord(letter) - 65).IsVisible, letter in shown, letter)
+                        self.assertEqual(columns.getByName(letter).IsVisible, letter in shown, letter)
                     self.assertEqual(cell_text(doc.Sheets.getByName("slzz"), "A", 1), SETTINGS["marker"])
                 finally:
                     doc.close(True)
