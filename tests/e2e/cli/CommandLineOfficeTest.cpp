@@ -1,6 +1,8 @@
 // The command-line front end with the real office.
 #include "OfficeFiles.h"
+#include "QStringPrinter.h"
 #include "TestOffice.h"
+#include "TestOfficeProvider.h"
 
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
@@ -21,19 +23,8 @@
 
 #include <ostream>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
-
 namespace quvena::testing {
 namespace {
-
-class TestOfficeProvider : public cli::OfficeProvider {
-public:
-    office::OfficeBackend& backend() override { return TestOffice::instance().backend(); }
-};
 
 QByteArray digest(const QString& path) {
     QFile file(path);

@@ -1,6 +1,7 @@
 // The command line with the shipped templates and the sample engagements: one report per
 // type, the document list, and a new project workbook per type that its report accepts.
 #include "TestOffice.h"
+#include "TestOfficeProvider.h"
 
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
@@ -29,11 +30,6 @@
 
 namespace quvena::testing {
 namespace {
-
-class TestOfficeProvider : public cli::OfficeProvider {
-public:
-    office::OfficeBackend& backend() override { return TestOffice::instance().backend(); }
-};
 
 QString example(const QString& name) {
     return QStringLiteral(QUVENA_EXAMPLES_FOLDER "/") + name;
