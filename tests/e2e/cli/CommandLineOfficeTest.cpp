@@ -59,15 +59,7 @@ protected:
     }
     void TearDown() override { TestOffice::instance().closeAllDocuments(); }
 
-    int run(QStringList arguments) {
-        arguments.prepend(QStringLiteral("quvena"));
-        output.clear();
-        errors.clear();
-        QTextStream out(&output);
-        QTextStream err(&errors);
-        TestOfficeProvider provider;
-        return cli::runCommandLine(arguments, provider, programFolder, out, err);
-    }
+    int run(const QStringList& arguments) { return runInTestOffice(arguments, programFolder, output, errors); }
     // The text of a stored document, read back through the office.
     QString storedText(const QString& path) {
         auto word = TestOffice::instance().backend().startWordProcessor();

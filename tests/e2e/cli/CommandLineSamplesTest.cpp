@@ -44,14 +44,8 @@ protected:
     }
     void TearDown() override { TestOffice::instance().closeAllDocuments(); }
 
-    int run(QStringList arguments) {
-        arguments.prepend(QStringLiteral("quvena"));
-        output.clear();
-        errors.clear();
-        QTextStream out(&output);
-        QTextStream err(&errors);
-        TestOfficeProvider provider;
-        const int status = cli::runCommandLine(arguments, provider, programFolder(), out, err);
+    int run(const QStringList& arguments) {
+        const int status = runInTestOffice(arguments, programFolder(), output, errors);
         TestOffice::instance().closeAllDocuments();
         return status;
     }
