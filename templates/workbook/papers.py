@@ -22,8 +22,9 @@ def chosen_cutoff():
 
 def chosen_company():
     """The audited entity as the working papers name it: a company being established (设立, the
-    first instalment) is still "（筹）"."""
-    return '%s&IF(OR(%s=1,%s=3),"（筹）","")' % (ts.chosen(3), ts.TYPE_INDEX, ts.TYPE_INDEX)
+    first instalment) is still "（筹）"; no name yet, nothing."""
+    name = ts.chosen(3)
+    return 'IF(%s&""="","",%s&IF(OR(%s=1,%s=3),"（筹）",""))' % (name, name, ts.TYPE_INDEX, ts.TYPE_INDEX)
 
 
 # The verification type as a working paper names it, in the column order of 参数.

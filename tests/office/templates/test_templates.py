@@ -280,6 +280,15 @@ class WorkbookTemplateTest(unittest.TestCase):
                           for a in main.getPrintAreas()],
                          ["$'资本、盈余、未分配利润增资 (主参表)'.$A$1:$M$62", "$'资本、盈余、未分配利润增资 (主参表)'.$P$5:$T$13"])
 
+    def test_a_new_workbook_names_no_company_before_one_is_typed(self):
+        # No lone "（筹）" on the headings of a new workbook (its type cell says 设立).
+        for name in ["设立注册资本实收情况表", "新增注册资本实收情况表1", "被审验单位基本情况", "底稿归档参数"]:
+            with self.subTest(sheet=name):
+                sheet = self.doc.Sheets.getByName(name)
+                heading = [cell_text(sheet, "A", row) for row in range(1, 4)]
+                self.assertFalse(any(line.endswith("：（筹）") for line in heading), heading)
+                self.assertTrue(any(line in ("被审验单位名称：", "被审验单位：") for line in heading), heading)
+
     def test_working_papers_number_their_pages(self):
         # Every printed sheet carries "第 X 页 共 Y 页" in its footer and no header.
         styles = self.doc.StyleFamilies.getByName("PageStyles")
