@@ -62,9 +62,12 @@ def computed_text_results(path):
         for index in range(doc.Sheets.Count):
             sheet = doc.Sheets.getByIndex(index)
             for area in sheet.queryFormulaCells(STRING).getRangeAddresses():
-                for row in range(area.StartRow, area.EndRow + 1):
-                    for column in range(area.StartColumn, area.EndColumn + 1):
-                        results[(sheet.Name, row, column)] = sheet.getCellByPosition(column, row).getString()
+                # One call per area: a formula with a text result gives that text in the data array.
+                block = sheet.getCellRangeByPosition(area.StartColumn, area.StartRow, area.EndColumn,
+                                                     area.EndRow).getDataArray()
+                for row, values in enumerate(block, start=area.StartRow):
+                    for column, text in enumerate(values, start=area.StartColumn):
+                        results[(sheet.Name, row, column)] = text
         return results
     finally:
         doc.close(True)

@@ -57,7 +57,8 @@ TEST(MinimisedToolWindow, StaysListedAndASecondStartShowsItAgain) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return x11WmState(&toolWindow) == kNormalState; }, 5000))
         << "the minimised window was not shown again";
     EXPECT_TRUE(QTest::qWaitFor([&] { return toolWindow.isActiveWindow(); }, 5000));
-    EXPECT_FALSE(toolWindow.isMinimized());
+    // Qt learns the state from the manager's events, which may follow the activation.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !toolWindow.isMinimized(); }, 5000));
 }
 
 } // namespace

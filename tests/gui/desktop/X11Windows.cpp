@@ -1,5 +1,6 @@
 #include "X11Windows.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QList>
 #include <QStandardPaths>
@@ -170,7 +171,27 @@ QPoint x11RootPosition(QWidget* window) {
 
 namespace {
 bool g_managerRunning = false;
+
+// Maps a small probe window until the window manager takes one (gives it WM_STATE), each probe
+// given a second; false after ten seconds.
+bool managesANewWindow() {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        const xcb_window_t probe = xcb_generate_id(connection());
+        xcb_create_window(connection(), XCB_COPY_FROM_PARENT, probe, rootWindow(), 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_map_window(connection(), probe);
+        const bool managed =
+            QTest::qWaitFor([&] { return rawProperty(probe, atom("WM_STATE")).type != XCB_ATOM_NONE; }, 1000);
+        xcb_destroy_window(connection(), probe);
+        xcb_flush(connection());
+        if (managed)
+            return true;
+    }
+    return false;
 }
+} // namespace
 
 bool WindowManager::isRunning() {
     return g_managerRunning;
@@ -188,9 +209,11 @@ WindowManager::WindowManager() {
     if (pid < 0)
         return;
     m_pid = pid;
-    // Up once it names its check window on the root.
+    // Up once it names its check window on the root and manages a window mapped after that: a
+    // window mapped while openbox is still starting can stay unmapped for good.
     if (!QTest::qWaitFor(
-            [] { return rawProperty(rootWindow(), atom("_NET_SUPPORTING_WM_CHECK")).type != XCB_ATOM_NONE; }, 10000)) {
+            [] { return rawProperty(rootWindow(), atom("_NET_SUPPORTING_WM_CHECK")).type != XCB_ATOM_NONE; }, 10000) ||
+        !managesANewWindow()) {
         ::kill(pid, SIGTERM);
         ::waitpid(pid, nullptr, 0);
         m_pid = 0;
