@@ -48,10 +48,11 @@ std::optional<int> refuseUnreadableWorkbook(CommandCall& call, const QString& pa
 }
 
 // Opens a copy of the workbook: the file itself is never changed or saved. The exit status if it
-// cannot be opened.
+// cannot be opened. The copy is closed unsaved at the end, so it records no undo.
 std::optional<int> openWorkbookCopy(CommandCall& call, office::Environment& env, const QString& path) {
     try {
         env.excel.app().openWorkbookCopy(QFileInfo(path).absoluteFilePath());
+        office::skipOnFailure([&] { env.excel.app().stopRecordingUndo(); });
         return std::nullopt;
     } catch (const office::OfficeError& error) {
         return call.fail(QStringLiteral("无法打开工作簿 %1：%2").arg(path, error.message()));

@@ -277,10 +277,14 @@ void EstablishmentReport50CommandLineProcess(benchmark::State& state) {
         environment.insert(QStringLiteral("QUVENA_OFFICE_PIPE"), pipe.pipeName());
         cli.setProcessEnvironment(environment);
         state.ResumeTiming();
-        cli.start(QStringLiteral(QUVENA_CLI_EXECUTABLE),
+        // QUVENA_BENCH_CLI names another build's quvena-cli (figures before and after a change).
+        cli.start(qEnvironmentVariable("QUVENA_BENCH_CLI", QStringLiteral(QUVENA_CLI_EXECUTABLE)),
                   {QStringLiteral("report"), QStringLiteral("设立报告"), e.workbook, QStringLiteral("-o"), target});
-        if (!cli.waitForFinished(120000) || cli.exitCode() != 0)
-            state.SkipWithError(cli.readAllStandardError().constData());
+        if (!cli.waitForFinished(120000) || cli.exitCode() != 0) {
+            const QByteArray errors = cli.readAllStandardError();
+            state.SkipWithError(errors.constData());
+            break;
+        }
         state.PauseTiming();
         state.counters["to_office"] = double(pipe.messagesToOffice());
         state.counters["from_office"] = double(pipe.messagesFromOffice());

@@ -16,6 +16,7 @@
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/util/CellProtection.hpp>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -35,6 +36,44 @@ std::vector<bool> formulaRows(const uno::Reference<table::XCellRange>& xRange, s
             if (row >= firstRow && size_t(row - firstRow) < rows)
                 covered[size_t(row - firstRow)] = true;
     return covered;
+}
+
+// The rows of the block (from 0) whose cell carries a comment.
+std::vector<bool> annotatedRows(const uno::Reference<table::XCellRange>& xRange, sal_Int32 firstRow, size_t rows) {
+    std::vector<bool> covered(rows, false);
+    const auto ranges = uno::Reference<sheet::XCellRangesQuery>(xRange, uno::UNO_QUERY_THROW)
+                            ->queryContentCells(sheet::CellFlags::ANNOTATION)
+                            ->getRangeAddresses();
+    for (const table::CellRangeAddress& range : ranges)
+        for (sal_Int32 row = range.StartRow; row <= range.EndRow; ++row)
+            if (row >= firstRow && size_t(row - firstRow) < rows)
+                covered[size_t(row - firstRow)] = true;
+    return covered;
+}
+
+// Writes each unbroken run of pending rows without a comment with one call and takes them off
+// the pending rows.
+void writeRuns(const uno::Reference<table::XCellRange>& xRange, const std::vector<rtl::OUString>& texts,
+               const std::vector<bool>& annotated, std::vector<bool>& pending) {
+    const size_t rows = pending.size();
+    for (size_t row = 0; row < rows;) {
+        if (!pending[row] || annotated[row]) {
+            ++row;
+            continue;
+        }
+        size_t end = row;
+        while (end < rows && pending[end] && !annotated[end])
+            ++end;
+        uno::Sequence<uno::Sequence<rtl::OUString>> array(sal_Int32(end - row));
+        for (size_t each = row; each < end; ++each)
+            array.getArray()[sal_Int32(each - row)] = uno::Sequence<rtl::OUString>(&texts[each], 1);
+        const uno::Reference<table::XCellRange> xRun =
+            row == 0 && end == rows ? xRange : xRange->getCellRangeByPosition(0, sal_Int32(row), 0, sal_Int32(end) - 1);
+        uno::Reference<sheet::XCellRangeFormula>(xRun, uno::UNO_QUERY_THROW)->setFormulaArray(array);
+        for (size_t each = row; each < end; ++each)
+            pending[each] = false;
+        row = end;
+    }
 }
 
 // The lock of every cell: one answer when the whole block has one protection, else cell by cell.
@@ -99,8 +138,10 @@ std::vector<BlockCellOutcome> writeFormulaBlock(const FormulaBlock& block, UnoFo
                                current[sal_Int32(row)].getLength() == 1 && current[sal_Int32(row)][0] == texts[row];
         pending[row] = !unchanged;
     }
-    // One write a cell: the office's range-wide formula write does not give back on undo what
-    // the cells held (a cell that was empty keeps the new formula), and a command is one undo step.
+    if (block.writeRunsAtOnce && std::find(pending.begin(), pending.end(), true) != pending.end())
+        writeRuns(xRange, texts, annotatedRows(xRange, block.firstRow, rows), pending);
+    // Where undo is recorded, one write a cell: a command is one undo step that gives back what
+    // every cell held.
     for (size_t row = 0; row < rows; ++row)
         if (pending[row])
             xRange->getCellByPosition(0, sal_Int32(row))->setFormula(texts[row]);

@@ -49,6 +49,7 @@ public:
     void closeUndoStep() override;
     QStringList undoTitles() override;
     void undo() override;
+    void stopRecordingUndo() override;
 
     void setVisible(bool visible) override;
     bool isVisible() override;
@@ -138,5 +139,7 @@ private:
 };
 
 QString sheetNameOf(const css::uno::Reference<css::sheet::XSpreadsheet>& xSheet);
+// Whether the document takes undo actions (its undo manager is not locked).
+bool recordsUndo(const css::uno::Reference<css::frame::XModel>& xModel);
 
 } // namespace quvena::office::lo

@@ -121,6 +121,7 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
     uno::Reference<frame::XModel> xModel;
     std::map<QString, SheetState> sheets; // by the spelling of the write
     std::optional<UnoFormula::Batch> batch;
+    bool writeRunsAtOnce = false;
     std::vector<Target> targets;
     for (size_t index = 0; index < writes.size(); ++index) {
         const CellWrite& write = writes[index];
@@ -132,6 +133,11 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
                 if (!xModel.is()) {
                     xModel = activeWorkbook();
                     batch.emplace(formulaOf(xModel));
+                    try {
+                        writeRunsAtOnce = !recordsUndo(xModel);
+                    } catch (const uno::RuntimeException&) {
+                        // not known: written as where undo is recorded
+                    }
                 }
                 auto found = sheets.find(write.sheet);
                 if (found == sheets.end()) {
@@ -175,7 +181,8 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
                                cellsOfRun.front().sheet->isProtected,
                                key.second,
                                cellsOfRun.front().row,
-                               {}};
+                               {},
+                               writeRunsAtOnce};
             for (const Target& cell : cellsOfRun)
                 block.formulas.push_back(writes[cell.index].text);
             std::vector<BlockCellOutcome> outcome;

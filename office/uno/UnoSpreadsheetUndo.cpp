@@ -51,4 +51,13 @@ void UnoSpreadsheet::undo() {
     run([&] { undoManagerOf(activeWorkbook())->undo(); });
 }
 
+// A locked undo manager takes no undo actions; the lock is never lifted (the document goes).
+void UnoSpreadsheet::stopRecordingUndo() {
+    run([&] { undoManagerOf(activeWorkbook())->lock(); });
+}
+
+bool recordsUndo(const uno::Reference<frame::XModel>& xModel) {
+    return !undoManagerOf(xModel)->isLocked();
+}
+
 } // namespace quvena::office::lo

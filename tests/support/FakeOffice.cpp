@@ -214,6 +214,11 @@ QStringList FakeSpreadsheet::undoTitles() {
     return {};
 }
 
+void FakeSpreadsheet::stopRecordingUndo() {
+    activeWorkbook();
+    undoSteps << QStringLiteral("stop recording");
+}
+
 void FakeSpreadsheet::undo() {
     throw OfficeError(QStringLiteral("the fake office keeps no undo history"));
 }

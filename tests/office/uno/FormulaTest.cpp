@@ -4,6 +4,8 @@
 
 #include "office/OfficeError.h"
 
+#include <QProcess>
+
 namespace quvena::testing {
 namespace {
 
@@ -145,6 +147,80 @@ TEST_F(FormulaTest, ABatchOnAProtectedSheetRefusesEachLockedCellOfAColumn) {
     EXPECT_TRUE(app->cellValue(j, QStringLiteral("B1")).isEmpty());
     EXPECT_EQ(app->cellValue(j, QStringLiteral("B2")), CellValue::fromNumber(3));
     EXPECT_TRUE(app->cellValue(j, QStringLiteral("B3")).isEmpty());
+}
+
+// A workbook that records no undo (the command line's copy) takes the runs of a column block at
+// once: every cell ends as a batch on a workbook with undo leaves it, a locked cell of a
+// protected sheet is still refused, a formula with an error value still fails its cell, and a
+// cell that holds its formula already is left alone.
+TEST_F(FormulaTest, ABatchWithoutUndoLeavesEveryCellAsABatchWithUndo) {
+    app->setCellValue(kEstablishment, QStringLiteral("A9"), QStringLiteral("张三"));
+    app->setCellValue(kEstablishment, QStringLiteral("A10"), QStringLiteral("李四"));
+    app->setCellValue(kEstablishment, QStringLiteral("A11"), QStringLiteral("王五"));
+    const QString j = QStringLiteral("J");
+    const QString g = QStringLiteral("G");
+    const QString tagged = QStringLiteral("=RC[-1]&\"！\"");
+    std::vector<office::CellWrite> writes;
+    for (int row = 9; row <= 14; ++row) {
+        writes.push_back({j, QStringLiteral("D%1").arg(row), kEstablishmentNameList});
+        writes.push_back({j, QStringLiteral("E%1").arg(row), row == 12 ? QStringLiteral("=1/0") : tagged});
+    }
+    for (int row = 1; row <= 3; ++row) // only B2 is unlocked
+        writes.push_back({g, QStringLiteral("B%1").arg(row), QStringLiteral("=ROW()*10")});
+    app->protectSheet(g, QStringLiteral("密码"));
+    const auto contents = [&] {
+        std::vector<std::pair<QString, CellValue>> cells;
+        for (const office::CellWrite& write : writes)
+            cells.emplace_back(app->cellFormulaR1C1(write.sheet, write.address),
+                               app->cellValue(write.sheet, write.address));
+        return cells;
+    };
+    const std::vector<bool> withUndo = app->setCellValues(writes);
+    const auto written = contents();
+    EXPECT_EQ(written[2].second, CellValue::fromText(QStringLiteral("李四、"))); // J D10
+    EXPECT_EQ(written[13].second, CellValue::fromNumber(20));                    // G B2
+
+    for (const office::CellWrite& write : writes)
+        if (write.sheet == j || write.address == QStringLiteral("B2"))
+            app->setCellValue(write.sheet, write.address, QString());
+    app->setCellValue(j, QStringLiteral("D10"), kEstablishmentNameList); // holds its formula
+    app->stopRecordingUndo();
+    EXPECT_EQ(app->setCellValues(writes), withUndo);
+    EXPECT_EQ(withUndo[7], false);  // E12, the error value
+    EXPECT_EQ(withUndo[12], false); // G B1, locked
+    const auto again = contents();
+    for (size_t index = 0; index < writes.size(); ++index) {
+        EXPECT_EQ(again[index].first, written[index].first) << writes[index].address.toStdString();
+        EXPECT_EQ(again[index].second, written[index].second) << writes[index].address.toStdString();
+    }
+}
+
+// The office's range-wide write would take a cell's comment with its old content: a cell with a
+// comment is written on its own, and keeps the comment.
+TEST_F(FormulaTest, ABatchWithoutUndoKeepsTheCommentsOfItsCells) {
+    const QString sheet = QStringLiteral("批注");
+    app->openWorkbookCopy(
+        files.writeCommentedWorkbook(QStringLiteral("批注.fods"), sheet, 3, QStringLiteral("核对过")));
+    app->stopRecordingUndo();
+    std::vector<office::CellWrite> writes;
+    for (int row = 1; row <= 5; ++row)
+        writes.push_back({sheet, QStringLiteral("A%1").arg(row), QStringLiteral("=ROW()*2")});
+    EXPECT_EQ(app->setCellValues(writes), std::vector<bool>(5, true));
+    for (int row = 1; row <= 5; ++row)
+        EXPECT_EQ(app->cellValue(sheet, QStringLiteral("A%1").arg(row)), CellValue::fromNumber(row * 2)) << row;
+    // Stored as .ods: the flat format leaves out the comments of a document loaded as a template.
+    const QString stored = files.path(QStringLiteral("存储.ods"));
+    app->storeActiveWorkbookAs(stored);
+    QProcess unzip;
+    unzip.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral("-c"),
+                 QStringLiteral(
+                     "import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read('content.xml'))"),
+                 stored});
+    ASSERT_TRUE(unzip.waitForFinished(30000));
+    const QString content = QString::fromUtf8(unzip.readAllStandardOutput());
+    EXPECT_TRUE(content.contains(QStringLiteral("office:annotation")));
+    EXPECT_TRUE(content.contains(QStringLiteral("核对过")));
 }
 
 TEST_F(FormulaTest, InstalmentSentenceReadsTheQuotedSheetAndItsOwnSheet) {

@@ -67,6 +67,24 @@ QString OfficeFiles::writeWorkbook(const QString& fileName, const QStringList& s
     return path(fileName);
 }
 
+QString OfficeFiles::writeCommentedWorkbook(const QString& fileName, const QString& sheetName, int row,
+                                            const QString& comment) const {
+    const QString rowsAbove =
+        row > 1 ? QStringLiteral("<table:table-row table:number-rows-repeated=\"%1\"><table:table-cell/>"
+                                 "</table:table-row>")
+                      .arg(row - 1)
+                : QString();
+    const QString contents =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document %1 "
+                       "office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\"><office:body>"
+                       "<office:spreadsheet><table:table table:name=\"%2\">%3<table:table-row><table:table-cell>"
+                       "<office:annotation><text:p>%4</text:p></office:annotation></table:table-cell>"
+                       "</table:table-row></table:table></office:spreadsheet></office:body></office:document>\n")
+            .arg(QLatin1String(kNamespaces), escaped(sheetName), rowsAbove, escaped(comment));
+    write(path(fileName), contents);
+    return path(fileName);
+}
+
 QString OfficeFiles::writeRichTextWorkbook(const QString& fileName, const QString& sheetName,
                                            const QStringList& runs) const {
     QString text;

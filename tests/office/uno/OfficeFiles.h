@@ -19,6 +19,9 @@ public:
     // red span of its own: rich text, as a workbook file holds a cell that mixes Chinese text
     // with a digit or a bracket in another font.
     QString writeRichTextWorkbook(const QString& fileName, const QString& sheetName, const QStringList& runs) const;
+    // A spreadsheet of one sheet whose empty cell A<row> carries a comment.
+    QString writeCommentedWorkbook(const QString& fileName, const QString& sheetName, int row,
+                                   const QString& comment) const;
     // A text document from body paragraphs, where "{name}" marks a point bookmark, followed by
     // a table of the given size whose cells read "r<row>c<column>"; a table bookmark stands in
     // front of the text of its first cell.
