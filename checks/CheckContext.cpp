@@ -1,12 +1,13 @@
 #include "checks/CheckContext.h"
 
 #include "checks/Figures.h"
+#include "office/Address.h"
 #include "types/VerificationType.h"
 
 namespace quvena::checks {
 
 CheckContext::CheckContext(WorkbookReader& cells, const types::VerificationType& type, const Ledger& ledger)
-    : m_cells(cells), m_type(type), m_ledger(ledger), m_valueColumn(columnNumber(ledger.valueColumn)) {}
+    : m_cells(cells), m_type(type), m_ledger(ledger), m_valueColumn(office::columnNumber(ledger.valueColumn)) {}
 
 std::optional<office::CellValue> CheckContext::parameter(int row) {
     return m_cells.value(types::sheets::parameters, row, m_valueColumn);
@@ -70,7 +71,7 @@ void CheckContext::add(office::Severity severity, const QString& sheet, const QS
 }
 
 QString cellName(int row, int column) {
-    return columnLetters(column) + QString::number(row);
+    return office::cellAddressText(row, column);
 }
 
 QString holder(CheckContext& context, const ShareholderTable& table, int row) {

@@ -179,21 +179,4 @@ const Ledger& ledger(types::VerificationTypeId type) {
     return ledgers.front();
 }
 
-int columnNumber(const QString& letters) {
-    int number = 0;
-    for (const QChar letter : letters)
-        number = number * 26 + (letter.toUpper().unicode() - u'A' + 1);
-    return number;
-}
-
-QString columnLetters(int column) {
-    QString letters;
-    while (column > 0) {
-        const int rest = (column - 1) % 26;
-        letters.prepend(QChar(u'A' + rest));
-        column = (column - 1) / 26;
-    }
-    return letters;
-}
-
 } // namespace quvena::checks

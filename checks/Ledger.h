@@ -103,9 +103,4 @@ struct Ledger {
 // The ledger of a type; every type has one.
 const Ledger& ledger(types::VerificationTypeId type);
 
-// Column number of a column letter ("A" → 1, "AB" → 28).
-int columnNumber(const QString& letters);
-// Column letters of a column number (1 → "A").
-QString columnLetters(int column);
-
 } // namespace quvena::checks

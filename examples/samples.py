@@ -80,7 +80,7 @@ def fill(office, doc, sample, password):
     # The layout of the type dialog: only the type's two parameter columns among D to Q.
     columns = parameters.getColumns()
     for letter in "DEFGHIJKLMNOPQ":
-        columns.getByIndex(ord(letter) - ord("A")).IsVisible = letter in shown
+        columns.getByName(letter).IsVisible = letter in shown
 
     # The sheet index: the type's sheets and the common papers are chosen, the rest hidden.
     chosen = set(COMMON_PAPERS) | set(data_sheets)

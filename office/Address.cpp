@@ -80,6 +80,10 @@ QString columnLetters(int column) {
     return letters;
 }
 
+int columnNumber(const QString& letters) {
+    return parseColumnLetters(letters).value_or(0);
+}
+
 QString cellAddressText(int row, int column) {
     return columnLetters(column) + QString::number(row);
 }

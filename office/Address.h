@@ -22,6 +22,8 @@ std::optional<std::pair<CellAddress, CellAddress>> parseRangeAddress(const QStri
 std::vector<std::pair<int, int>> parseColumnRanges(const QString& address);
 // 1 → "A", 27 → "AA".
 QString columnLetters(int column);
+// "A" → 1, "ab" → 28; 0 for a text that is no column.
+int columnNumber(const QString& letters);
 // 4, 9 → "D9".
 QString cellAddressText(int row, int column);
 

@@ -2,6 +2,7 @@
 
 #include "checks/CheckContext.h"
 #include "checks/Figures.h"
+#include "office/Address.h"
 #include "types/VerificationType.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ void requiredParameters(CheckContext& context) {
 
 void noErrorValues(CheckContext& context) {
     const Ledger& ledger = context.ledger();
-    const int valueColumn = columnNumber(ledger.valueColumn);
+    const int valueColumn = office::columnNumber(ledger.valueColumn);
     for (int row = 3; row <= 35; ++row) {
         const auto value = context.parameter(row);
         if (value && value->isError())

@@ -21,10 +21,6 @@ namespace {
 
 using namespace quvena;
 
-QString columnLetters(int column) {
-    return office::cellAddressText(1, column).chopped(1);
-}
-
 QJsonObject typeJson(const types::VerificationType& type) {
     return {
         {QStringLiteral("list_text"), type.listText},
@@ -54,7 +50,7 @@ QJsonObject writerJson(const formulas::FormulaWriterDescription& writer) {
 }
 
 QJsonArray keyJson(const reports::ReportDescription& report, const reports::KeyCondition& key) {
-    return {reports::keySheet(report, key), columnLetters(key.column), key.threshold};
+    return {reports::keySheet(report, key), office::columnLetters(key.column), key.threshold};
 }
 
 QJsonObject reportJson(const reports::ReportDescription& report) {
@@ -64,16 +60,16 @@ QJsonObject reportJson(const reports::ReportDescription& report) {
         {QStringLiteral("caption"), report.caption},
         {QStringLiteral("sheet"), reports::textSheet(report)},
         {QStringLiteral("placeholders"),
-         QJsonArray{range.firstRow, range.lastRow, columnLetters(range.placeholderColumn),
-                    columnLetters(range.valueColumn)}},
+         QJsonArray{range.firstRow, range.lastRow, office::columnLetters(range.placeholderColumn),
+                    office::columnLetters(range.valueColumn)}},
         {QStringLiteral("rows"), QJsonValue::Null},
         {QStringLiteral("steps"), QJsonArray{}},
     };
     if (report.morePlaceholders) {
         const reports::PlaceholderRange& more = *report.morePlaceholders;
         json.insert(QStringLiteral("more"),
-                    QJsonArray{more.firstRow, more.lastRow, columnLetters(more.placeholderColumn),
-                               columnLetters(more.valueColumn)});
+                    QJsonArray{more.firstRow, more.lastRow, office::columnLetters(more.placeholderColumn),
+                               office::columnLetters(more.valueColumn)});
     }
     if (report.detailTable)
         json.insert(QStringLiteral("detail"), QJsonArray{report.detailTable->bookmark, report.detailTable->columns});
@@ -90,7 +86,7 @@ QJsonObject reportJson(const reports::ReportDescription& report) {
         if (group.condition)
             json.insert(QStringLiteral("inner"), keyJson(report, *group.condition));
         for (const reports::BookmarkStep& step : group.steps) {
-            QJsonArray row{step.bookmark, columnLetters(step.column), step.backspace, step.paragraph};
+            QJsonArray row{step.bookmark, office::columnLetters(step.column), step.backspace, step.paragraph};
             if (group.condition)
                 row.append(QStringLiteral("inner"));
             steps.append(row);

@@ -12,6 +12,7 @@ A column is (group heading, heading, kind, expression). Kinds: "name", "amount" 
 in 万元, shown in 元), "ratio" (a fraction, shown as a percentage). An expression is Excel A1
 syntax with {r} for the data row of the shareholder.
 """
+from cells import column_letters
 import datasheets as ds
 import parameters as ps
 
@@ -20,14 +21,6 @@ LAST_ROW = 150
 TOTALS_ROW = 151
 FIGURES_COLUMN = 27  # AA
 HEADING_ROWS = 2
-
-
-def column_letters(index):
-    letters = ""
-    while index:
-        index, rest = divmod(index - 1, 26)
-        letters = chr(65 + rest) + letters
-    return letters
 
 
 def at(sheet, letter):

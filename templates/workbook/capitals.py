@@ -15,6 +15,8 @@ integer positions (千亿 down to 元), Q the 角 part, R the 分 part or 整, S
 Amounts up to 999,999,999,999.99; a negative amount gives "负" in front.
 """
 
+from cells import column_letters
+
 DIGITS = '"零壹贰叁肆伍陆柒捌玖"'
 UNITS = ["", "拾", "佰", "仟"]
 
@@ -69,4 +71,4 @@ def build_sheet(builder, sheet, amounts):
 
 
 def column(offset):
-    return chr(ord("A") + offset)
+    return column_letters(offset + 1)

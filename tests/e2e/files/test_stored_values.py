@@ -24,6 +24,7 @@ import xlrd
 SOURCE = os.environ["QUVENA_SOURCE_DIR"]
 sys.path.insert(0, os.path.join(SOURCE, "templates", "tools"))
 
+from cells import column_number  # noqa: E402
 from office import HeadlessOffice  # noqa: E402
 
 EXAMPLES = os.environ["QUVENA_EXAMPLES_FOLDER"]
@@ -42,13 +43,6 @@ def setUpModule():
 
 def tearDownModule():
     office.__exit__(None, None, None)
-
-
-def column_index(letters):
-    index = 0
-    for letter in letters:
-        index = index * 26 + ord(letter) - ord("A") + 1
-    return index - 1
 
 
 def computed_text_results(path):
@@ -106,7 +100,7 @@ def read_xlsx(path):
                     continue
                 letters, digits = re.match(r"([A-Z]+)(\d+)", cell.get("r")).groups()
                 stored = cell.find(main + "v")
-                cells[(sheet.get("name"), int(digits) - 1, column_index(letters))] = (
+                cells[(sheet.get("name"), int(digits) - 1, column_number(letters) - 1)] = (
                     (stored.text or "") if stored is not None else None)
     return lambda sheet, row, column: cells.get((sheet, row, column))
 

@@ -1,7 +1,9 @@
 """The built templates and sample engagements, checked in a real headless LibreOffice.
 
 Run by ctest with QUVENA_PROGRAM_FOLDER (the built templates), QUVENA_EXAMPLES_FOLDER (the built
-samples), QUVENA_SETTINGS_TOOL (prints the program's built-in settings) and QUVENA_SOURCE_DIR.
+samples), QUVENA_SETTINGS_TOOL (prints the program's catalogues), QUVENA_PROGRAM_ON_SAMPLE (runs
+the program's own report and key condition in this test's office), QUVENA_CLI and
+QUVENA_SOURCE_DIR. Whatever fills a workbook or a document here is the program's own code.
 """
 import json
 import os
@@ -15,7 +17,7 @@ import uno
 SOURCE = os.environ["QUVENA_SOURCE_DIR"]
 sys.path[:0] = [os.path.join(SOURCE, "templates", "tools"), os.path.dirname(os.path.abspath(__file__))]
 
-from office import HeadlessOffice, ExcelFormulas  # noqa: E402
+from office import HeadlessOffice  # noqa: E402
 
 PROGRAM = os.environ["QUVENA_PROGRAM_FOLDER"]
 EXAMPLES = os.environ["QUVENA_EXAMPLES_FOLDER"]
@@ -28,10 +30,8 @@ def tuples(row):
     return tuple(row) if isinstance(row, list) else row
 
 
-# The formula writers and the report tables, as the program itself fills the templates from them
-# (keyed by the type's alias and by the template file).
-WRITERS = {alias: dict(writer, cells=[tuple(cell) for cell in writer["cells"]])
-           for alias, writer in SETTINGS["formula_writers"].items()}
+# The report tables, as the program itself fills the templates from them (keyed by the template
+# file).
 REPORTS = {template: {key: ([tuple(step) for step in value] if key == "steps" else tuples(value))
                       for key, value in report.items()}
            for template, report in SETTINGS["reports"].items()}
@@ -70,86 +70,49 @@ def cell_text(sheet, column, row):
     return sheet.getCellRangeByName("%s%d" % (column, row)).getString()
 
 
-def key_holds(cell, threshold):
-    """Greater than the threshold: a number above it, a text reading as such a number, any
-    other text or an error value; an empty cell and numbers not above it fail."""
-    from com.sun.star.table.CellContentType import EMPTY, VALUE, TEXT
-    kind = cell.getType()
-    if kind == EMPTY:
-        return False
-    if kind == VALUE:
-        return cell.getValue() > threshold
-    if kind != TEXT and cell.getError() != 0:
-        return True
-    if kind != TEXT and cell.FormulaResultType2 == 1:
-        return cell.getValue() > threshold
-    try:
-        return float(cell.getString()) > threshold
-    except ValueError:
-        return cell.getString() != "" or kind != TEXT
+def run_program(*arguments):
+    """One call of the program's own procedures (tests/office/templates/ProgramOnSample.cpp) in
+    this test's office; returns what it prints."""
+    done = subprocess.run([os.environ["QUVENA_PROGRAM_ON_SAMPLE"], *arguments], capture_output=True, timeout=300,
+                          env=dict(os.environ, QUVENA_OFFICE_PIPE=office.pipe))
+    if done.returncode != 0:
+        raise RuntimeError("%s: %s" % (" ".join(arguments), done.stderr.decode("utf-8", "replace")))
+    return json.loads(done.stdout.decode("utf-8"))
 
 
-def write_formulas(doc, writer):
-    """Writes the formula texts of one writer for every row whose key cell holds data."""
-    description = WRITERS[writer]
-    formulas = ExcelFormulas(office, doc)
-    sheet = doc.Sheets.getByName(description["sheet"])
-    key_sheet = doc.Sheets.getByName(description["key_sheet"])
-    written = 0
-    for row in range(description["first"], description["last"] + 1):
-        if not key_holds(key_sheet.getCellRangeByName("A%d" % row), description["threshold"]):
-            continue
-        for column, text in description["cells"]:
-            formulas.write(sheet, sheet.getCellRangeByName("%s%d" % (column, row)), text, r1c1=True)
-        written += 1
-    doc.calculateAll()
-    return written
+def run_cli(cli, *arguments):
+    """The command-line front end, working in this test's office as in a user's running one."""
+    subprocess.run([cli, *arguments], check=True, capture_output=True, timeout=300,
+                   env=dict(os.environ, QUVENA_OFFICE_PIPE=office.pipe))
 
 
-def replace_placeholders(doc, sheet, placeholder_range):
-    first, last, token_column, value_column = placeholder_range
-    for row in range(first, last + 1):
-        replace = doc.createReplaceDescriptor()
-        replace.SearchString = cell_text(sheet, token_column, row)
-        replace.ReplaceString = cell_text(sheet, value_column, row)
-        replace.SearchRegularExpression = False
-        if replace.SearchString:
-            doc.replaceAll(replace)
+def key_holds(workbook, sheet, column, rows, threshold):
+    """Whether the program's key condition holds for each cell of the column in the given rows
+    of the workbook file."""
+    rows = list(rows)
+    holds = run_program("keys", workbook, sheet, column, str(rows[0]), str(rows[-1]), str(threshold))["holds"]
+    return dict(zip(range(rows[0], rows[-1] + 1), holds))
 
 
-def fill_document(doc, workbook, report):
-    """Fills a document from its template as the report does with an empty clipboard."""
-    sheet = workbook.Sheets.getByName(report["sheet"])
-    replace_placeholders(doc, sheet, report["placeholders"])
-    fill_lists(doc, workbook, report, sheet)
-    replace_placeholders(doc, sheet, report["more"])
+def components():
+    return list(iterate(office.desktop.getComponents().createEnumeration()))
 
 
-def fill_lists(doc, workbook, report, sheet):
-    from com.sun.star.text.ControlCharacter import PARAGRAPH_BREAK
-    if not report["rows"]:
-        return
-    high, low = report["rows"]
-    key_sheet, key_column, threshold = report["key"]
-    inner = report.get("inner")
-    for row in range(high, low - 1, -1):
-        if not key_holds(workbook.Sheets.getByName(key_sheet).getCellRangeByName("%s%d" % (key_column, row)), threshold):
-            continue
-        inner_holds = inner is None or key_holds(
-            workbook.Sheets.getByName(inner[0]).getCellRangeByName("%s%d" % (inner[1], row)), inner[2])
-        for step in report["steps"]:
-            bookmark, column, backspace, paragraph = step[:4]
-            if len(step) > 4 and not inner_holds:
-                continue
-            anchor = doc.Bookmarks.getByName(bookmark).getAnchor()
-            cursor = anchor.getText().createTextCursorByRange(anchor)
-            cursor.getText().insertString(cursor, cell_text(sheet, column, row) + "\t", False)
-            if backspace:
-                cursor.goLeft(1, True)
-                cursor.setString("")
-                cursor.collapseToEnd()
-            if paragraph:
-                cursor.getText().insertControlCharacter(cursor, PARAGRAPH_BREAK, False)
+def program_report(command, sample):
+    """The report made from a copy of the sample by the program's own report command, as the
+    menu makes it (the formula writer first, the document then filled from the workbook): the
+    workbook copy and the document that it leaves open here, and how many rows of its formula
+    writer's range hold the writer's formulas."""
+    before = components()
+    result = run_program("report", command, os.path.join(EXAMPLES, sample))
+    made = [component for component in components() if not any(component == old for old in before)]
+    workbooks = [c for c in made if c.supportsService("com.sun.star.sheet.SpreadsheetDocument")]
+    documents = [c for c in made if c.supportsService("com.sun.star.text.TextDocument")]
+    if len(workbooks) != 1 or len(documents) != 1 or not result["document"]:
+        for component in made:
+            component.close(True)
+        raise RuntimeError("%s on %s made no report: %s" % (command, sample, " / ".join(result["messages"])))
+    return workbooks[0], documents[0], result["formula_rows"]
 
 
 def table_at(doc, bookmark):
@@ -158,31 +121,26 @@ def table_at(doc, bookmark):
 
 
 def error_cells(sheet, area):
+    """The cells of the area whose value is an error value (only a formula yields one)."""
+    from com.sun.star.sheet.FormulaResult import ERROR
     bad = []
-    for row in sheet.getCellRangeByName(area).getDataArray():
-        pass
-    rng = sheet.getCellRangeByName(area)
-    address = rng.getRangeAddress()
-    for r in range(address.StartRow, address.EndRow + 1):
-        for c in range(address.StartColumn, address.EndColumn + 1):
-            cell = sheet.getCellByPosition(c, r)
-            if cell.getError() != 0:
-                bad.append(cell.AbsoluteName)
+    for address in sheet.getCellRangeByName(area).queryFormulaCells(ERROR).getRangeAddresses():
+        for r in range(address.StartRow, address.EndRow + 1):
+            for c in range(address.StartColumn, address.EndColumn + 1):
+                bad.append(sheet.getCellByPosition(c, r).AbsoluteName)
     return bad
 
 
 def all_errors(doc):
-    from com.sun.star.sheet.CellFlags import FORMULA
+    """Every formula cell of the workbook whose result is an error value (one query a sheet)."""
+    from com.sun.star.sheet.FormulaResult import ERROR
     bad = []
     for index in range(doc.Sheets.Count):
         sheet = doc.Sheets.getByIndex(index)
-        found = sheet.queryContentCells(FORMULA)
-        for address in found.getRangeAddresses():
+        for address in sheet.queryFormulaCells(ERROR).getRangeAddresses():
             for r in range(address.StartRow, address.EndRow + 1):
                 for c in range(address.StartColumn, address.EndColumn + 1):
-                    cell = sheet.getCellByPosition(c, r)
-                    if cell.getError() != 0:
-                        bad.append("%s!%s" % (sheet.Name, cell.AbsoluteName))
+                    bad.append("%s!%s" % (sheet.Name, sheet.getCellByPosition(c, r).AbsoluteName))
     return bad
 
 
@@ -251,8 +209,8 @@ class WorkbookTemplateTest(unittest.TestCase):
         for address in ["G10", "G11", "G15", "Q5", "Q10", "Q11", "E3", "E7"]:
             with self.subTest(cell=address):
                 self.assertFalse(parameters.getCellRangeByName(address).CellProtection.IsLocked)
-                label = "%s%s" % (chr(ord(address[0]) - 1), address[1:])
-                self.assertNotEqual(parameters.getCellRangeByName(label).getString(), "")
+                cell = parameters.getCellRangeByName(address).CellAddress
+                self.assertNotEqual(parameters.getCellByPosition(cell.Column - 1, cell.Row).getString(), "")
         self.assertIn("缴存日期", cell_text(parameters, "F", 15))
         self.assertIn("缴存日期", cell_text(parameters, "P", 5))
         self.assertIn("银行", cell_text(parameters, "P", 10))
@@ -264,9 +222,10 @@ class WorkbookTemplateTest(unittest.TestCase):
         for name, first, key_rows in [("分期补足后增加注册资本", 9, range(3, 9)),
                                       ("资本、盈余、未分配利润增资 (主参表)", 8, range(2, 8))]:
             sheet = self.doc.Sheets.getByName(name)
+            holds = key_holds(WORKBOOK, name, "A", key_rows, 0)
             for row in key_rows:
                 with self.subTest(sheet=name, row=row):
-                    self.assertTrue(key_holds(sheet.getCellRangeByName("A%d" % row), 0))
+                    self.assertTrue(holds[row])
             self.assertEqual(cell_text(sheet, "A", first), "")
 
     def test_detail_tables_print_on_one_page_without_preparer_hints(self):
@@ -620,7 +579,7 @@ class SampleEngagementTest(unittest.TestCase):
                     self.assertEqual(cell_text(doc.Sheets.getByName("底稿归档参数"), "E", 1), type_text)
                     columns = doc.Sheets.getByName("参数").getColumns()
                     for letter in "DEFGHIJKLMNOPQ":
-                        self.assertEqual(columns.getByIndex(ord(letter) - 65).IsVisible, letter in shown, letter)
+                        self.assertEqual(columns.getByName(letter).IsVisible, letter in shown, letter)
                     self.assertEqual(cell_text(doc.Sheets.getByName("slzz"), "A", 1), SETTINGS["marker"])
                 finally:
                     doc.close(True)
@@ -629,13 +588,11 @@ class SampleEngagementTest(unittest.TestCase):
         output = os.environ.get("QUVENA_TEST_OUTPUT")
         for template, report in REPORTS.items():
             with self.subTest(template=template):
-                workbook = office.load(os.path.join(EXAMPLES, report["sample"]), read_only=True)
-                doc = office.load(os.path.join(PROGRAM, template), as_template=True)
+                workbook, doc, formula_rows = program_report(report["command"], report["sample"])
                 try:
                     if "writer" in report:
-                        self.assertGreater(write_formulas(workbook, report["writer"]), 0)
-                    else:
-                        workbook.calculateAll()
+                        self.assertGreater(formula_rows, 0)
+                    workbook.calculateAll()
                     sheet = workbook.Sheets.getByName(report["sheet"])
                     for first, last, token_column, value_column in (report["placeholders"], report["more"]):
                         self.assertEqual(error_cells(sheet, "%s%d:%s%d" % (value_column, first, value_column, last)), [])
@@ -644,7 +601,6 @@ class SampleEngagementTest(unittest.TestCase):
                         columns = sorted({step[1] for step in report["steps"]})
                         for column in columns:
                             self.assertEqual(error_cells(sheet, "%s%d:%s%d" % (column, low, column, high)), [])
-                    fill_document(doc, workbook, report)
                     text = document_text(doc)
                     self.assertEqual(TOKEN.findall(text), [])
                     self.assertNotIn("#", text)
@@ -666,8 +622,7 @@ class SampleEngagementTest(unittest.TestCase):
             for template, report in REPORTS.items():
                 with self.subTest(template=template):
                     output = os.path.join(folder, report["command"] + ".odt")
-                    subprocess.run([cli, "report", report["command"], os.path.join(EXAMPLES, report["sample"]),
-                                    "-o", output], check=True, capture_output=True, timeout=300)
+                    run_cli(cli, "report", report["command"], os.path.join(EXAMPLES, report["sample"]), "-o", output)
                     doc = office.load(output)
                     try:
                         text = document_text(doc)
@@ -705,8 +660,7 @@ class SampleEngagementTest(unittest.TestCase):
                                key=lambda t: len(REPORTS[t]["sample"]))
                 with self.subTest(sample=sample):
                     output = os.path.join(folder, sample + ".odt")
-                    subprocess.run([cli, "report", REPORTS[template]["command"], os.path.join(EXAMPLES, sample),
-                                    "-o", output], check=True, capture_output=True, timeout=300)
+                    run_cli(cli, "report", REPORTS[template]["command"], os.path.join(EXAMPLES, sample), "-o", output)
                     doc = office.load(output)
                     try:
                         self.assertEqual(TOKEN.findall(document_text(doc)), [])
@@ -737,16 +691,14 @@ class SampleEngagementTest(unittest.TestCase):
             self.assertNotIn(phrase, text)
 
     def test_full_sample_lists_all_fifty_shareholders(self):
-        workbook = office.load(os.path.join(EXAMPLES, "设立示例50名股东.xls"), read_only=True)
-        doc = office.load(os.path.join(PROGRAM, "设立.dot"), as_template=True)
+        workbook, doc, formula_rows = program_report(REPORTS["设立.dot"]["command"], "设立示例50名股东.xls")
         try:
-            self.assertEqual(write_formulas(workbook, "establishment"), 50)
+            self.assertEqual(formula_rows, 50)
             j = workbook.Sheets.getByName("J")
             self.assertTrue(cell_text(j, "D", 9).endswith("、"))
             self.assertFalse(cell_text(j, "D", 58).endswith("、"))
             self.assertTrue(cell_text(j, "E", 58).endswith("。"))
             self.assertTrue(cell_text(j, "E", 57).endswith("；"))
-            fill_document(doc, workbook, REPORTS["设立.dot"])
             anchor = doc.Bookmarks.getByName("gd").getAnchor()
             self.assertIn("、".join(cell_text(j, "D", r).rstrip("、") for r in range(9, 59)), document_text(doc))
             self.assertEqual(all_errors(workbook), [])

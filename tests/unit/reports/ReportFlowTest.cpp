@@ -1,5 +1,6 @@
 #include "Catalogues.h"
 
+#include "office/Address.h"
 #include "ports/DialogHost.h"
 #include "reports/ReportDescription.h"
 #include "reports/ReportEngine.h"
@@ -110,10 +111,6 @@ std::vector<BuilderCase> builderCases() {
     };
 }
 
-int columnNumber(const QString& letter) {
-    return letter.at(0).unicode() - 'A' + 1;
-}
-
 struct BuilderFixture : CommandFixture {
     explicit BuilderFixture(const BuilderCase& builder) {
         for (const QString& name : builder.dataSheets)
@@ -170,13 +167,15 @@ TEST_P(EachBuilder, GuardsStopWithTheirMessagesAndNoDocument) {
          [&](BuilderFixture& f) { f.sheet(builder.dataSheets.first()).name = "改名"; },
          {builder.hiddenSheetMessage}},
         {"parameter column hidden",
-         [&](BuilderFixture& f) { f.sheet("参数").hiddenColumns.insert(columnNumber(builder.parameterColumn)); },
+         [&](BuilderFixture& f) {
+             f.sheet("参数").hiddenColumns.insert(office::columnNumber(builder.parameterColumn));
+         },
          {parameterMessage}},
         {"sheet 参数 missing", [&](BuilderFixture& f) { f.sheet("参数").name = "参数表"; }, {parameterMessage}},
         {"sheet and column hidden",
          [&](BuilderFixture& f) {
              f.sheet(builder.dataSheets.first()).visibility = SheetVisibility::Hidden;
-             f.sheet("参数").hiddenColumns.insert(columnNumber(builder.parameterColumn));
+             f.sheet("参数").hiddenColumns.insert(office::columnNumber(builder.parameterColumn));
          },
          {builder.hiddenSheetMessage}},
     };
@@ -200,7 +199,7 @@ TEST_P(EachBuilder, OtherTypesColumnsHiddenAndVeryHiddenSheetsPass) {
     BuilderFixture fixture(builder);
     for (const char* other : {"D", "F", "H", "J", "L", "N", "P"})
         if (builder.parameterColumn != other)
-            fixture.sheet("参数").hiddenColumns.insert(columnNumber(other));
+            fixture.sheet("参数").hiddenColumns.insert(office::columnNumber(other));
     fixture.sheet(builder.dataSheets.first()).visibility = SheetVisibility::VeryHidden;
     runReport(fixture.env, builder.report);
     EXPECT_TRUE(fixture.messages.texts.isEmpty());
@@ -235,7 +234,7 @@ TEST(ReductionReport, ClosesTheTypeDialogOnlyOnceTheGuardsHavePassed) {
     {
         BuilderFixture fixture(builder);
         fixture.dialogs.show(office::DialogId::VerificationType);
-        fixture.sheet("参数").hiddenColumns.insert(columnNumber("L"));
+        fixture.sheet("参数").hiddenColumns.insert(office::columnNumber("L"));
         quvena::testing::runReport(fixture.env, "reduction");
         EXPECT_TRUE(fixture.dialogs.isOpen(office::DialogId::VerificationType));
     }

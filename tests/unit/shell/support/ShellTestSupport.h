@@ -1,5 +1,6 @@
 #pragma once
 
+#include "office/Address.h"
 #include "office/Settings.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordSession.h"
@@ -73,7 +74,7 @@ inline QString hiddenParameterColumns(FakeWorkbook& workbook) {
     const FakeSheet& parameters = workbook.sheet(types::sheets::parameters);
     for (int column = 4; column <= 17; ++column)
         if (parameters.hiddenColumns.count(column))
-            letters += QChar(u'A' + column - 1);
+            letters += office::columnLetters(column);
     return letters;
 }
 
