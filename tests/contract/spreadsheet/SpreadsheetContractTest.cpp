@@ -1,6 +1,7 @@
 // What the commands rely on of a spreadsheet, run against both the in-memory office of the
 // logic tests and the real one, so that the two cannot drift apart.
 #include "ContractOffice.h"
+#include "QStringPrinter.h"
 
 #include "office/CellValue.h"
 #include "office/OfficeError.h"
@@ -8,12 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace quvena::testing {
 namespace {

@@ -1,6 +1,8 @@
 // The command-line front end with the real office.
 #include "OfficeFiles.h"
+#include "QStringPrinter.h"
 #include "TestOffice.h"
+#include "TestOfficeProvider.h"
 
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
@@ -21,19 +23,8 @@
 
 #include <ostream>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
-
 namespace quvena::testing {
 namespace {
-
-class TestOfficeProvider : public cli::OfficeProvider {
-public:
-    office::OfficeBackend& backend() override { return TestOffice::instance().backend(); }
-};
 
 QByteArray digest(const QString& path) {
     QFile file(path);
@@ -68,15 +59,7 @@ protected:
     }
     void TearDown() override { TestOffice::instance().closeAllDocuments(); }
 
-    int run(QStringList arguments) {
-        arguments.prepend(QStringLiteral("quvena"));
-        output.clear();
-        errors.clear();
-        QTextStream out(&output);
-        QTextStream err(&errors);
-        TestOfficeProvider provider;
-        return cli::runCommandLine(arguments, provider, programFolder, out, err);
-    }
+    int run(const QStringList& arguments) { return runInTestOffice(arguments, programFolder, output, errors); }
     // The text of a stored document, read back through the office.
     QString storedText(const QString& path) {
         auto word = TestOffice::instance().backend().startWordProcessor();

@@ -1,6 +1,7 @@
 // The command line with the shipped templates and the sample engagements: one report per
 // type, the document list, and a new project workbook per type that its report accepts.
 #include "TestOffice.h"
+#include "TestOfficeProvider.h"
 
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
@@ -30,11 +31,6 @@
 namespace quvena::testing {
 namespace {
 
-class TestOfficeProvider : public cli::OfficeProvider {
-public:
-    office::OfficeBackend& backend() override { return TestOffice::instance().backend(); }
-};
-
 QString example(const QString& name) {
     return QStringLiteral(QUVENA_EXAMPLES_FOLDER "/") + name;
 }
@@ -48,14 +44,8 @@ protected:
     }
     void TearDown() override { TestOffice::instance().closeAllDocuments(); }
 
-    int run(QStringList arguments) {
-        arguments.prepend(QStringLiteral("quvena"));
-        output.clear();
-        errors.clear();
-        QTextStream out(&output);
-        QTextStream err(&errors);
-        TestOfficeProvider provider;
-        const int status = cli::runCommandLine(arguments, provider, programFolder(), out, err);
+    int run(const QStringList& arguments) {
+        const int status = runInTestOffice(arguments, programFolder(), output, errors);
         TestOffice::instance().closeAllDocuments();
         return status;
     }

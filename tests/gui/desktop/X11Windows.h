@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QStringPrinter.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -50,10 +52,3 @@ private:
 };
 
 } // namespace quvena::testing
-
-// Readable titles in the failure messages.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE

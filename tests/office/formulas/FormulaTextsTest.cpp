@@ -1,5 +1,6 @@
 // The formula writers against the real office: the texts that their formulas yield.
 #include "OfficeFiles.h"
+#include "QStringPrinter.h"
 #include "TestOffice.h"
 
 #include "FormulaWriters.h"
@@ -19,12 +20,6 @@
 #include <QRegularExpression>
 
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace quvena::testing {
 namespace {

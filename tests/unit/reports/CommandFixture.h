@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QStringPrinter.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordSession.h"
 #include "ports/DialogHost.h"
@@ -14,13 +15,6 @@
 #include <memory>
 #include <ostream>
 #include <set>
-
-// Readable QString values in the failure messages of the tests.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace quvena::testing {
 
