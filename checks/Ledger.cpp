@@ -132,7 +132,8 @@ std::array<Ledger, 7> makeLedgers() {
             .valueColumn = QStringLiteral("Q"),
             .required =
                 withCommon({must(5), must(8), must(10), must(11), must(15), must(22), must(25), must(26), must(28)}),
-            .dateRows = {15, 21, 24, 25, 26, 28},
+            // Row 34: the completion payment's own deposit date, when it differs from the new money's (row 5).
+            .dateRows = {15, 21, 24, 25, 26, 28, 34},
             .shareholders = {kInstalmentIncrease, kIncreaseNew},
             .nameLinks = {{kIncreaseNew, kInstalmentIncrease}},
             .subscriptions = {{kInstalmentIncrease, col('B'), col('C'), 7, QStringLiteral("原认缴出资")},
@@ -148,7 +149,7 @@ std::array<Ledger, 7> makeLedgers() {
             .totals = {{kInstalmentIncrease,
                         {col('B'), col('E'), col('F'), col('H'), col('I'), col('J'), col('K'), col('L'), col('M')}},
                        {kIncreaseNew, {col('B'), col('C'), col('H')}}},
-            .dateOrders = {{26, 5, 15, 21}, {25, 5}, {24, 25}},
+            .dateOrders = {{26, 5, 15, 21}, {25, 5}, {24, 25}, {24, 34, 15}},
             .placeholders = {QStringLiteral("slzz"), 3, 27, col('B')},
         },
         {

@@ -57,8 +57,10 @@ std::span<const Rule> allRules() {
         {QStringLiteral("changes.previous-report"), QStringLiteral("前次验资报告"),
          QStringLiteral("变更验资须填写前次验资报告的文号和日期。"), kChanges, &rules::previousReport},
         {QStringLiteral("dates.order"), QStringLiteral("日期先后"),
-         QStringLiteral("章程（决议）日期不晚于缴存日期，缴存日期不晚于审验截止日，审验截止日不晚于报告日期；前次验资"
-                        "报告日期不晚于本次决议日期。"),
+         QStringLiteral(
+             "章程（决议）日期不晚于缴存日期，缴存日期不晚于审验截止日，审验截止日不晚于报告日期；前次验资"
+             "报告日期不晚于本次决议日期；分期补足后增资另录有补足出资缴存日期的，该日期不早于前次验资报告日期、"
+             "不晚于审验截止日。"),
          kAllTypes, &rules::datesInOrder},
         {QStringLiteral("dates.instalment-five-years"),
          QStringLiteral("分期出资期限"),

@@ -22,6 +22,7 @@ Markup, one paragraph per line:
                   the report adds a row per shareholder. Bookmark DETAIL_BOOKMARK stands in its
                   first heading cell.
     (empty line)  ignored
+    !line-height N%  (anywhere) the line height of the whole document instead of 150%
 Inline: {name} is a point bookmark (collapsed) where the report types a list; placeholders
 such as 【被审验单位】 are plain text that the report replaces. A line starting with "%" is a
 comment of the source.
@@ -192,6 +193,8 @@ COLUMN_STYLES <style:style style:name="Grid" style:family="table">
 <office:body><office:text>
 """
 FOOTER = "</office:text></office:body></office:document>\n"
+DEFAULT_LINE_HEIGHT = '<style:paragraph-properties fo:line-height="150%"/>'
+assert DEFAULT_LINE_HEIGHT in HEADER
 
 STYLES = {"#": "Title", "##": "Heading", "^": "Center", ">": "Right", "=": "Plain", "@": "Sign", "@@": "SignLast"}
 BASE_STYLES = ["Title", "Heading", "Center", "Right", "Plain", "Body"]
@@ -365,6 +368,7 @@ def to_fodt(source_path):
     tables = 0
     table_widths = []
     previous = None
+    line_height = "150%"
     for raw in lines + [""]:
         line = raw.rstrip()
         if line.startswith("|"):
@@ -376,6 +380,9 @@ def to_fodt(source_path):
             body.append(table(rows, tables))
             rows = []
         if not line or line.startswith("%"):
+            continue
+        if line.startswith("!line-height "):
+            line_height = line[len("!line-height "):].strip()
             continue
         if line.startswith("---"):
             target = "Landscape" if line[3:].strip() == "landscape" else "Standard"
@@ -401,7 +408,8 @@ def to_fodt(source_path):
         previous = style
         page_break = False
     header = (HEADER.replace("COLUMN_STYLES", column_styles(table_widths) + detail_column_styles())
-              .replace("MASTER_STYLES", master_styles()).replace("DETAIL_WIDTH", "%.2f" % DETAIL_WIDTH_CM))
+              .replace("MASTER_STYLES", master_styles()).replace("DETAIL_WIDTH", "%.2f" % DETAIL_WIDTH_CM)
+              .replace(DEFAULT_LINE_HEIGHT, '<style:paragraph-properties fo:line-height="%s"/>' % line_height, 1))
     return header + "".join(body) + FOOTER
 
 

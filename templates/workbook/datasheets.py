@@ -238,9 +238,10 @@ ALL = [ESTABLISHMENT, INCREASE_NEW, INCREASE_AFTER, INSTALMENT_FIRST, INSTALMENT
 # The figures of the reserve conversion, in 元, beside the allocation table of 主参表: rows 8 to 12,
 # columns Q to T are what the report copies into its first table (P holds the row headings).
 RESERVE_FIGURES_HEADINGS = ["项目", "转增前余额（元）", "本次转增额（元）", "转增后余额（元）", "转增后余额占转增前注册资本（%）"]
+RESERVE_LEGAL_ROW_LABEL = "法定盈余公积"
 RESERVE_FIGURES_ROWS = [
     ("资本公积", "SUM(%s)*10000" % RESERVE_MAIN.rows("I")),
-    ("法定盈余公积", "SUM(%s)*10000" % RESERVE_MAIN.rows("K")),
+    (RESERVE_LEGAL_ROW_LABEL, "SUM(%s)*10000" % RESERVE_MAIN.rows("K")),
     ("任意盈余公积", "(SUM(%s)-SUM(%s))*10000" % (RESERVE_MAIN.rows("J"), RESERVE_MAIN.rows("K"))),
     ("未分配利润", "SUM(%s)*10000" % RESERVE_MAIN.rows("L")),
 ]

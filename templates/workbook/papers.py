@@ -20,13 +20,28 @@ def chosen_cutoff():
     return "IF(%s=7,%s,%s)" % (ts.TYPE_INDEX, ts.chosen(15), ts.chosen(5))
 
 
+def chosen_company():
+    """The audited entity as the working papers name it: a company being established (设立, the
+    first instalment) is still "（筹）"."""
+    return '%s&IF(OR(%s=1,%s=3),"（筹）","")' % (ts.chosen(3), ts.TYPE_INDEX, ts.TYPE_INDEX)
+
+
+# The verification type as a working paper names it, in the column order of 参数.
+TYPE_NAMES = ["设立", "增资", "分期缴付（首期）", "分期缴付（非首期）", "减资", "资本公积、盈余公积及未分配利润转增资本",
+              "补足前期出资后增资"]
+
+
+def chosen_type_name():
+    return "CHOOSE(%s,%s)" % (ts.TYPE_INDEX, ",".join('"%s"' % name for name in TYPE_NAMES))
+
+
 def entity_sheet(b):
     sheet = b.sheet(ENTITY_SHEET)
     b.style(sheet.getCellRangeByName("A1:D40"), size=10.5)
     b.merge(sheet, "A1:D1", "被审验单位基本情况表", bold=True, size=15, center=True)
     b.row_height(sheet, 1, 900)
-    b.merge(sheet, "A2:D2", '="被审验单位："&%s' % ts.chosen(3))
-    b.merge(sheet, "A3:D3", '="验资类型："&底稿归档参数!$E$1&"　　审验截止日："&%s' % ts.date_text(chosen_cutoff()))
+    b.merge(sheet, "A2:D2", '="被审验单位："&%s' % chosen_company())
+    b.merge(sheet, "A3:D3", '="验资类型："&%s&"　　审验截止日："&%s' % (chosen_type_name(), ts.date_text(chosen_cutoff())))
     b.put(sheet, "A5", "项目")
     b.put(sheet, "B5", "内容")
     sheet.getCellRangeByName("B5:D5").merge(True)
@@ -64,6 +79,8 @@ def entity_sheet(b):
         if "万元" in label:
             b.style(target, fmt="#,##0.0000")
         b.style(sheet.getCellRangeByName("B%d" % row), wrap=True)
+        # Rows a preparer can write in by hand; the business scope takes a few lines.
+        b.row_height(sheet, row, 1600 if label == "经营范围" else 700)
     last = 5 + len(rows)
     b.grid(sheet.getCellRangeByName("A5:D%d" % last))
     b.put(sheet, "A%d" % (last + 2), "编制人：")

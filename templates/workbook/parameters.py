@@ -147,6 +147,8 @@ RESERVE_PARAMETERS = ParameterColumns("ReserveIncrease", "盈余公积、未分�
     33: ("财务报表审计机构", "text", None),
 }))
 
+COMPLETION_DATE_ROW, COMPLETION_BANK_ROW, COMPLETION_ACCOUNT_ROW = 34, 35, 37
+
 INSTALMENT_INCREASE_PARAMETERS = ParameterColumns("InstalmentIncrease", "分期补足后增资", "P", "Q", merged(common(DEPOSIT, CUTOFF), PREVIOUS, {
     7: ("原注册资本（万元）", "amount", None),
     8: ("原实收资本（万元）", "amount", None),
@@ -158,6 +160,11 @@ INSTALMENT_INCREASE_PARAMETERS = ParameterColumns("InstalmentIncrease", "分期�
     31: ("本次新增注册资本（万元）", "amount", INSTALMENT_INCREASE.total("L")),
     32: ("本次新增实缴出资（万元）", "amount", INCREASE_NEW.total("B")),
     33: ("变更后实收资本（万元）", "amount", "Q8+Q30+Q32"),
+    # The completion payment may reach the company on another day and another account than the
+    # new money (rows 5, 10 and 11); left blank, it is taken to have come with the new money.
+    COMPLETION_DATE_ROW: ("补足出资缴存日期（空白时与新增出资相同）", "date", None),
+    COMPLETION_BANK_ROW: ("补足出资开户银行（全称，空白时与新增出资相同）", "text", None),
+    COMPLETION_ACCOUNT_ROW: ("补足出资银行账号（空白时与新增出资相同）", "text", None),
 }))
 
 # In the column order of the sheet (D to Q).

@@ -397,9 +397,24 @@ COMPLETION_NONCASH = ('SUMPRODUCT((%sD%d:D%d<>"")*(%sD%d:D%d<>"货币")*%sH%d:H%
 NEW_NONCASH = noncash(N1, "D", "G")
 RECEIVED_CASH = "SUM(%s)+%s-%s" % (N1.total("C"), P.cell(30), COMPLETION_NONCASH)
 RECEIVED_NONCASH = "%s+%s" % (NEW_NONCASH, COMPLETION_NONCASH)
+def completion_deposit(p):
+    """Where the completion payment went: its own day, bank and account where 参数 gives them,
+    else those of the new money (the same account, on the same day)."""
+    c = p.cell
+    own = [c(ps.COMPLETION_DATE_ROW), c(ps.COMPLETION_BANK_ROW), c(ps.COMPLETION_ACCOUNT_ROW)]
+    new = [c(p.deposit_row()), c(10), c(11)]
+    date, bank, account = ('IF(%s&""="",%s,%s)' % (mine, theirs, mine) for mine, theirs in zip(own, new))
+    # Dates compare by their Chinese long form: the new money's date is typed as text.
+    same = 'AND(%s=%s,%s&""=%s&"",%s&""=%s&"")' % (date_text(date), date_text(new[0]), bank, new[1], account, new[2])
+    where = '"存入贵公司在"&%s&"开立的账户（账号："&%s&"）。"' % (bank, account)
+    return 'IF(%s,"上述补足出资款与新增出资款一并于"&%s&%s,"上述补足出资款于"&%s&%s)' % (
+        same, date_text(new[0]), where, date_text(date), where)
+
+
 SLZZ_MORE = {
     "【中国城市】": city_line(P),
     "【补足明细】": list_sentence(COMPLETION),
+    "【补足缴存】": completion_deposit(P),
     "【本次收到合计】": money("%s+%s" % (P.cell(30), P.cell(32))),
     "【出资方式合计】": '"其中以货币出资"&%s&%s' % (yuan(RECEIVED_CASH), clause(RECEIVED_NONCASH,
                                                           '"，以非货币资产出资"&%s' % yuan(RECEIVED_NONCASH))),

@@ -17,6 +17,13 @@ BLACK = 0x000000
 HEADING_BACK = 0xDDE7F0
 INPUT_BACK = 0xFFFDE8
 TOTAL_BACK = 0xF2F2F2
+# Column widths of the detail tables in characters: a name holds 14 Chinese characters a line,
+# an amount or share column two lines of its heading. Twelve columns then print one page wide
+# at about nine tenths of their size, fourteen at three quarters.
+NAME_WIDTH = 22
+FIGURE_WIDTH = 10
+# Two lines of 10 pt text.
+NAME_ROWS_HEIGHT = 880
 
 
 def column_index(letter):
@@ -126,7 +133,7 @@ class Builder:
         for letter, chars in widths.items():
             columns.getByIndex(column_index(letter)).Width = int(chars * 230)
 
-    def page(self, sheet, landscape, title_rows=None, area=None, one_page=False):
+    def page(self, sheet, landscape, title_rows=None, area=None, one_page=False, more_areas=()):
         styles = self.doc.StyleFamilies.getByName("PageStyles")
         name = "Quvena " + sheet.Name
         if not styles.hasByName(name):
@@ -140,12 +147,14 @@ class Builder:
             style.Width, style.Height = 21000, 29700
         style.LeftMargin = style.RightMargin = 1500
         style.TopMargin = style.BottomMargin = 1500
+        # One page wide; as many pages tall as the sheet needs unless it must fit on one.
         style.ScaleToPagesX = 1
         style.ScaleToPagesY = 1 if one_page else 0
         style.CenterHorizontally = True
+        self.page_footer(style)
         sheet.PageStyle = name
         if area:
-            sheet.setPrintAreas((self.range_address(sheet, area),))
+            sheet.setPrintAreas(tuple(self.range_address(sheet, a) for a in [area] + list(more_areas)))
         if title_rows:
             first, last = title_rows
             sheet.setPrintTitleRows(True)
@@ -153,6 +162,23 @@ class Builder:
             address.Sheet = sheet.RangeAddress.Sheet
             address.StartRow, address.EndRow = first - 1, last - 1
             sheet.setTitleRows(address)
+
+    def page_footer(self, style):
+        """No header (the sheet prints its own title); "第 X 页 共 Y 页" centred in the footer."""
+        style.HeaderIsOn = False
+        style.FooterIsOn = True
+        content = style.RightPageFooterContent
+        for part in (content.getLeftText(), content.getRightText()):
+            part.setString("")
+        centre = content.getCenterText()
+        centre.setString("")
+        cursor = centre.createTextCursor()
+        centre.insertString(cursor, "第 ", False)
+        centre.insertTextContent(cursor, self.doc.createInstance("com.sun.star.text.TextField.PageNumber"), False)
+        centre.insertString(cursor, " 页 共 ", False)
+        centre.insertTextContent(cursor, self.doc.createInstance("com.sun.star.text.TextField.PageCount"), False)
+        centre.insertString(cursor, " 页", False)
+        style.RightPageFooterContent = content
 
     def range_address(self, sheet, area):
         return self.cell(sheet, area).getRangeAddress()
@@ -300,9 +326,10 @@ class Builder:
         self.put(sheet, "E13", "=" + conditions + "1" + ")" * (len(ps.TYPE_CELL_TEXTS) - 1))
         self.style(sheet.getCellRangeByName("E13"), back=TOTAL_BACK)
         self.grid(sheet.getCellRangeByName("D1:E13"))
-        self.put(sheet, "A3", "验资类型由“选择验资类型”窗口写入E1，请勿手工修改。")
-        sheet.getCellRangeByName("A3:C6").merge(True)
-        self.style(sheet.getCellRangeByName("A3"), wrap=True)
+        self.merge(sheet, "A2:C2", '="被审验单位："&%s' % papers.chosen_company(), wrap=True)
+        self.row_height(sheet, 2, 900)
+        # A note for the preparer on screen, below the printed paper.
+        self.merge(sheet, "A15:E15", "注：验资类型由“选择验资类型”窗口写入E1，请勿手工修改。", color=0x555555)
         self.widths(sheet, {"A": 10, "B": 10, "C": 10, "D": 24, "E": 30})
         self.page(sheet, landscape=False, area="A1:E13", one_page=True)
 
@@ -314,11 +341,11 @@ class Builder:
         self.style(sheet.getCellRangeByName("A1:%s%d" % (last_column, data.totals + 6)), size=10)
         self.merge(sheet, "A1:%s1" % last_column, data.title, bold=True, size=15, center=True)
         self.row_height(sheet, 1, 900)
-        p = next(pc for pc in ps.ALL if pc.value == data.parameter_column)
-        self.merge(sheet, "A2:%s2" % last_column, '="截至"&%s&"止"' % ts.date_text(p.cell(p.cutoff_row())),
+        # The heading fields come from the engagement's own parameter column: a table that two
+        # types share (新增注册资本实收情况表1) carries the cut-off date and name of the one chosen.
+        self.merge(sheet, "A2:%s2" % last_column, '="截至"&%s&"止"' % ts.date_text(papers.chosen_cutoff()),
                    center=True)
-        self.merge(sheet, "A3:%s3" % chr(ord(last_column) - 2),
-                   '="被审验单位名称："&%s%s' % (p.cell(3), '&"（筹）"' if not data.change else ""))
+        self.merge(sheet, "A3:%s3" % chr(ord(last_column) - 2), '="被审验单位名称："&%s' % papers.chosen_company())
         self.merge(sheet, "%s3:%s3" % (chr(ord(last_column) - 1), last_column), "货币单位：人民币万元", right=True)
         if len(data.lines) > head1 - 4:
             raise ValueError("%s: more lines than rows above the headings" % data.name)
@@ -362,7 +389,13 @@ class Builder:
             # cell with the result 0.
             if formula is not None and fmt == "@":
                 fmt = "General"
-            self.style(rng, fmt=fmt)
+            # Names and texts wrap within their column rather than being cut at its edge.
+            self.style(rng, fmt=fmt, wrap=kind in ("name", "text"))
+            if kind == "name" and formula is not None:
+                # A row grows to its wrapped text when the text is typed, not when a formula's
+                # result changes: names taken from another table get rows of two lines.
+                for row in range(data.first, data.last + 1):
+                    self.row_height(sheet, row, NAME_ROWS_HEIGHT)
             if formula is None:
                 self.style(rng, back=INPUT_BACK, locked=False)
             else:
@@ -384,16 +417,18 @@ class Builder:
         self.put(sheet, "%s%d" % (chr(ord("A") + len(data.columns) // 2), foot), "法定代表人（签字）：")
         self.put(sheet, "A%d" % (foot + 1), "编制人：            日期：")
         self.put(sheet, "%s%d" % (chr(ord("A") + len(data.columns) // 2), foot + 1), "复核人：            日期：")
-        widths = {c[0]: (12 if c[3] != "name" else 22) for c in data.columns}
+        widths = {c[0]: (FIGURE_WIDTH if c[3] != "name" else NAME_WIDTH) for c in data.columns}
         self.widths(sheet, widths)
-        # A detail table is an attachment of the report: it prints on one landscape page, all
-        # rows included, so the totals row and the signature lines never stand on a page alone.
-        self.page(sheet, landscape=True, title_rows=(head1, head2),
-                  area="A1:%s%d" % (last_column, foot + 1), one_page=True)
+        # Fifty shareholders print on as many landscape pages as they need, one page wide, with
+        # both heading rows on every page.
+        self.page(sheet, landscape=True, title_rows=(head1, head2), area="A1:%s%d" % (last_column, foot + 1))
         if data is ds.RESERVE_MAIN:
             self.reserve_figures(sheet)
 
     def reserve_figures(self, sheet):
+        # The figures print on a page of their own, so they name the engagement themselves.
+        self.merge(sheet, "P5:T5", '="被审验单位名称："&%s&"　　截至"&%s&"止"'
+                   % (papers.chosen_company(), ts.date_text(papers.chosen_cutoff())))
         self.merge(sheet, "P6:T6", "转增来源余额表", bold=True, center=True)
         for offset, heading in enumerate(ds.RESERVE_FIGURES_HEADINGS):
             self.put(sheet, "%s7" % chr(ord("P") + offset), heading)
@@ -404,18 +439,32 @@ class Builder:
             self.style(self.cell(sheet, "Q%d" % row), back=INPUT_BACK, locked=False)
             self.put(sheet, "R%d" % row, "=" + converted)
             self.put(sheet, "S%d" % row, "=Q%d-R%d" % (row, row))
-            self.put(sheet, "T%d" % row, "=IF(N(参数!$O$7)=0,0,ROUND(S%d/(参数!$O$7*10000)*100,2))" % row)
+            # The share of the registered capital before the conversion means something for the
+            # legal reserve only (at least 25 % must be left); the other rows hold an empty text,
+            # which the report copies as it stands.
+            if label == ds.RESERVE_LEGAL_ROW_LABEL:
+                self.put(sheet, "T%d" % row, "=IF(N(参数!$O$7)=0,0,ROUND(S%d/(参数!$O$7*10000)*100,2))" % row)
+            else:
+                self.put(sheet, "T%d" % row, '=""')
         self.put(sheet, "P12", "合计")
         for letter in "QRS":
             self.put(sheet, "%s12" % letter, "=SUM(%s8:%s11)" % (letter, letter))
-        self.put(sheet, "T12", "=IF(N(参数!$O$7)=0,0,ROUND(S12/(参数!$O$7*10000)*100,2))")
+        self.put(sheet, "T12", '=""')
         self.style(sheet.getCellRangeByName("Q8:T12"), fmt="#,##0.00")
+        # The empty texts keep the standard format: in a number format an .xls stores their
+        # result as the number 0.
+        for offset, (label, converted) in enumerate(ds.RESERVE_FIGURES_ROWS + [("合计", None)]):
+            if label != ds.RESERVE_LEGAL_ROW_LABEL:
+                self.style(self.cell(sheet, "T%d" % (8 + offset)), fmt="General")
         self.grid(sheet.getCellRangeByName("P7:T12"))
         self.put(sheet, "P13", "注：法定盈余公积转增后留存额不得少于转增前注册资本的25%（见T9）。")
         self.widths(sheet, {"P": 14, "Q": 16, "R": 16, "S": 16, "T": 18})
+        # The figures print on a page of their own after the allocation table: side by side the
+        # two would be scaled down to half the size.
         data = ds.RESERVE_MAIN
+        foot = data.totals + 3
         self.page(sheet, landscape=True, title_rows=(data.first - 2, data.first - 1),
-                  area="A1:T%d" % (data.totals + 3), one_page=True)
+                  area="A1:M%d" % foot, more_areas=["P5:T13"])
 
     def text_sheets(self, marker):
         for text_sheet in ts.REPORT_SHEETS:

@@ -120,6 +120,15 @@ def table_at(doc, bookmark):
     return anchor.getText().createTextCursorByRange(anchor).TextTable
 
 
+def first_data_row(sheet):
+    """The first shareholder row of a detail table: the row below the two heading rows, whose
+    first one reads 股东名称 in column A."""
+    for row in range(4, 12):
+        if cell_text(sheet, "A", row) == "股东名称":
+            return row + 2
+    raise AssertionError("no heading row on " + sheet.Name)
+
+
 def error_cells(sheet, area):
     """The cells of the area whose value is an error value (only a formula yields one)."""
     from com.sun.star.sheet.FormulaResult import ERROR
@@ -228,21 +237,67 @@ class WorkbookTemplateTest(unittest.TestCase):
                     self.assertTrue(holds[row])
             self.assertEqual(cell_text(sheet, "A", first), "")
 
-    def test_detail_tables_print_on_one_page_without_preparer_hints(self):
-        # The detail tables are attachments of the report: all rows, the totals and the signature
-        # lines on one page, and nothing printed that speaks to the preparer.
+    def test_detail_tables_print_one_page_wide_at_a_readable_size(self):
+        # A detail table prints one page wide and as many pages tall as its rows need, with both
+        # heading rows on every page, at no less than three quarters of its size (10 pt text
+        # prints at 7.5 pt or more); nothing printed speaks to the preparer.
         styles = self.doc.StyleFamilies.getByName("PageStyles")
         for name in DATA_SHEETS:
             with self.subTest(sheet=name):
                 sheet = self.doc.Sheets.getByName(name)
                 style = styles.getByName(sheet.PageStyle)
-                self.assertEqual((style.ScaleToPagesX, style.ScaleToPagesY), (1, 1))
+                self.assertEqual((style.ScaleToPagesX, style.ScaleToPagesY), (1, 0))
+                self.assertTrue(style.IsLandscape)
+                first = first_data_row(sheet)
+                self.assertTrue(sheet.PrintTitleRows)
+                titles = sheet.getTitleRows()
+                self.assertEqual((titles.StartRow + 1, titles.EndRow + 1), (first - 2, first - 1))
+                self.assertEqual(cell_text(sheet, "A", first - 2), "股东名称")
+                printable = style.Width - style.LeftMargin - style.RightMargin
                 areas = sheet.getPrintAreas()
-                self.assertEqual(len(areas), 1)
+                for area in areas:
+                    width = sum(sheet.getColumns().getByIndex(c).Width
+                                for c in range(area.StartColumn, area.EndColumn + 1))
+                    self.assertGreaterEqual(min(1.0, printable / width), 0.75, "columns %d-%d" % (
+                        area.StartColumn, area.EndColumn))
+                # The table itself, from the title to the signature lines, is the first area.
+                self.assertEqual(areas[0].StartRow, 0)
+                self.assertEqual(cell_text(sheet, "A", areas[0].EndRow + 1), "编制人：            日期：")
                 printed = sheet.getCellRangeByPosition(0, 0, areas[0].EndColumn, min(areas[0].EndRow, 8))
                 for row in printed.getDataArray():
                     for value in row:
                         self.assertNotIn("请勿", str(value))
+                # Names wrap in their column; names taken from another table by formula get rows
+                # of two lines, since a formula's new result does not grow its row.
+                name_cell = sheet.getCellRangeByName("A%d" % first)
+                self.assertTrue(name_cell.IsTextWrapped)
+                if name_cell.getType().value == "FORMULA":
+                    for row in (first, first + 49):
+                        self.assertGreaterEqual(sheet.getRows().getByIndex(row - 1).Height, 2 * 420)
+        # The reserve figures print on a page of their own after the allocation table.
+        main = self.doc.Sheets.getByName("资本、盈余、未分配利润增资 (主参表)")
+        self.assertEqual([main.getCellRangeByPosition(a.StartColumn, a.StartRow, a.EndColumn, a.EndRow).AbsoluteName
+                          for a in main.getPrintAreas()],
+                         ["$'资本、盈余、未分配利润增资 (主参表)'.$A$1:$M$62", "$'资本、盈余、未分配利润增资 (主参表)'.$P$5:$T$13"])
+
+    def test_working_papers_number_their_pages(self):
+        # Every printed sheet carries "第 X 页 共 Y 页" in its footer and no header.
+        styles = self.doc.StyleFamilies.getByName("PageStyles")
+        parameters = self.doc.Sheets.getByName("参数")
+        row = 3
+        while row <= 31 and cell_text(parameters, "B", row):
+            name = cell_text(parameters, "B", row)
+            with self.subTest(sheet=name):
+                style = styles.getByName(self.doc.Sheets.getByName(name).PageStyle)
+                self.assertFalse(style.HeaderIsOn)
+                self.assertTrue(style.FooterIsOn)
+                content = style.RightPageFooterContent
+                centre = content.getCenterText()
+                # Two fields, the page number and the page count, shown here as figures.
+                self.assertEqual(len(list(iterate(centre.getTextFields().createEnumeration()))), 2)
+                self.assertEqual(re.sub(r"\d+", "#", centre.getString()), "第 # 页 共 # 页")
+                self.assertEqual(content.getLeftText().getString() + content.getRightText().getString(), "")
+            row += 1
 
     def test_capital_numerals_follow_the_rules(self):
         cases = [
@@ -422,6 +477,102 @@ class DocumentTemplateTest(unittest.TestCase):
             doc.close(True)
 
 
+def long_date(cell):
+    """A date of 参数 in the Chinese long form, as typed (text) or from its serial number."""
+    import datetime
+    if cell.getType().value == "VALUE":
+        day = datetime.date(1899, 12, 30) + datetime.timedelta(days=int(cell.getValue()))
+        return "%d年%d月%d日" % (day.year, day.month, day.day)
+    return cell.getString()
+
+
+def ticked_sheets(doc):
+    parameters = doc.Sheets.getByName("参数")
+    return [cell_text(parameters, "B", row) for row in range(3, 32)
+            if cell_text(parameters, "B", row) and cell_text(parameters, "C", row)]
+
+
+def printed_pages(doc, name):
+    from com.sun.star.beans import PropertyValue
+    printer = PropertyValue()
+    printer.Name, printer.Value = "IsPrinter", True
+    return doc.getRendererCount(doc.Sheets.getByName(name), (printer,))
+
+
+class WorkingPaperTest(unittest.TestCase):
+    """The printed working papers of the samples, as the office prints them."""
+
+    def test_headings_name_the_engagement(self):
+        import glob
+        for path in sorted(glob.glob(os.path.join(EXAMPLES, "*示例*.xls"))):
+            doc = office.load(path, read_only=True)
+            try:
+                index = int(doc.Sheets.getByName("底稿归档参数").getCellRangeByName("E13").getValue())
+                column = "DEFGHIJKLMNOPQ"[2 * index - 1]
+                parameters = doc.Sheets.getByName("参数")
+                cutoff = long_date(parameters.getCellRangeByName("%s%d" % (column, 15 if index == 7 else 5)))
+                company = cell_text(parameters, column, 3) + ("（筹）" if index in (1, 3) else "")
+                self.assertRegex(cutoff, r"^\d{4}年\d{1,2}月\d{1,2}日$")
+                for name in ticked_sheets(doc):
+                    with self.subTest(sample=os.path.basename(path), sheet=name):
+                        sheet = doc.Sheets.getByName(name)
+                        heading = [cell_text(sheet, "A", row) for row in range(1, 5)]
+                        self.assertFalse(any(re.search(r"年\s+月\s+日", line) for line in heading), heading)
+                        if name in DATA_SHEETS:
+                            self.assertEqual(heading[1], "截至%s止" % cutoff)
+                            self.assertEqual(heading[2], "被审验单位名称：" + company)
+                        if name == "资本、盈余、未分配利润增资 (主参表)":
+                            # The figures beside the table print on a page of their own.
+                            self.assertEqual(cell_text(sheet, "P", 5), "被审验单位名称：%s　　截至%s止" % (company, cutoff))
+                        elif name == "被审验单位基本情况":
+                            self.assertEqual(heading[1], "被审验单位：" + company)
+                            self.assertTrue(heading[2].endswith("审验截止日：" + cutoff), heading[2])
+                        elif name == "底稿归档参数":
+                            self.assertEqual(heading[1], "被审验单位：" + company)
+                            printed = doc.Sheets.getByName(name).getPrintAreas()[0]
+                            self.assertNotIn("请勿", "".join(cell_text(sheet, "A", r) for r in range(1, printed.EndRow + 2)))
+                        elif name == "银行询证函":
+                            self.assertIn("截至%s止" % cutoff, heading[3])
+            finally:
+                doc.close(True)
+
+    def test_tables_print_on_as_many_pages_as_their_rows_need(self):
+        # All fifty rows at a readable size take more than one page; the papers of one page
+        # stay on one; every data sheet of a small engagement prints on one or two pages.
+        for sample, sheets in [("设立示例50名股东.xls", {"设立注册资本实收情况表": (2, 3), "被审验单位基本情况": (1, 1),
+                                                      "银行询证函": (1, 1), "底稿归档参数": (1, 1)}),
+                               ("分期补足后增资示例50名股东.xls", {"分期补足后增加注册资本": (2, 3)}),
+                               ("公积转增示例50名股东.xls", {"资本、盈余、未分配利润增资 (主参表)": (3, 4),
+                                                       "资本、盈余、未分配利润增资（正表）": (2, 4)}),
+                               ("设立示例.xls", {"设立注册资本实收情况表": (1, 2)}),
+                               ("增资示例.xls", {"新增注册资本实收情况表1": (1, 2), "新增注册资本实收情况表2": (1, 2)})]:
+            doc = office.load(os.path.join(EXAMPLES, sample), read_only=True)
+            try:
+                for name, (least, most) in sheets.items():
+                    with self.subTest(sample=sample, sheet=name):
+                        pages = printed_pages(doc, name)
+                        self.assertGreaterEqual(pages, least)
+                        self.assertLessEqual(pages, most)
+            finally:
+                doc.close(True)
+
+    def test_long_names_wrap_onto_a_second_line(self):
+        # A name longer than its column holds wraps: its row is as high as two lines.
+        doc = office.load(os.path.join(EXAMPLES, "增资示例.xls"), read_only=True)
+        try:
+            for name in ["新增注册资本实收情况表1", "新增注册资本实收情况表2"]:
+                sheet = doc.Sheets.getByName(name)
+                rows = {cell_text(sheet, "A", r): sheet.getRows().getByIndex(r - 1).Height
+                        for r in range(9, 59) if cell_text(sheet, "A", r)}
+                long_name = "浙江远衡创业投资合伙企业（有限合伙）"
+                short = min(rows.values())
+                with self.subTest(sheet=name):
+                    self.assertTrue(sheet.getCellRangeByName("A9").IsTextWrapped)
+                    self.assertGreaterEqual(rows[long_name], 1.8 * short)
+        finally:
+            doc.close(True)
+
+
 DIGITS = "零壹贰叁肆伍陆柒捌玖"
 
 
@@ -474,7 +625,11 @@ SAMPLE_WORDING = {
     "减资.dot": (["不涉及向股东退还出资", "本次减资未按股东原出资比例进行", "黄嘉明已实缴出资人民币3,840,000.00元"],
                ["支付凭证", "退还出资合计"]),
     "增资与分期.dot": (["周建国以货币补足前期未缴出资人民币1,920,000.00元", "合计人民币5,200,000.00元",
-                   "其中以货币出资人民币5,200,000.00元"], []),
+                   "其中以货币出资人民币5,200,000.00元",
+                   # The completion money came on a day and to an account of its own.
+                   "上述补足出资款于2025年9月2日存入贵公司在招商银行股份有限公司武汉分行营业部开立的账户（账号：127905123410601）。",
+                   "新增出资款于2025年9月5日缴存贵公司在中信银行股份有限公司武汉光谷支行开立的账户（账号：8111501012300456789）"],
+                  ["一并"]),
     "资本公积增资.dot": (["2020年6月30日出具了", "报备号/防伪编号：", "地址：上海市", "由贵公司代扣代缴",
                     "其中本次增加出资额"], ["[", "]", "代扣情况见", "股本"]),
     "验资业务约定书.dot": (["一式3份", "地址：上海市浦东新区张衡路", "地址：上海市浦东新区世纪大道", "执行事务合伙人（签字）"],
@@ -637,6 +792,38 @@ class SampleEngagementTest(unittest.TestCase):
                             table = table_at(doc, "zzb")
                             self.assertEqual(table.getCellByName("B2").getString(), "3,200,000.00")
                             self.assertEqual(table.getCellByName("C6").getString(), "5,000,000.00")
+                            # The share of the registered capital left belongs to the legal reserve only.
+                            self.assertEqual([table.getCellByName("E%d" % row).getString() for row in range(2, 7)],
+                                             ["", "30.00", "", "", ""])
+                    finally:
+                        doc.close(True)
+
+    def test_each_type_list_fits_its_page(self):
+        """The document list of each type, as the program makes it: one page, and should a firm's
+        edits make it longer, its last item goes to the next page with the closing lines (firm,
+        contact, date) rather than leaving them alone there."""
+        import tempfile
+        cli = os.environ.get("QUVENA_CLI")
+        if not cli:
+            self.skipTest("no command-line front end built")
+        with tempfile.TemporaryDirectory() as folder:
+            for alias in ["establishment", "increase", "instalment-first", "instalment-later", "reduction",
+                          "instalment-increase", "reserve-increase"]:
+                with self.subTest(type=alias):
+                    output = os.path.join(folder, alias + ".odt")
+                    subprocess.run([cli, "document-list", "--type", alias, "-o", output], check=True,
+                                   capture_output=True, timeout=300)
+                    doc = office.load(output)
+                    try:
+                        cursor = doc.CurrentController.getViewCursor()
+                        cursor.jumpToLastPage()
+                        self.assertEqual(cursor.getPage(), 1)
+                        paragraphs = [p for p in iterate(doc.Text.createEnumeration())
+                                      if p.supportsService("com.sun.star.text.Paragraph")]
+                        closing = next(i for i, p in enumerate(paragraphs) if p.getString().startswith("会计师事务所："))
+                        self.assertRegex(paragraphs[closing - 1].getString(), r"^（[一二三四五六七八九]）.+。$")
+                        self.assertTrue(paragraphs[closing - 1].ParaKeepTogether)
+                        self.assertTrue(paragraphs[closing].ParaKeepTogether)
                     finally:
                         doc.close(True)
 
@@ -667,6 +854,24 @@ class SampleEngagementTest(unittest.TestCase):
                         self.check_wording(template, wording_text(doc), own_sample=False)
                     finally:
                         doc.close(True)
+
+    def test_completion_without_its_own_deposit_came_with_the_new_money(self):
+        # Without a day and an account of its own on 参数, the completion money is reported as
+        # paid with the new money.
+        import tempfile
+        cli = os.environ.get("QUVENA_CLI")
+        if not cli:
+            self.skipTest("no command-line front end built")
+        with tempfile.TemporaryDirectory() as folder:
+            output = os.path.join(folder, "fifty.odt")
+            subprocess.run([cli, "report", "instalment-increase", os.path.join(EXAMPLES, "分期补足后增资示例50名股东.xls"),
+                            "-o", output], check=True, capture_output=True, timeout=300)
+            doc = office.load(output)
+            try:
+                self.assertIn("上述补足出资款与新增出资款一并于2025年10月7日存入贵公司在中国工商银行股份有限公司襄阳高新支行"
+                              "开立的账户（账号：1804020109200356789）。", wording_text(doc))
+            finally:
+                doc.close(True)
 
     def check_wording(self, template, text, own_sample=True):
         # An existing company is never written as one being founded.
