@@ -34,6 +34,24 @@ WorkbookReader::Column& WorkbookReader::column(const QString& sheet, int column,
         entry.failed = true;
         return entry;
     }
+    constexpr int kWindowColumns = 26;
+    bool& windowTried = m_sheetWindowRead[sheet.toLower()];
+    if (!windowTried && column <= kWindowColumns) {
+        windowTried = true;
+        // Nothing is kept when the window cannot be read: each column then tries on its own.
+        try {
+            auto columns = m_workbook.columnsValues(sheet, 1, kWindowColumns, 1, std::max(lastRow, m_windowRows));
+            if (int(columns.size()) == kWindowColumns)
+                for (int each = 1; each <= kWindowColumns; ++each) {
+                    Column& read = m_columns[{sheet.toLower(), each}];
+                    if (read.values.empty() && !read.failed)
+                        read.values = std::move(columns[size_t(each - 1)]);
+                }
+        } catch (const office::OfficeError&) {
+        }
+        if (int(entry.values.size()) >= lastRow)
+            return entry;
+    }
     const int firstRow = int(entry.values.size()) + 1;
     const int last = std::max(lastRow, m_windowRows);
     try {

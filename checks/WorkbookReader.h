@@ -16,9 +16,10 @@ class Spreadsheet;
 
 namespace quvena::checks {
 
-// Reads the cells a check looks at, one column window per office call, and never writes.
-// A column is read from row 1 down to the window's end the first time a cell of it is asked
-// for; a cell further down widens that column's window with one more call. A sheet that
+// Reads the cells a check looks at and never writes. The first cell asked for in columns A to Z
+// of a sheet brings the window of all those columns, row 1 down to the window's end, in one
+// office call; a column further right is read on its own the first time a cell of it is asked
+// for, and a cell further down widens its column's window with one more call. A sheet that
 // cannot be read answers nullopt for every cell and is remembered as unreadable.
 class WorkbookReader {
 public:
@@ -42,6 +43,7 @@ private:
     int m_windowRows;
     std::map<std::pair<QString, int>, Column> m_columns; // sheet in lower case, column
     std::map<QString, bool> m_sheetReadable;             // sheet in lower case
+    std::map<QString, bool> m_sheetWindowRead;           // sheet in lower case: A to Z tried
     std::vector<QString> m_unreadable;
 };
 

@@ -106,6 +106,15 @@ public:
     virtual CellValue cellValue(const QString& sheet, int row, int column) = 0;
     // One column of a sheet from firstRow to lastRow in a single call.
     virtual std::vector<CellValue> columnValues(const QString& sheet, int column, int firstRow, int lastRow) = 0;
+    // Columns firstColumn to lastColumn of a sheet from firstRow to lastRow, each as
+    // columnValues gives it; an implementation may read them all in a single call.
+    virtual std::vector<std::vector<CellValue>> columnsValues(const QString& sheet, int firstColumn, int lastColumn,
+                                                              int firstRow, int lastRow) {
+        std::vector<std::vector<CellValue>> columns;
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            columns.push_back(columnValues(sheet, column, firstRow, lastRow));
+        return columns;
+    }
     // Writes a cell as typed input would: a text starting with "=" is a formula in R1C1
     // notation whose relative references count from that cell; a text that reads as a number
     // becomes that number; anything else a text; "" clears the cell. A formula that the

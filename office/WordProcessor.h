@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include <vector>
@@ -87,6 +89,13 @@ public:
     virtual void setTableTexts(const QString& bookmark, int row, int column, const std::vector<QStringList>& texts) = 0;
     // The texts of the table, row by row; a merged cell counts once, in the row it starts in.
     virtual std::vector<QStringList> tableTexts(const QString& bookmark) = 0;
+    // The rows of tableTexts from the given one on (counting from 1); an implementation may
+    // leave the rows above unread.
+    virtual std::vector<QStringList> tableTextsFrom(const QString& bookmark, int firstRow) {
+        std::vector<QStringList> rows = tableTexts(bookmark);
+        rows.erase(rows.begin(), rows.begin() + std::min<std::ptrdiff_t>(std::max(firstRow - 1, 0), rows.size()));
+        return rows;
+    }
 
     // --- for the command-line front end and the tests ----------------------------------------
     // Stores the active document at path in the format of its extension (.docx .doc .odt .pdf).

@@ -4,10 +4,31 @@
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 
+#include <algorithm>
+
 namespace quvena::reports {
 
 CellReader::CellReader(office::SpreadsheetSession& excel, int firstRow, int lastRow)
     : m_excel(excel), m_firstRow(firstRow), m_lastRow(lastRow) {}
+
+void CellReader::prefetch(const QString& sheet, const std::vector<int>& columns) {
+    if (columns.empty())
+        return;
+    const auto [first, last] = std::minmax_element(columns.begin(), columns.end());
+    if (*first < 1 || *last - *first >= 64)
+        return;
+    try {
+        auto values = m_excel.app().columnsValues(sheet, *first, *last, m_firstRow, m_lastRow);
+        if (int(values.size()) != *last - *first + 1)
+            return;
+        for (int column = *first; column <= *last; ++column) {
+            std::vector<office::CellValue>& window = values[size_t(column - *first)];
+            if (int(window.size()) == m_lastRow - m_firstRow + 1)
+                m_columns.emplace(ColumnKey{sheet.toLower(), column}, std::move(window));
+        }
+    } catch (const office::OfficeError&) {
+    }
+}
 
 office::CellValue CellReader::read(const QString& sheet, int row, int column) {
     if (row >= m_firstRow && row <= m_lastRow) {

@@ -25,6 +25,10 @@ public:
 
     // The cell (row, column) of the sheet; throws OfficeError when it cannot be read.
     office::CellValue read(const QString& sheet, int row, int column);
+    // Reads the windows of these columns of the sheet (and of those between them) in one
+    // office call, for the reads that follow. Nothing is kept when that call fails: each column
+    // is then read on its own.
+    void prefetch(const QString& sheet, const std::vector<int>& columns);
 
 private:
     using ColumnKey = std::pair<QString, int>; // sheet in lower case, column

@@ -25,6 +25,7 @@ QStringList blockRow(CellReader& cells, const QString& sheet, const DetailTable&
 
 void fillDetailTable(office::Environment& env, const QString& textSheet, const DetailTable& table) {
     CellReader cells(env.excel, table.firstRow, table.totalsRow);
+    cells.prefetch(textSheet, {1, table.columns});
     std::vector<QStringList> shareholders;
     for (int row = table.firstRow; row <= table.lastRow; ++row) {
         QStringList texts = blockRow(cells, textSheet, table, row);

@@ -81,6 +81,7 @@ std::vector<UnreadPlaceholder> replacePlaceholderRange(office::Environment& env,
                                                        const PlaceholderRange& range) {
     std::vector<UnreadPlaceholder> unread;
     CellReader cells(env.excel, range.firstRow, range.lastRow);
+    cells.prefetch(sheet, {range.placeholderColumn, range.valueColumn});
     for (int row = range.firstRow; row <= range.lastRow; ++row) {
         // A placeholder or value that cannot be read (a missing sheet, an error value) skips
         // its row; so does an empty placeholder cell, which has nothing to find.
@@ -129,6 +130,11 @@ void fillBookmarkLists(office::Environment& env, const ReportDescription& report
     const QString sheet = textSheet(report);
     const QString key = keySheet(report, table.key);
     CellReader cells(env.excel, table.firstRow, table.lastRow);
+    std::vector<int> textColumns;
+    for (const BookmarkGroup& group : table.groups)
+        for (const BookmarkStep& step : group.steps)
+            textColumns.push_back(step.column);
+    cells.prefetch(sheet, textColumns);
     // The whole walk goes to the word processor as one batch, with the same document as a
     // result as typing it step by step.
     std::vector<office::BookmarkTyping> typing;

@@ -132,13 +132,16 @@ void shareholdersLeftOut(office::Environment& env, const QString& sheet, int fir
 QString withoutDetailTable(office::Environment& env, const ReportDescription& report, const QString& text) {
     if (!report.detailTable)
         return text;
-    const auto rows = office::valueOr([&] { return env.word.app().tableTexts(report.detailTable->bookmark); },
-                                      std::vector<QStringList>());
+    const auto rows = office::valueOr(
+        [&] {
+            return env.word.app().tableTextsFrom(report.detailTable->bookmark, report.detailTable->headingRows + 1);
+        },
+        std::vector<QStringList>());
     // The shareholder rows and the totals, below the heading rows (whose merged cells may read
     // in another order than the text has them).
     QStringList cells;
-    for (std::size_t index = std::size_t(report.detailTable->headingRows); index < rows.size(); ++index)
-        cells << rows[index];
+    for (const QStringList& row : rows)
+        cells << row;
     if (cells.isEmpty())
         return text;
     QString rest = text;

@@ -20,6 +20,9 @@ CellValue readCell(const css::uno::Reference<css::table::XCell>& xCell);
 // read it, in a handful of office calls: the values in one, the empty cells and the cells with
 // an error value in one query each; only a cell with an error value is read on its own (for
 // the error text).
+// Columns firstColumn to lastColumn (counting from 1) of the window, each column a vector.
+std::vector<std::vector<CellValue>> readColumns(const css::uno::Reference<css::sheet::XSpreadsheet>& xSheet,
+                                                int firstColumn, int lastColumn, int firstRow, int lastRow);
 std::vector<CellValue> readColumn(const css::uno::Reference<css::sheet::XSpreadsheet>& xSheet, int column, int firstRow,
                                   int lastRow);
 

@@ -419,6 +419,11 @@ std::vector<CellValue> UnoSpreadsheet::columnValues(const QString& sheet, int co
     return run([&] { return readColumn(findSheet(sheet), column, firstRow, lastRow); });
 }
 
+std::vector<std::vector<CellValue>> UnoSpreadsheet::columnsValues(const QString& sheet, int firstColumn, int lastColumn,
+                                                                  int firstRow, int lastRow) {
+    return run([&] { return readColumns(findSheet(sheet), firstColumn, lastColumn, firstRow, lastRow); });
+}
+
 void UnoSpreadsheet::setCellValue(const QString& sheet, const QString& address, const QString& text) {
     const auto cell = parseCellAddress(address);
     if (!cell)

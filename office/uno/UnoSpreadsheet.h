@@ -70,6 +70,8 @@ public:
     CellValue cellValue(const QString& sheet, const QString& address) override;
     CellValue cellValue(const QString& sheet, int row, int column) override;
     std::vector<CellValue> columnValues(const QString& sheet, int column, int firstRow, int lastRow) override;
+    std::vector<std::vector<CellValue>> columnsValues(const QString& sheet, int firstColumn, int lastColumn,
+                                                      int firstRow, int lastRow) override;
     void setCellValue(const QString& sheet, const QString& address, const QString& text) override;
     void setCellValue(const QString& sheet, int row, int column, const QString& text) override;
     std::vector<bool> setCellValues(const std::vector<CellWrite>& writes) override;

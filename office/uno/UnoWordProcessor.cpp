@@ -73,6 +73,8 @@ void UnoWordProcessor::forgetDocument() {
     m_xCursor.clear();
     m_xCursorText.clear();
     m_xBookmarks.clear();
+    m_xReplaceable.clear();
+    m_xReplaceDescriptor.clear();
     m_xDocument.clear();
 }
 
@@ -137,6 +139,8 @@ void UnoWordProcessor::addDocument(const QString& templatePath) {
         xCursor->gotoStart(false);
         m_xDocument = xModel;
         m_xBookmarks.clear();
+        m_xReplaceable.clear();
+        m_xReplaceDescriptor.clear();
         placeCursor(xCursor, xBody, true);
         xModel->getCurrentController()->getFrame()->activate();
     });
@@ -218,20 +222,26 @@ bool UnoWordProcessor::isStatusBarDisplayed() {
 
 // Every occurrence in the document, the replacement taken literally (no patterns). The text is
 // matched in its exact letter case, so that a placeholder never takes a word that merely
-// differs in case.
+// differs in case. One descriptor serves every replacement in the document: its options are
+// set once, and each replacement sets only the two texts (a document closed meanwhile refuses
+// the replacement).
 void UnoWordProcessor::replaceAll(const QString& text, const QString& replacement) {
     run([&] {
-        const uno::Reference<util::XReplaceable> xReplaceable(document(), uno::UNO_QUERY_THROW);
-        if (text.isEmpty())
-            return;
-        const auto xDescriptor = xReplaceable->createReplaceDescriptor();
-        xDescriptor->setSearchString(toOUString(text));
-        xDescriptor->setReplaceString(toOUString(replacement));
-        const uno::Reference<beans::XPropertySet> xOptions(xDescriptor, uno::UNO_QUERY_THROW);
-        xOptions->setPropertyValue("SearchRegularExpression", uno::Any(false));
-        xOptions->setPropertyValue("SearchCaseSensitive", uno::Any(true));
-        xOptions->setPropertyValue("SearchWords", uno::Any(false));
-        xReplaceable->replaceAll(uno::Reference<util::XSearchDescriptor>(xDescriptor, uno::UNO_QUERY_THROW));
+        if (!m_xReplaceDescriptor.is() || text.isEmpty()) {
+            const uno::Reference<util::XReplaceable> xReplaceable(document(), uno::UNO_QUERY_THROW);
+            if (text.isEmpty())
+                return;
+            const auto xDescriptor = xReplaceable->createReplaceDescriptor();
+            const uno::Reference<beans::XPropertySet> xOptions(xDescriptor, uno::UNO_QUERY_THROW);
+            xOptions->setPropertyValue("SearchRegularExpression", uno::Any(false));
+            xOptions->setPropertyValue("SearchCaseSensitive", uno::Any(true));
+            xOptions->setPropertyValue("SearchWords", uno::Any(false));
+            m_xReplaceable = xReplaceable;
+            m_xReplaceDescriptor = xDescriptor;
+        }
+        m_xReplaceDescriptor->setSearchString(toOUString(text));
+        m_xReplaceDescriptor->setReplaceString(toOUString(replacement));
+        m_xReplaceable->replaceAll(uno::Reference<util::XSearchDescriptor>(m_xReplaceDescriptor.get()));
     });
 }
 

@@ -9,6 +9,8 @@
 #include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/uno/Reference.hxx>
+#include <com/sun/star/util/XReplaceDescriptor.hpp>
+#include <com/sun/star/util/XReplaceable.hpp>
 
 #include <memory>
 #include <optional>
@@ -47,6 +49,7 @@ public:
     void insertTableRows(const QString& bookmark, int row, int count) override;
     void setTableTexts(const QString& bookmark, int row, int column, const std::vector<QStringList>& texts) override;
     std::vector<QStringList> tableTexts(const QString& bookmark) override;
+    std::vector<QStringList> tableTextsFrom(const QString& bookmark, int firstRow) override;
     void replaceBetweenBookmarks(const QString& from, const QString& to, const QString& text) override;
 
     void storeActiveDocumentAs(const QString& path) override;
@@ -83,6 +86,9 @@ private:
     css::uno::Reference<css::text::XText> m_xCursorText;
     bool m_cursorKnownCollapsed = false;
     css::uno::Reference<css::container::XNameAccess> m_xBookmarks;
+    // The document's find and replace with its options set, made for the first replacement.
+    css::uno::Reference<css::util::XReplaceable> m_xReplaceable;
+    css::uno::Reference<css::util::XReplaceDescriptor> m_xReplaceDescriptor;
     bool m_visible = false;
     // The document whose controllers this object has locked (setScreenUpdating(false)), and
     // whether it is to be shown once they are unlocked.

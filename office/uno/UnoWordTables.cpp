@@ -146,6 +146,10 @@ QStringList rowTexts(const uno::Reference<text::XTextTable>& xTable, const Named
 // (the body of a table under merged heading cells) are read with one call; the others, and a
 // block whose cells do not all read as texts, cell by cell.
 std::vector<QStringList> UnoWordProcessor::tableTexts(const QString& bookmark) {
+    return tableTextsFrom(bookmark, 1);
+}
+
+std::vector<QStringList> UnoWordProcessor::tableTextsFrom(const QString& bookmark, int firstRow) {
     return run([&] {
         const uno::Reference<text::XTextTable> xTable(tableAtBookmark(bookmark), uno::UNO_QUERY_THROW);
         static const QRegularExpression cellName(QStringLiteral("^([A-Za-z]+)(\\d+)$"));
@@ -158,6 +162,9 @@ std::vector<QStringList> UnoWordProcessor::tableTexts(const QString& bookmark) {
             row.letters << match.captured(1);
             row.names.push_back(name);
         }
+        // The rows above the first wanted one are left unread.
+        for (int skipped = 1; skipped < firstRow && !rows.empty(); ++skipped)
+            rows.erase(rows.begin());
         std::vector<QStringList> result;
         for (auto at = rows.begin(); at != rows.end();) {
             auto end = std::next(at);

@@ -116,6 +116,23 @@ TEST_F(SpreadsheetTest, AColumnWindowReadsAsItsCellsOneByOne) {
         EXPECT_EQ(values[size_t(row - 19)], app->cellValue(sheet, row, 2)) << "row " << row;
     EXPECT_EQ(values[10].kind, CellValue::Kind::Error);
     EXPECT_EQ(values[5], CellValue::fromText(QStringLiteral("张三、李四")));
+
+    // Several columns in one go, the same cells two rows lower in column D and none in C.
+    for (int row = 0; row < int(inputs.size()); ++row)
+        try {
+            app->setCellValue(sheet, 22 + row, 4, inputs[row]);
+        } catch (const OfficeError&) {
+        }
+    EXPECT_THROW(app->setCellValue(sheet, 31, 4, QStringLiteral("=1/0")), OfficeError);
+    const auto columns = app->columnsValues(sheet, 2, 4, 19, 33);
+    ASSERT_EQ(columns.size(), 3u);
+    for (int column = 2; column <= 4; ++column) {
+        ASSERT_EQ(columns[size_t(column - 2)].size(), 15u);
+        for (int row = 19; row <= 33; ++row)
+            EXPECT_EQ(columns[size_t(column - 2)][size_t(row - 19)], app->cellValue(sheet, row, column))
+                << "column " << column << " row " << row;
+    }
+    EXPECT_EQ(columns[2][12].kind, CellValue::Kind::Error);
 }
 
 TEST_F(SpreadsheetTest, FontColourIndexes) {

@@ -200,6 +200,9 @@ TEST_F(WordProcessorTest, TheDetailTableUnderMergedHeadingsReadsAsFilled) {
         cells << rows[size_t(headingRows) + row];
     }
     EXPECT_TRUE(word->documentText().contains(cells.join(u'\n')));
+    // The rows below the headings alone, as the whole table reads them.
+    const auto below = word->tableTextsFrom(QStringLiteral("mxb"), headingRows + 1);
+    EXPECT_EQ(below, std::vector<QStringList>(rows.begin() + headingRows, rows.end()));
 }
 
 TEST_F(WordProcessorTest, StoresInTheFormatOfTheExtension) {
