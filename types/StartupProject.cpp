@@ -14,8 +14,9 @@ using office::skipOnFailure;
 
 void OpenStartupProject(office::Environment& env) {
     env.excel.attach();
-    skipOnFailure([&] { env.excel.app().openWorkbook(env.templateFile(kWorkbookTemplate)); });
+    // Hidden first, so that the new workbook loads unseen; what the user had open stays in view.
     skipOnFailure([&] { env.excel.app().setVisible(false); });
+    skipOnFailure([&] { env.excel.app().openWorkbook(env.templateFile(kWorkbookTemplate)); });
 }
 
 void ConfirmStartupType(office::Environment& env, const QString& comboText,

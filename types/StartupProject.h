@@ -13,9 +13,10 @@ struct Environment;
 namespace quvena::types {
 
 // The start-up dialog's load step: attaches to the running office (or, on first use of the
-// empty reference, starts a new invisible one), opens a new workbook from the workbook
-// template of the program folder and hides the office. Failed steps are skipped: a missing
-// template leaves the office as it is, hidden.
+// empty reference, starts a new invisible one), hides the office and opens a new workbook from
+// the workbook template of the program folder, which stays out of sight until 确定 (the user's
+// own windows stay as they are). Failed steps are skipped: a missing template leaves the office
+// as it is, hidden.
 void OpenStartupProject(office::Environment& env);
 
 // The start-up dialog's 确定: attaches, lays the active workbook out for the chosen text (no

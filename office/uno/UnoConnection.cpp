@@ -456,6 +456,7 @@ void UnoConnection::terminateStartedOffice() {
     }
     dropConnection();
     lastWorkbook.clear();
+    openedWorkbooks.clear();
     reapStartedOffice(10000);
 }
 

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -93,10 +94,13 @@ public:
     // Kills the office this connection started at once, as a crash would.
     void killStartedOffice();
 
-    // What the layer remembers across its objects: the workbook it last made active and
-    // whether the spreadsheet application is meant to be visible.
+    // What the layer remembers across its objects: the workbook it last made active, whether
+    // the spreadsheet application is meant to be visible, and the workbooks this connection
+    // opened (only these are hidden and shown with the application: the user's own windows
+    // stay as the user left them; closed ones are dropped as the list is used).
     css::uno::Reference<css::frame::XModel> lastWorkbook;
     bool spreadsheetVisible = false;
+    std::vector<css::uno::Reference<css::frame::XModel>> openedWorkbooks;
 
 private:
     enum class Reach { Connected, NothingListening, Busy, Untrusted };

@@ -8,14 +8,14 @@
 #include <QFileInfo>
 
 #include <com/sun/star/awt/Toolkit.hpp>
-#include <com/sun/star/awt/WindowAttribute.hpp>
-#include <com/sun/star/awt/WindowClass.hpp>
-#include <com/sun/star/awt/WindowDescriptor.hpp>
+#include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/awt/XWindow2.hpp>
+#include <com/sun/star/beans/NamedValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/document/MacroExecMode.hpp>
 #include <com/sun/star/document/UpdateDocMode.hpp>
-#include <com/sun/star/frame/Frame.hpp>
+#include <com/sun/star/frame/TaskCreator.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
@@ -30,6 +30,7 @@
 #include <com/sun/star/util/CloseVetoException.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
+#include <iterator>
 #include <map>
 
 using namespace css;
@@ -98,25 +99,52 @@ namespace {
 // A frame of the desktop for a document that is to stay hidden. A document loaded with "Hidden"
 // keeps its menus and tool bars hidden even after its window is shown later, so it is loaded
 // normally into a frame of our own, whose window is hidden again at once (see loadDocument).
+// The office's task creator makes it as the office makes the frames of its own documents: a
+// document window whose title follows its document ("项目.xls - LibreOffice Calc"), listed in
+// the desktop's frames and so in the office's Window menu once it shows.
 uno::Reference<frame::XComponentLoader> hiddenFrame(UnoConnection& connection) {
     const auto xToolkit = awt::Toolkit::create(connection.context());
-    awt::WindowDescriptor descriptor;
-    descriptor.Type = awt::WindowClass_TOP;
-    descriptor.WindowServiceName = "window";
-    descriptor.ParentIndex = -1;
     // The window fills the desktop's work area (the rows the user must fill are not below the
     // fold); 1200x800 where the office cannot tell the work area.
     const awt::Rectangle workArea = xToolkit->getWorkArea();
-    descriptor.Bounds = workArea.Width > 0 && workArea.Height > 0 ? workArea : awt::Rectangle(0, 0, 1200, 800);
-    descriptor.WindowAttributes = awt::WindowAttribute::BORDER | awt::WindowAttribute::MOVEABLE |
-                                  awt::WindowAttribute::SIZEABLE | awt::WindowAttribute::CLOSEABLE;
-    const uno::Reference<awt::XWindow> xWindow(xToolkit->createWindow(descriptor), uno::UNO_QUERY_THROW);
-    const auto xFrame = frame::Frame::create(connection.context());
-    xFrame->initialize(xWindow);
-    const uno::Reference<frame::XFramesSupplier> xDesktop(connection.desktop(), uno::UNO_QUERY_THROW);
-    xFrame->setCreator(xDesktop);
-    xDesktop->getFrames()->append(uno::Reference<frame::XFrame>(xFrame, uno::UNO_QUERY_THROW));
+    const awt::Rectangle bounds =
+        workArea.Width > 0 && workArea.Height > 0 ? workArea : awt::Rectangle(0, 0, 1200, 800);
+    const uno::Any arguments[] = {
+        uno::Any(beans::NamedValue("ParentFrame", uno::Any(connection.desktop()))),
+        uno::Any(beans::NamedValue("MakeVisible", uno::Any(false))),
+        uno::Any(beans::NamedValue("PosSize", uno::Any(bounds))),
+        uno::Any(beans::NamedValue("EnableTitleBarUpdate", uno::Any(true))),
+    };
+    const auto xCreator = frame::TaskCreator::create(connection.context());
+    // The task creator is a factory of the older kind, the only way the office offers to make
+    // its document frames.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    const uno::Reference<uno::XInterface> xFrame =
+        xCreator->createInstanceWithArguments(uno::Sequence<uno::Any>(arguments, sal_Int32(std::size(arguments))));
+#pragma GCC diagnostic pop
     return uno::Reference<frame::XComponentLoader>(xFrame, uno::UNO_QUERY_THROW);
+}
+
+// The office builds a document's tool bars, formula bar and sidebar when its view becomes the
+// current one. A view that stayed current while its window was hidden (the user switched to
+// another window meanwhile) has lost them, and making it current again changes nothing: so
+// another shown document's frame is made current first, then this one.
+void makeCurrentAnew(const uno::Reference<frame::XFrame>& xFrame) {
+    const uno::Reference<frame::XFramesSupplier> xDesktop(xFrame->getCreator(), uno::UNO_QUERY);
+    const uno::Reference<container::XIndexAccess> xFrames(xDesktop.is() ? xDesktop->getFrames() : nullptr,
+                                                          uno::UNO_QUERY);
+    for (sal_Int32 index = 0; xFrames.is() && index < xFrames->getCount(); ++index) {
+        const uno::Reference<frame::XFrame> xOther(xFrames->getByIndex(index), uno::UNO_QUERY);
+        if (!xOther.is() || xOther == xFrame || !xOther->getController().is())
+            continue;
+        const uno::Reference<awt::XWindow2> xWindow(xOther->getContainerWindow(), uno::UNO_QUERY);
+        if (xWindow.is() && xWindow->isVisible()) {
+            xOther->activate();
+            break;
+        }
+    }
+    xFrame->activate();
 }
 
 } // namespace
@@ -219,22 +247,33 @@ bool isOpen(const uno::Reference<frame::XModel>& xModel) {
 }
 
 // A document loaded hidden keeps its menu and tool bars hidden when its window is shown later:
-// its layout manager is made visible along with the window.
+// its layout manager is made visible along with the window. A document shown comes to the
+// front as the active window, with its bars.
 void setDocumentVisible(const uno::Reference<frame::XModel>& xModel, bool visible) {
-    const uno::Reference<awt::XWindow> xWindow = containerWindow(xModel);
+    const uno::Reference<frame::XController> xController = xModel->getCurrentController();
+    const uno::Reference<frame::XFrame> xFrame(xController.is() ? xController->getFrame() : nullptr);
+    const uno::Reference<awt::XWindow2> xWindow(xFrame.is() ? xFrame->getContainerWindow() : nullptr, uno::UNO_QUERY);
     if (!xWindow.is())
         throw OfficeError(QStringLiteral("the document has no window"));
-    xWindow->setVisible(visible);
-    if (!visible)
+    if (!visible) {
+        xWindow->setVisible(false);
         return;
-    const uno::Reference<beans::XPropertySet> xFrame(xModel->getCurrentController()->getFrame(), uno::UNO_QUERY);
+    }
+    const bool wasHidden = !xWindow->isVisible();
+    xWindow->setVisible(true);
+    const uno::Reference<beans::XPropertySet> xFrameProperties(xFrame, uno::UNO_QUERY);
     uno::Reference<frame::XLayoutManager> xLayout;
-    if (xFrame.is())
-        xFrame->getPropertyValue("LayoutManager") >>= xLayout;
+    if (xFrameProperties.is())
+        xFrameProperties->getPropertyValue("LayoutManager") >>= xLayout;
     if (xLayout.is()) {
         xLayout->setVisible(true);
         xLayout->doLayout();
     }
+    if (wasHidden)
+        makeCurrentAnew(xFrame);
+    const uno::Reference<awt::XTopWindow> xTop(xWindow, uno::UNO_QUERY);
+    if (xTop.is())
+        xTop->toFront();
 }
 
 bool isDocumentVisible(const uno::Reference<frame::XModel>& xModel) {

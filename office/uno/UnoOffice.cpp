@@ -7,17 +7,24 @@
 #include "office/uno/UnoDocuments.h"
 #include "office/uno/UnoGuard.h"
 #include "office/uno/UnoSpreadsheet.h"
+#include "office/uno/UnoStrings.h"
 #include "office/uno/UnoWordProcessor.h"
 
+#include <com/sun/star/awt/XWindow2.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/frame/XFrames.hpp>
 #include <com/sun/star/frame/XFramesSupplier.hpp>
+#include <com/sun/star/frame/XLayoutManager.hpp>
+#include <com/sun/star/frame/XTitle.hpp>
 #include <com/sun/star/frame/theUICommandDescription.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
+#include <com/sun/star/ui/XUIElement.hpp>
 #include <com/sun/star/util/CloseVetoException.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
@@ -77,6 +84,7 @@ public:
                 }
             }
             m_connection->lastWorkbook.clear();
+            m_connection->openedWorkbooks.clear();
         });
     }
 
@@ -119,6 +127,37 @@ public:
             for (; xEnumeration->hasMoreElements(); xEnumeration->nextElement())
                 ++count;
             return count;
+        });
+    }
+
+    std::vector<DocumentWindow> documentWindows() override {
+        return lo::guarded(*m_connection, [&] {
+            std::vector<DocumentWindow> windows;
+            const css::uno::Reference<frame::XFramesSupplier> xDesktop(m_connection->desktop(),
+                                                                       css::uno::UNO_QUERY_THROW);
+            const css::uno::Reference<container::XIndexAccess> xFrames(xDesktop->getFrames(),
+                                                                       css::uno::UNO_QUERY_THROW);
+            for (sal_Int32 index = 0; index < xFrames->getCount(); ++index) {
+                const css::uno::Reference<frame::XFrame> xFrame(xFrames->getByIndex(index), css::uno::UNO_QUERY);
+                if (!xFrame.is())
+                    continue;
+                DocumentWindow window;
+                const css::uno::Reference<frame::XTitle> xTitle(xFrame, css::uno::UNO_QUERY);
+                if (xTitle.is())
+                    window.title = lo::toQString(xTitle->getTitle());
+                const css::uno::Reference<awt::XWindow2> xWindow(xFrame->getContainerWindow(), css::uno::UNO_QUERY);
+                window.shown = xWindow.is() && xWindow->isVisible();
+                const css::uno::Reference<beans::XPropertySet> xProperties(xFrame, css::uno::UNO_QUERY);
+                css::uno::Reference<frame::XLayoutManager> xLayout;
+                if (xProperties.is())
+                    xProperties->getPropertyValue("LayoutManager") >>= xLayout;
+                if (xLayout.is())
+                    for (const auto& xElement : xLayout->getElements())
+                        if (xElement.is() && xLayout->isElementVisible(xElement->getResourceURL()))
+                            window.bars << lo::toQString(xElement->getResourceURL());
+                windows.push_back(window);
+            }
+            return windows;
         });
     }
 

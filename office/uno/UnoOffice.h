@@ -4,8 +4,10 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace quvena::office {
 
@@ -78,6 +80,17 @@ public:
     // The label the office's menus give a command of the word processor (".uno:Save"), in the
     // office's interface language. Throws OfficeError.
     virtual QString commandLabel(const QString& command) = 0;
+    // The frames of the office's desktop, in the desktop's order (tests): what its Window menu
+    // and the window manager see of them. Throws OfficeError.
+    struct DocumentWindow {
+        // The title the frame gives its window ("项目.xls - LibreOffice Calc"); the Window menu
+        // lists a shown frame under this title, and only when it is not empty.
+        QString title;
+        bool shown = false;
+        // The bars the frame shows (menu bar, tool bars, status bar), by resource URL.
+        QStringList bars;
+    };
+    virtual std::vector<DocumentWindow> documentWindows() = 0;
 };
 
 std::unique_ptr<UnoOfficeBackend> makeUnoOfficeBackend(const UnoOfficeOptions& options);

@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <map>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -179,12 +180,21 @@ void UnoSpreadsheet::openWorkbook(const QString& path) {
                     return;
                 }
         }
-        makeActive(loadDocument(*m_connection, path, isTemplateFile(path), !m_connection->spreadsheetVisible));
+        makeActive(
+            remembered(loadDocument(*m_connection, path, isTemplateFile(path), !m_connection->spreadsheetVisible)));
     });
 }
 
 void UnoSpreadsheet::openWorkbookCopy(const QString& path) {
-    run([&] { makeActive(loadDocument(*m_connection, path, true, !m_connection->spreadsheetVisible)); });
+    run([&] { makeActive(remembered(loadDocument(*m_connection, path, true, !m_connection->spreadsheetVisible))); });
+}
+
+// The workbooks this connection opened, the closed ones forgotten.
+const uno::Reference<frame::XModel>& UnoSpreadsheet::remembered(const uno::Reference<frame::XModel>& xModel) {
+    auto& opened = m_connection->openedWorkbooks;
+    std::erase_if(opened, [](const uno::Reference<frame::XModel>& xOpened) { return !isOpen(xOpened); });
+    opened.push_back(xModel);
+    return xModel;
 }
 
 QString UnoSpreadsheet::chooseFileToOpen() {
@@ -236,11 +246,30 @@ int UnoSpreadsheet::workbookCount() {
 
 // --- application -----------------------------------------------------------------------------
 
+// The application's visibility is that of the workbooks this connection opened: hidden, the
+// next ones load hidden too; shown, those that are hidden come up, the active one last, so that
+// it is in front. The user's own windows are never hidden or shown again: they keep their place
+// in the stack, size, maximized state and bars. A connection whose documents stay hidden shows
+// nothing.
 void UnoSpreadsheet::setVisible(bool visible) {
     run([&] {
-        for (const auto& xModel : openWorkbooks())
-            setDocumentVisible(xModel, visible);
         m_connection->spreadsheetVisible = visible;
+        if (m_connection->options().documentsStayHidden)
+            return;
+        std::vector<uno::Reference<frame::XModel>> workbooks;
+        for (const auto& xModel : m_connection->openedWorkbooks)
+            if (isOpen(xModel) && isDocumentVisible(xModel) != visible)
+                workbooks.push_back(xModel);
+        uno::Reference<frame::XModel> xActive;
+        try {
+            xActive = activeWorkbook();
+        } catch (const OfficeError&) {
+            // none: the order stays as opened
+        }
+        std::stable_partition(workbooks.begin(), workbooks.end(),
+                              [&](const uno::Reference<frame::XModel>& xModel) { return xModel != xActive; });
+        for (const auto& xModel : workbooks)
+            setDocumentVisible(xModel, visible);
     });
 }
 

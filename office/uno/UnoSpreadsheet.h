@@ -109,6 +109,7 @@ private:
     // The cell cursor of the active sheet's view, 0-based (column, row).
     std::pair<int, int> cursorCell();
     void makeActive(const css::uno::Reference<css::frame::XModel>& xModel);
+    const css::uno::Reference<css::frame::XModel>& remembered(const css::uno::Reference<css::frame::XModel>& xModel);
     css::uno::Reference<css::container::XNameAccess> activeSheets();
     css::uno::Reference<css::container::XNameAccess> sheetsOf(const css::uno::Reference<css::frame::XModel>& xModel);
     css::uno::Reference<css::sheet::XSpreadsheet> findSheet(const QString& sheet);

@@ -1,0 +1,286 @@
+// The office's windows as the window manager sees them, on an X server and an openbox of the
+// test's own: the documents the program opens hidden and shows later are ordinary, titled
+// windows that the office's Window menu lists, with their bars; the start-up leaves the windows
+// the user had open as they were and puts the new workbook in front. Skipped where no X server
+// with a window manager can be started.
+#include "OfficeFiles.h"
+#include "PrivateXServer.h"
+#include "TestDoubles.h"
+#include "TestOffice.h"
+#include "X11Clients.h"
+
+#include "office/OfficeError.h"
+#include "office/Settings.h"
+#include "office/Spreadsheet.h"
+#include "office/SpreadsheetSession.h"
+#include "office/WordProcessor.h"
+#include "office/WordSession.h"
+#include "office/uno/UnoOffice.h"
+#include "ports/DialogHost.h"
+#include "ports/Environment.h"
+#include "types/StartupProject.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include <unistd.h>
+
+namespace quvena::testing {
+namespace {
+
+X11Display* g_display = nullptr;
+bool g_windowManager = false;
+
+const QString kStandardBar = QStringLiteral("private:resource/toolbar/standardbar");
+
+bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > milliseconds)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+using Windows = std::vector<office::UnoOfficeBackend::DocumentWindow>;
+
+const office::UnoOfficeBackend::DocumentWindow* windowTitled(const Windows& windows, const QString& title) {
+    for (const auto& window : windows)
+        if (window.title == title)
+            return &window;
+    return nullptr;
+}
+
+class OfficeWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!g_display || !g_windowManager)
+            GTEST_SKIP() << "no X server with a window manager";
+        office::UnoOfficeOptions options;
+        options.pipeName = QStringLiteral("quvena_windows_test_%1").arg(getpid());
+        options.profileUrl = seedOfficeProfile(profile.path());
+        options.ownStartedOffice = true; // invisible, not headless
+        pipeName = options.pipeName;
+        backend = office::makeUnoOfficeBackend(options);
+        app = backend->startSpreadsheet();
+    }
+    void TearDown() override {
+        app.reset();
+        if (backend) {
+            try {
+                backend->closeAllDocuments();
+            } catch (const office::OfficeError&) {
+            }
+            backend->terminateStartedOffice();
+        }
+    }
+
+    // Another program on the same office, as the desktop program attaches to the user's.
+    std::unique_ptr<office::UnoOfficeBackend> attachingBackend() {
+        office::UnoOfficeOptions options;
+        options.pipeName = pipeName;
+        return office::makeUnoOfficeBackend(options);
+    }
+
+    long officePid() const { return backend->startedOfficeProcessId(); }
+    std::vector<X11Client> officeClients() { return g_display->clientsOf(officePid()); }
+    // The office's windows the window manager shows (mapped, not minimised).
+    std::vector<X11Client> shownOfficeClients() {
+        std::vector<X11Client> shown;
+        for (const X11Client& client : officeClients())
+            if (client.wmState == 1)
+                shown.push_back(client);
+        return shown;
+    }
+    // The titles, bottom first, as one readable text.
+    static std::string titles(const std::vector<X11Client>& clients) {
+        QStringList result;
+        for (const X11Client& client : clients)
+            result << client.title;
+        return result.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    QString pipeName;
+    QTemporaryDir profile;
+    OfficeFiles files;
+    std::unique_ptr<office::UnoOfficeBackend> backend;
+    std::shared_ptr<office::Spreadsheet> app;
+};
+
+// A workbook and a report opened while hidden and shown later: each is an X window under the
+// title its frame gives it, which is what the office's Window menu lists (a shown frame of the
+// desktop with a title); each shows its tool bars; the report shown last is in front.
+TEST_F(OfficeWindowsTest, DocumentsShownLaterAreTitledWindowsWithTheirBars) {
+    app->openWorkbookCopy(files.writeWorkbook(QStringLiteral("项目.fods"), {QStringLiteral("参数")}));
+    app->setVisible(true);
+    auto word = backend->startWordProcessor();
+    word->addDocument(files.writeDocument(QStringLiteral("报告模板.fodt"), {QStringLiteral("文字{gd}")}));
+    word->setVisible(true);
+
+    ASSERT_TRUE(waitFor([&] { return shownOfficeClients().size() == 2; })) << "two windows did not show";
+    const Windows windows = backend->documentWindows();
+    int shown = 0;
+    for (const auto& window : windows) {
+        if (!window.shown)
+            continue;
+        ++shown;
+        SCOPED_TRACE(window.title.toStdString());
+        EXPECT_TRUE(window.title.contains(QStringLiteral("LibreOffice")));
+        EXPECT_TRUE(waitFor([&] {
+            const auto clients = shownOfficeClients();
+            return std::any_of(clients.begin(), clients.end(),
+                               [&](const X11Client& client) { return client.title == window.title; });
+        })) << "no window of the window manager has the frame's title";
+        EXPECT_TRUE(window.bars.contains(kStandardBar)) << window.bars.join(u' ').toStdString();
+    }
+    EXPECT_EQ(shown, 2);
+    const auto clients = shownOfficeClients();
+    ASSERT_FALSE(clients.empty());
+    EXPECT_TRUE(clients.back().title.contains(QStringLiteral("Writer"))) << clients.back().title.toStdString();
+    EXPECT_TRUE(waitFor([&] { return g_display->activeWindow() == shownOfficeClients().back().window; }));
+}
+
+// What the user has open before the program starts: three workbooks of another program (the
+// user's own), the first maximized, the second moved and made smaller.
+struct UsersWindows {
+    std::vector<X11Client> clients; // bottom first
+    Windows frames;
+};
+
+class StartUpOverTheUsersWindows : public OfficeWindowsTest {
+protected:
+    UsersWindows openUsersWindows() {
+        user = attachingBackend();
+        userApp = user->attachSpreadsheet();
+        for (const char* name : {"甲.fods", "乙.fods", "丙.fods"})
+            userApp->openWorkbookCopy(files.writeWorkbook(QString::fromUtf8(name), {QStringLiteral("参数")}));
+        userApp->setVisible(true);
+        EXPECT_TRUE(waitFor([&] { return shownOfficeClients().size() == 3; }));
+        const auto clients = shownOfficeClients();
+        if (clients.size() != 3)
+            return {};
+        g_display->maximize(clients[0].window);
+        g_display->place(clients[1].window, 120, 90, 900, 600);
+        EXPECT_TRUE(waitFor([&] {
+            bool maximized = false;
+            bool placed = false;
+            for (const X11Client& client : shownOfficeClients()) {
+                maximized = maximized || (client.window == clients[0].window && client.maximized());
+                placed = placed || (client.window == clients[1].window && client.width == 900 && client.height == 600);
+            }
+            return maximized && placed;
+        })) << "the window manager did not maximize and place the user's windows";
+        QThread::msleep(300);
+        return UsersWindows{shownOfficeClients(), backend->documentWindows()};
+    }
+
+    // Every window of the user as it was: mapped, in the same order, place, size, maximized
+    // state and bars.
+    void expectUnchanged(const UsersWindows& before, const std::vector<X11Client>& now) {
+        std::vector<X11Client> users;
+        for (const X11Client& client : now)
+            if (std::any_of(before.clients.begin(), before.clients.end(),
+                            [&](const X11Client& old) { return old.window == client.window; }))
+                users.push_back(client);
+        ASSERT_EQ(titles(users), titles(before.clients)) << "the user's windows are gone or in another order";
+        const Windows frames = backend->documentWindows();
+        for (size_t index = 0; index < users.size(); ++index) {
+            const X11Client& was = before.clients[index];
+            const X11Client& is = users[index];
+            SCOPED_TRACE(was.title.toStdString());
+            EXPECT_EQ(is.maximized(), was.maximized());
+            EXPECT_EQ(is.x, was.x);
+            EXPECT_EQ(is.y, was.y);
+            EXPECT_EQ(is.width, was.width);
+            EXPECT_EQ(is.height, was.height);
+            const auto* frameWas = windowTitled(before.frames, was.title);
+            const auto* frameIs = windowTitled(frames, was.title);
+            ASSERT_TRUE(frameWas && frameIs);
+            EXPECT_EQ(frameIs->bars, frameWas->bars);
+        }
+    }
+
+    std::unique_ptr<office::UnoOfficeBackend> user;
+    std::shared_ptr<office::Spreadsheet> userApp;
+};
+
+// The start-up dialog over the user's workbooks: while it shows, the user's windows stay and
+// the new workbook does not show; after 确定 (or the dialog's close box) the new workbook is in
+// front and active, titled and with its bars, and the user's windows are as they were.
+TEST_F(StartUpOverTheUsersWindows, LeavesThemAsTheyWereAndPutsTheNewWorkbookInFront) {
+    for (const bool confirmed : {true, false}) {
+        SCOPED_TRACE(confirmed ? "确定" : "close box");
+        const UsersWindows before = openUsersWindows();
+        ASSERT_EQ(before.clients.size(), 3u);
+
+        // The program is the test's own connection to the office: the user's windows are
+        // another's, it has neither opened nor hidden them.
+        office::SpreadsheetSession excel(*backend);
+        office::WordSession word(*backend);
+        ScriptedMessages messages;
+        office::NoDialogHost dialogs;
+        office::Environment env{excel, word, office::Settings{}, messages, dialogs, programFolder()};
+        types::OpenStartupProject(env);
+        QThread::msleep(500);
+        EXPECT_EQ(titles(shownOfficeClients()), titles(before.clients)) << "the start-up changed the user's windows";
+
+        if (confirmed)
+            types::ConfirmStartupType(env, QStringLiteral("设立"), [] {});
+        else
+            types::AbandonStartupProject(env);
+        ASSERT_TRUE(waitFor([&] { return shownOfficeClients().size() == 4; })) << "the new workbook did not show";
+        ASSERT_TRUE(waitFor([&] { return g_display->activeWindow() == shownOfficeClients().back().window; }))
+            << "the new workbook is not the active window";
+        const auto now = shownOfficeClients();
+        const X11Client& newWorkbook = now.back();
+        EXPECT_TRUE(std::none_of(before.clients.begin(), before.clients.end(),
+                                 [&](const X11Client& old) { return old.window == newWorkbook.window; }))
+            << "not the new workbook in front: " << newWorkbook.title.toStdString();
+        EXPECT_TRUE(newWorkbook.title.contains(QStringLiteral("LibreOffice Calc"))) << newWorkbook.title.toStdString();
+        const auto* frame = windowTitled(backend->documentWindows(), newWorkbook.title);
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(frame->bars.contains(kStandardBar)) << frame->bars.join(u' ').toStdString();
+        expectUnchanged(before, now);
+
+        backend->closeAllDocuments();
+        ASSERT_TRUE(waitFor([&] { return shownOfficeClients().empty(); }));
+    }
+}
+
+} // namespace
+} // namespace quvena::testing
+
+// The tests run on an X server of their own with openbox; where either cannot be started they
+// are skipped.
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    quvena::testing::PrivateXServer server;
+    quvena::testing::X11Display display;
+    if (server.start()) {
+        qputenv("DISPLAY", server.display().toLocal8Bit());
+        if (display.open())
+            quvena::testing::g_display = &display;
+    } else {
+        std::fprintf(stderr, "office window tests skipped: %s\n", qPrintable(server.error()));
+    }
+    int status = 0;
+    {
+        const quvena::testing::X11WindowManager manager(display);
+        quvena::testing::g_windowManager = manager.running();
+        status = RUN_ALL_TESTS();
+    }
+    quvena::testing::TestOffice::shutDown();
+    return status;
+}
