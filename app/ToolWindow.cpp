@@ -2,6 +2,7 @@
 
 #include "app/BusyCursor.h"
 #include "app/CommandBinding.h"
+#include "app/DesktopOpener.h"
 #include "app/ToolbarIcons.h"
 #include "app/WidgetDialogHost.h"
 #include "app/WindowPlace.h"
@@ -19,7 +20,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -86,7 +86,7 @@ ToolWindow::ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, QWid
 
 ToolWindow::ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, Binding binding, QWidget* parent)
     : QWidget(parent, kWindowFlags), m_env(env), m_dialogs(dialogs), m_binding(binding),
-      m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+      m_openUrl([](const QUrl& url) { return openWithDesktop(url); }) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Quvena验资系统 Ver 2.0"));
     // The user works in the office's window: the tooltips show on hover all the same.

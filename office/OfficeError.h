@@ -26,4 +26,11 @@ private:
     OfficeLoss m_loss;
 };
 
+// A print-out that the office took but could not print: no printer is set up, or the printer did
+// not take the job. The sheet was not printed.
+class PrintFailure : public OfficeError {
+public:
+    using OfficeError::OfficeError;
+};
+
 } // namespace quvena::office

@@ -177,7 +177,8 @@ public:
     // --- printing ----------------------------------------------------------------------------
     // Shows the office's print preview of the sheet; returns when the user has closed it.
     virtual void printPreview(const QString& sheet) = 0;
-    // Prints the sheet once (Copies 1, Collate True) on the current printer.
+    // Prints the sheet once (Copies 1, Collate True) on the current printer. Throws PrintFailure
+    // when the office reports that the job was not printed (no printer, a printer that refused it).
     virtual void printOut(const QString& sheet) = 0;
 };
 

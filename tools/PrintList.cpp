@@ -6,10 +6,18 @@
 #include "office/SpreadsheetSession.h"
 #include "ports/Environment.h"
 #include "ports/FailureRules.h"
+#include "ports/UserMessages.h"
 
 namespace quvena::tools {
 
 using office::skipOnFailure;
+
+namespace {
+
+const QString kNotPrinted = QStringLiteral("没有可用的打印机，或打印机没有接受打印任务，以下工作表没有打印：\n%1\n\n"
+                                           "请在系统中设置好打印机后再打印。");
+
+} // namespace
 
 void PrintList::load(office::Environment& env) {
     env.excel.attach();
@@ -65,17 +73,34 @@ bool PrintList::preview(office::Environment& env, const std::function<void()>& h
     return true;
 }
 
-bool PrintList::print(office::Environment& env, const std::function<void()>& hideDialog) const {
+bool PrintList::print(office::Environment& env, const std::function<void()>& hideDialog,
+                      const std::function<void()>& showDialog) const {
     const office::WorkbookBinding binding(env.excel);
     if (!attachToProjectWorkbook(env))
         return false;
     office::Spreadsheet& app = env.excel.app();
     hideDialog();
+    QStringList unprinted;
+    int printed = 0;
     for (const QString& sheet : m_chosen) {
         skipOnFailure([&] { app.selectSheet(sheet); });
-        skipOnFailure([&] { app.printOut(sheet); });
+        try {
+            app.printOut(sheet);
+            ++printed;
+        } catch (const office::PrintFailure&) {
+            unprinted << sheet;
+        } catch (const office::OfficeError&) {
+            // A sheet that is gone is skipped, as every other failed step.
+        }
     }
-    return true;
+    if (unprinted.isEmpty())
+        return true;
+    env.messages.inform(kNotPrinted.arg(unprinted.join(QStringLiteral("、"))));
+    if (printed > 0)
+        return true;
+    // Nothing reached a printer: the chosen list stays for another try or a preview.
+    showDialog();
+    return false;
 }
 
 } // namespace quvena::tools

@@ -56,9 +56,13 @@ public:
     bool preview(office::Environment& env, const std::function<void()>& hideDialog,
                  const std::function<void()>& showDialog) const;
     // "打印": each chosen sheet, top to bottom, selected and printed once (Copies 1, Collate True);
-    // failures are skipped. The dialog is hidden first; the caller closes it afterwards.
-    // Returns false, doing nothing, when the active workbook is no longer a project workbook.
-    bool print(office::Environment& env, const std::function<void()>& hideDialog) const;
+    // failures are skipped. The dialog is hidden first. Sheets that the office could not print
+    // (no printer) are named to the user afterwards; when not one sheet was printed, the dialog
+    // is shown again with its lists. Returns whether the print run is over and the caller closes
+    // the dialog: false, doing nothing, when the active workbook is no longer a project workbook,
+    // and false when nothing was printed.
+    bool print(office::Environment& env, const std::function<void()>& hideDialog,
+               const std::function<void()>& showDialog) const;
 
 private:
     static void moveOne(QStringList& from, int& fromSelection, QStringList& to);

@@ -1,5 +1,6 @@
 #include "app/tools/PrintListDialog.h"
 
+#include "app/WindowsAside.h"
 #include "app/tools/DialogRelease.h"
 #include "app/tools/ListWidth.h"
 
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace quvena::app {
 
@@ -144,12 +147,24 @@ void PrintListDialog::moveWith(void (tools::PrintList::*move)()) {
 }
 
 void PrintListDialog::preview() {
+    // The preview fills the office's window, with its own buttons: the program's other windows
+    // (the tool window above all) are out of its way until it ends.
+    std::optional<WindowsAside> aside;
     m_lists.preview(
-        m_env, [this] { hide(); }, [this] { show(); });
+        m_env,
+        [&] {
+            hide();
+            aside.emplace();
+        },
+        [&] {
+            aside.reset();
+            show();
+        });
 }
 
 void PrintListDialog::print() {
-    if (!m_lists.print(m_env, [this] { hide(); }))
+    if (!m_lists.print(
+            m_env, [this] { hide(); }, [this] { show(); }))
         return;
     closeAndRelease(this, m_env, office::DialogId::PrintList);
 }

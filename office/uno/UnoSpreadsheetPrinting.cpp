@@ -11,12 +11,21 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <atomic>
+
+#include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/frame/DispatchHelper.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XDispatchProvider.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>
+#include <com/sun/star/view/PrintableState.hpp>
+#include <com/sun/star/view/XPrintJobBroadcaster.hpp>
+#include <com/sun/star/view/XPrintJobListener.hpp>
 #include <com/sun/star/view/XPrintable.hpp>
+
+#include <cppuhelper/implbase1.hxx>
+#include <rtl/ref.hxx>
 
 using namespace css;
 
@@ -25,6 +34,8 @@ namespace {
 
 // How long the office may take to switch a frame to its print preview.
 constexpr int kPreviewStartBound = 15000; // ms
+// How long a print job may take to report how it ended once the office has returned from it.
+constexpr int kPrintEndBound = 5000; // ms
 
 // A file in the folder named after the sheet that no earlier print-out has taken.
 QString freePdfPath(const QString& folder, const QString& sheet) {
@@ -63,6 +74,52 @@ void pauseForOffice() {
     QThread::msleep(50);
 }
 
+// The workbook's window in front of the office's other windows (a report the user was reading),
+// shown again when it was minimised, and the office's active frame.
+void bringToFront(const uno::Reference<frame::XFrame>& xFrame) {
+    const uno::Reference<awt::XTopWindow> xTopWindow(xFrame->getContainerWindow(), uno::UNO_QUERY);
+    if (xTopWindow.is())
+        xTopWindow->toFront();
+    xFrame->activate();
+}
+
+// How a print job of the office went, as the office reports it to its listeners. Without a
+// printer the office takes the job and then reports that it could not spool it.
+class PrintJobWatch : public cppu::WeakImplHelper1<view::XPrintJobListener> {
+public:
+    void SAL_CALL printJobEvent(const view::PrintJobEvent& event) override {
+        switch (event.State) {
+        case view::PrintableState_JOB_SPOOLED:
+            m_ended = true;
+            break;
+        case view::PrintableState_JOB_ABORTED:
+        case view::PrintableState_JOB_FAILED:
+        case view::PrintableState_JOB_SPOOLING_FAILED:
+            m_failed = true;
+            m_ended = true;
+            break;
+        default:
+            m_started = true;
+            break;
+        }
+    }
+    void SAL_CALL disposing(const lang::EventObject&) override { m_ended = true; }
+
+    // Once the print call has returned: waits a bounded time for a job that has begun to report
+    // its end. A job that reports nothing counts as printed.
+    bool failed() const {
+        QDeadlineTimer ending(kPrintEndBound);
+        while (m_started && !m_ended && !ending.hasExpired())
+            pauseForOffice();
+        return m_failed;
+    }
+
+private:
+    std::atomic<bool> m_started{false};
+    std::atomic<bool> m_ended{false};
+    std::atomic<bool> m_failed{false};
+};
+
 } // namespace
 
 // A modal preview: the office's own print preview of the sheet, and the call returns once the
@@ -79,6 +136,9 @@ void UnoSpreadsheet::printPreview(const QString& sheet) {
         const bool wasVisible = isDocumentVisible(xModel);
         if (!wasVisible)
             setDocumentVisible(xModel, true);
+        // The preview shows in the workbook's own window, which may lie behind a report: the user
+        // must see it come up.
+        bringToFront(xFrame);
         const auto xHelper = frame::DispatchHelper::create(m_connection->context());
         xHelper->executeDispatch(uno::Reference<frame::XDispatchProvider>(xFrame, uno::UNO_QUERY_THROW),
                                  ".uno:PrintPreview", "", 0, {});
@@ -96,7 +156,7 @@ void UnoSpreadsheet::printPreview(const QString& sheet) {
 }
 
 // Copies 1, Collate True. With a print folder set, the sheet goes into a PDF file there
-// instead of to a printer.
+// instead of to a printer. A job the office reports as not printed (no printer) fails.
 void UnoSpreadsheet::printOut(const QString& sheet) {
     run([&] {
         const auto xSheet = findSheet(sheet);
@@ -116,8 +176,24 @@ void UnoSpreadsheet::printOut(const QString& sheet) {
             property("Collate", uno::Any(true)),
             property("Wait", uno::Any(true)),
         });
-        uno::Reference<view::XPrintable>(xModel, uno::UNO_QUERY_THROW)->print(options);
+        const uno::Reference<view::XPrintJobBroadcaster> xJobs(xModel, uno::UNO_QUERY);
+        const rtl::Reference<PrintJobWatch> watch = new PrintJobWatch;
+        const uno::Reference<view::XPrintJobListener> xListener(watch.get());
+        if (xJobs.is())
+            xJobs->addPrintJobListener(xListener);
+        try {
+            uno::Reference<view::XPrintable>(xModel, uno::UNO_QUERY_THROW)->print(options);
+        } catch (...) {
+            if (xJobs.is())
+                xJobs->removePrintJobListener(xListener);
+            throw;
+        }
+        const bool failed = watch->failed();
+        if (xJobs.is())
+            xJobs->removePrintJobListener(xListener);
         xView->setActiveSheet(xPrevious);
+        if (failed)
+            throw PrintFailure(QStringLiteral("the office could not print sheet %1 (no printer?)").arg(sheet));
     });
 }
 

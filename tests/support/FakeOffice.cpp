@@ -505,7 +505,10 @@ void FakeSpreadsheet::printPreview(const QString& sheet) {
 
 void FakeSpreadsheet::printOut(const QString& sheet) {
     enter(QStringLiteral("printOut"), sheet);
-    printed << sheetOrThrow(sheet).name;
+    const QString name = sheetOrThrow(sheet).name;
+    if (printerMissing)
+        throw office::PrintFailure(QStringLiteral("no printer for %1").arg(name));
+    printed << name;
 }
 
 // --- FakeDocument / FakeWordProcessor --------------------------------------------------------

@@ -76,6 +76,7 @@ public:
     QStringList undoSteps;             // "open 设立报告", "close"
     QStringList printed;               // sheet names, in printing order
     QStringList previewed;
+    bool printerMissing = false; // every print-out then fails as the office reports it
     int openDialogShown = 0;
     QString fileChosenInDialog; // what the user picks in the open dialog; empty: cancelled
     // Returns true to make the named operation fail ("setCellValue", "unprotectSheet", ...).

@@ -146,6 +146,29 @@ bool x11ListedByWindowManager(QWidget* window) {
     return words(rawProperty(rootWindow(), atom("_NET_CLIENT_LIST"))).contains(quint32(window->winId()));
 }
 
+bool x11IsViewable(QWidget* window) {
+    if (!onX11() || !window)
+        return false;
+    xcb_flush(connection());
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection(), xcb_get_window_attributes(connection(), xcb_window_t(window->winId())), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(attributes);
+    return viewable;
+}
+
+QPoint x11RootPosition(QWidget* window) {
+    if (!onX11() || !window)
+        return {};
+    xcb_flush(connection());
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+        connection(), xcb_translate_coordinates(connection(), xcb_window_t(window->winId()), rootWindow(), 0, 0),
+        nullptr);
+    const QPoint place = reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
+    free(reply);
+    return place;
+}
+
 namespace {
 bool g_managerRunning = false;
 

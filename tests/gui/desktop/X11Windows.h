@@ -2,6 +2,7 @@
 
 #include "QStringPrinter.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,10 @@ bool x11IsTransient(QWidget* window);
 int x11WmState(QWidget* window);
 // Whether the window manager lists the window among its clients (_NET_CLIENT_LIST of the root).
 bool x11ListedByWindowManager(QWidget* window);
+// Whether the X server shows the window (it and its ancestors mapped).
+bool x11IsViewable(QWidget* window);
+// Where the X server has the window's client area, in root coordinates (null when unreadable).
+QPoint x11RootPosition(QWidget* window);
 
 // A window manager (openbox) on the tests' X server for its lifetime (one for all the tests);
 // running() is false where none is installed or it did not come up.

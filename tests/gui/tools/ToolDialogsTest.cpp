@@ -248,6 +248,26 @@ TEST(PrintListDialog, PrintPrintsInTheChosenOrderAndCloses) {
     EXPECT_FALSE(p.f.dialogHost.isOpen(DialogId::PrintList));
 }
 
+// Without a printer nothing is printed: the user is told so, and the dialog comes back with the
+// lists as they were.
+TEST(PrintListDialog, WithoutAPrinterSaysSoAndKeepsTheDialogWithItsLists) {
+    PrintDialogFixture p;
+    p.available->setCurrentRow(2);
+    GuiFixture::click(p.form, "Command1");
+    GuiFixture::click(p.form, "Command1");
+    p.f.office().printerMissing = true;
+    bool hiddenAtMessage = false;
+    p.f.messages.onAsk = [&](const ShownMessage&) { hiddenAtMessage = p.form->isHidden(); };
+    GuiFixture::click(p.form, "Command3");
+    ASSERT_EQ(p.f.messages.texts.size(), 1);
+    EXPECT_TRUE(p.f.messages.texts.front().contains("没有可用的打印机"));
+    EXPECT_TRUE(hiddenAtMessage);
+    EXPECT_TRUE(p.f.office().printed.isEmpty());
+    ASSERT_EQ(GuiFixture::window("Form16"), p.form);
+    EXPECT_EQ(rowsOf(p.chosen), (QStringList{"表九", "表三"}));
+    EXPECT_TRUE(p.f.dialogHost.isOpen(DialogId::PrintList));
+}
+
 TEST(PrintListDialog, OpensWithBothListsEmptyWhenNothingIsTicked) {
     GuiFixture g;
     g.f.addProjectWorkbook({{"表三", false}});

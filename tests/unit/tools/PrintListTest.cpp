@@ -137,11 +137,17 @@ TEST(PrintListPrint, SelectsAndPrintsEachChosenSheetOnceInOrder) {
     list.moveAllRight();
     f.office().calls.clear();
     bool hidden = false;
-    EXPECT_TRUE(list.print(f.env, [&] {
-        hidden = true;
-        EXPECT_TRUE(f.office().printed.isEmpty());
-    }));
+    bool shownAgain = false;
+    EXPECT_TRUE(list.print(
+        f.env,
+        [&] {
+            hidden = true;
+            EXPECT_TRUE(f.office().printed.isEmpty());
+        },
+        [&] { shownAgain = true; }));
     EXPECT_TRUE(hidden);
+    EXPECT_FALSE(shownAgain);
+    EXPECT_TRUE(f.messages.texts.isEmpty()); // a sheet that is gone is skipped without a word
     EXPECT_EQ(f.office().printed, (QStringList{"表九", "表三"}));
     QStringList printing;
     for (const QString& call : f.office().calls)
@@ -149,6 +155,46 @@ TEST(PrintListPrint, SelectsAndPrintsEachChosenSheetOnceInOrder) {
             printing << call;
     EXPECT_EQ(printing, (QStringList{"selectSheet 表九", "printOut 表九", "selectSheet 不存在", "printOut 不存在",
                                      "selectSheet 表三", "printOut 表三"}));
+}
+
+// Without a printer the office takes each job and reports it unprinted: the user is told which
+// sheets were not printed, once, and when none was the dialog comes back with its lists.
+TEST(PrintListPrint, SheetsTheOfficeCouldNotPrintAreNamedToTheUser) {
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> printerFails; // by sheet
+        bool over;
+        QString named;
+    };
+    const Case cases[] = {
+        {"no printer", [](const QString&) { return true; }, false, "表九、表三"},
+        {"one sheet refused", [](const QString& sheet) { return sheet == "表三"; }, true, "表三"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolsFixture f;
+        f.addProjectWorkbook(indexWithThreeTicks());
+        PrintList list;
+        list.setAvailable({"表九", "不存在", "表三"});
+        list.moveAllRight();
+        f.office().failWhen = [&](const QString& operation, const QString& sheet) {
+            f.office().printerMissing = operation == "printOut" && c.printerFails(sheet);
+            return false;
+        };
+        QStringList steps;
+        f.messages.onAsk = [&](const ShownMessage&) { steps << "message"; };
+        EXPECT_EQ(list.print(
+                      f.env, [&] { steps << "hide"; }, [&] { steps << "show"; }),
+                  c.over);
+        EXPECT_EQ(steps, c.over ? (QStringList{"hide", "message"}) : (QStringList{"hide", "message", "show"}));
+        ASSERT_EQ(f.messages.texts.size(), 1);
+        const QString& text = f.messages.texts.front();
+        EXPECT_TRUE(text.contains("没有可用的打印机")) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.named)) << text.toStdString();
+        EXPECT_FALSE(text.contains("不存在")) << text.toStdString();
+        EXPECT_EQ(f.messages.titles.front(), "提示");
+        EXPECT_EQ(list.chosen(), (QStringList{"表九", "不存在", "表三"}));
+    }
 }
 
 TEST(PrintListPrint, PreviewAndPrintDoNothingOnAForeignWorkbook) {
@@ -159,7 +205,8 @@ TEST(PrintListPrint, PreviewAndPrintDoNothingOnAForeignWorkbook) {
     list.moveAllRight();
     f.addForeignWorkbook();
     bool hidden = false;
-    EXPECT_FALSE(list.print(f.env, [&] { hidden = true; }));
+    EXPECT_FALSE(list.print(
+        f.env, [&] { hidden = true; }, [&] { hidden = true; }));
     EXPECT_FALSE(list.preview(
         f.env, [&] { hidden = true; }, [] {}));
     EXPECT_FALSE(hidden);
