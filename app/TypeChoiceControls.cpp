@@ -5,11 +5,42 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quvena::app {
+
+namespace {
+
+// Enter in the type's text confirms, as the default button promises: an editable combo box keeps
+// the key to itself (and hands it to its text a second time), so the window never sees it. While
+// the list is open, Enter picks an entry there instead.
+class ConfirmOnEnter : public QObject {
+public:
+    ConfirmOnEnter(QObject* owner, QPushButton* confirm) : QObject(owner), m_confirm(confirm) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier &&
+                m_confirm && m_confirm->isEnabled()) {
+                m_confirm->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QPushButton> m_confirm;
+};
+
+} // namespace
 
 TypeChoiceControls buildTypeChoiceControls(QWidget* dialog, const QString& choiceFrameTitle,
                                            const QString& listLabelText) {
@@ -37,6 +68,7 @@ TypeChoiceControls buildTypeChoiceControls(QWidget* dialog, const QString& choic
     controls.confirm->setObjectName(QStringLiteral("Command1"));
     controls.confirm->setDefault(true);
     controls.confirm->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Y));
+    controls.combo->lineEdit()->installEventFilter(new ConfirmOnEnter(controls.combo, controls.confirm));
 
     controls.hintFrame = new QGroupBox(QStringLiteral("说明"), dialog);
     controls.hint = new QLabel(QStringLiteral("请在该下拉框内选择验资类型，然后单击“确定”。"), controls.hintFrame);

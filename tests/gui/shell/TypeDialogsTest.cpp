@@ -149,6 +149,38 @@ TEST(Form4, TypedTextIsTakenAsTypedWithoutCompletion) {
     EXPECT_TRUE(office.activeWorkbook().sheet(types::sheets::archiveParameters).cell("E1").value.isEmpty());
 }
 
+// The user picks or types the type and presses Enter: the dialog confirms once, as with 确定.
+TEST(TypeDialogs, EnterInTheTypesTextConfirms) {
+    {
+        GuiHarness harness;
+        FakeSpreadsheet& office = harness.runningOfficeWithProject();
+        QWidget* form4 = openForm4(harness);
+        auto* combo = form4->findChild<QComboBox*>("Combo1");
+        QSignalSpy confirmed(form4->findChild<QPushButton*>("Command1"), &QPushButton::clicked);
+        combo->setEditText(QStringLiteral("减资"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(confirmed.count(), 1);
+        EXPECT_EQ(office.activeWorkbook().sheet(types::sheets::archiveParameters).cell("E1").value.text, u"减资");
+        EXPECT_FALSE(harness.dialogs.isOpen(DialogId::VerificationType));
+    }
+    {
+        GuiHarness harness;
+        auto* form8 = new app::StartupTypeDialog(harness.env);
+        form8->setAttribute(Qt::WA_DeleteOnClose);
+        QSignalSpy mainWindow(form8, &app::StartupTypeDialog::mainWindowRequested);
+        form8->start();
+        auto* combo = form8->findChild<QComboBox*>("Combo1");
+        combo->setEditText(QStringLiteral("增资"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(mainWindow.count(), 1);
+        ASSERT_TRUE(harness.backend.running);
+        EXPECT_EQ(
+            harness.backend.running->activeWorkbook().sheet(types::sheets::archiveParameters).cell("E1").value.text,
+            u"增资");
+        GuiHarness::flushDeletions();
+    }
+}
+
 TEST(Form4, OnAForeignWorkbookTheDialogGoesFirstThenTheMessage) {
     GuiHarness harness;
     FakeSpreadsheet& office = harness.runningOfficeWithProject();
