@@ -62,6 +62,11 @@ TEST(PrintPreviewWindows, TheToolWindowStepsAsideWhileThePreviewShowsAndComesBac
         if (operation == QStringLiteral("printPreview")) {
             Seen now{sheet};
             now.toolWindowShown = !QTest::qWaitFor([&] { return !x11IsViewable(&toolWindow); }, 3000);
+            // A real preview stays open for seconds: long enough for the window manager to let the
+            // hidden window go, which it otherwise may do after the window is shown again, taking
+            // its states along.
+            if (WindowManager::isRunning())
+                QTest::qWaitFor([&] { return !x11ListedByWindowManager(&toolWindow); }, 3000);
             now.dialogShown = x11IsViewable(form);
             seen << now;
         }
@@ -79,8 +84,11 @@ TEST(PrintPreviewWindows, TheToolWindowStepsAsideWhileThePreviewShowsAndComesBac
         << "the windows did not come back";
     if (WindowManager::isRunning()) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return x11WmState(&toolWindow) == kNormalState; }, 5000));
-        EXPECT_TRUE(x11ListedByWindowManager(&toolWindow));
-        EXPECT_TRUE(x11WindowStates(&toolWindow).contains(QStringLiteral("_NET_WM_STATE_ABOVE")));
+        // The manager lists the window and rewrites its states while it takes it on again.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return x11ListedByWindowManager(&toolWindow); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return x11WindowStates(&toolWindow).contains(QStringLiteral("_NET_WM_STATE_ABOVE")); }, 5000))
+            << x11WindowStates(&toolWindow).join(u' ').toStdString();
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return x11RootPosition(&toolWindow) == place; }, 3000))
         << "moved from " << place.x() << "," << place.y() << " to " << x11RootPosition(&toolWindow).x() << ","
