@@ -25,24 +25,12 @@ using namespace css;
 namespace quvena::office::lo {
 namespace {
 
-// The rows of the block (from 0) that hold a formula.
-std::vector<bool> formulaRows(const uno::Reference<table::XCellRange>& xRange, sal_Int32 firstRow, size_t rows) {
+// The rows of the block (from 0) whose cell has content of the given kind (CellFlags).
+std::vector<bool> rowsWith(const uno::Reference<table::XCellRange>& xRange, sal_Int16 contentFlags, sal_Int32 firstRow,
+                           size_t rows) {
     std::vector<bool> covered(rows, false);
     const auto ranges = uno::Reference<sheet::XCellRangesQuery>(xRange, uno::UNO_QUERY_THROW)
-                            ->queryContentCells(sheet::CellFlags::FORMULA)
-                            ->getRangeAddresses();
-    for (const table::CellRangeAddress& range : ranges)
-        for (sal_Int32 row = range.StartRow; row <= range.EndRow; ++row)
-            if (row >= firstRow && size_t(row - firstRow) < rows)
-                covered[size_t(row - firstRow)] = true;
-    return covered;
-}
-
-// The rows of the block (from 0) whose cell carries a comment.
-std::vector<bool> annotatedRows(const uno::Reference<table::XCellRange>& xRange, sal_Int32 firstRow, size_t rows) {
-    std::vector<bool> covered(rows, false);
-    const auto ranges = uno::Reference<sheet::XCellRangesQuery>(xRange, uno::UNO_QUERY_THROW)
-                            ->queryContentCells(sheet::CellFlags::ANNOTATION)
+                            ->queryContentCells(contentFlags)
                             ->getRangeAddresses();
     for (const table::CellRangeAddress& range : ranges)
         for (sal_Int32 row = range.StartRow; row <= range.EndRow; ++row)
@@ -114,7 +102,7 @@ std::vector<BlockCellOutcome> writeFormulaBlock(const FormulaBlock& block, UnoFo
     const uno::Reference<table::XCellRange> xRange = block.xSheet->getCellRangeByPosition(
         block.column, block.firstRow, block.column, block.firstRow + sal_Int32(rows) - 1);
     const auto current = uno::Reference<sheet::XCellRangeFormula>(xRange, uno::UNO_QUERY_THROW)->getFormulaArray();
-    const std::vector<bool> holdsFormula = formulaRows(xRange, block.firstRow, rows);
+    const std::vector<bool> holdsFormula = rowsWith(xRange, sheet::CellFlags::FORMULA, block.firstRow, rows);
     const std::vector<bool> locked = block.isProtected ? lockedRows(xRange, rows) : std::vector<bool>(rows, false);
     std::map<QString, std::optional<QString>> firstTexts;
     std::vector<rtl::OUString> texts(rows);
@@ -139,7 +127,7 @@ std::vector<BlockCellOutcome> writeFormulaBlock(const FormulaBlock& block, UnoFo
         pending[row] = !unchanged;
     }
     if (block.writeRunsAtOnce && std::find(pending.begin(), pending.end(), true) != pending.end())
-        writeRuns(xRange, texts, annotatedRows(xRange, block.firstRow, rows), pending);
+        writeRuns(xRange, texts, rowsWith(xRange, sheet::CellFlags::ANNOTATION, block.firstRow, rows), pending);
     // Where undo is recorded, one write a cell: a command is one undo step that gives back what
     // every cell held.
     for (size_t row = 0; row < rows; ++row)
