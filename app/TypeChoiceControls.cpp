@@ -68,7 +68,11 @@ TypeChoiceControls buildTypeChoiceControls(QWidget* dialog, const QString& choic
     controls.confirm->setObjectName(QStringLiteral("Command1"));
     controls.confirm->setDefault(true);
     controls.confirm->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Y));
-    controls.combo->lineEdit()->installEventFilter(new ConfirmOnEnter(controls.combo, controls.confirm));
+    // The key reaches the box first where the box has the focus (as on a real screen, where the box
+    // hands it on to its text without the text's filters), the text first where it is typed into.
+    auto* confirmOnEnter = new ConfirmOnEnter(controls.combo, controls.confirm);
+    controls.combo->installEventFilter(confirmOnEnter);
+    controls.combo->lineEdit()->installEventFilter(confirmOnEnter);
 
     controls.hintFrame = new QGroupBox(QStringLiteral("说明"), dialog);
     controls.hint = new QLabel(QStringLiteral("请在该下拉框内选择验资类型，然后单击“确定”。"), controls.hintFrame);

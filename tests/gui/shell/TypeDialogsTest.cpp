@@ -151,14 +151,17 @@ TEST(Form4, TypedTextIsTakenAsTypedWithoutCompletion) {
 
 // The user picks or types the type and presses Enter: the dialog confirms once, as with 确定.
 TEST(TypeDialogs, EnterInTheTypesTextConfirms) {
-    {
+    // The key arrives at the text where it is typed into, at the box where the box has the focus
+    // (on a real screen the box then passes it to its text past the text's event filters).
+    for (const bool atTheBox : {false, true}) {
+        SCOPED_TRACE(atTheBox ? "Enter at the box" : "Enter at its text");
         GuiHarness harness;
         FakeSpreadsheet& office = harness.runningOfficeWithProject();
         QWidget* form4 = openForm4(harness);
         auto* combo = form4->findChild<QComboBox*>("Combo1");
         QSignalSpy confirmed(form4->findChild<QPushButton*>("Command1"), &QPushButton::clicked);
         combo->setEditText(QStringLiteral("减资"));
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(atTheBox ? static_cast<QWidget*>(combo) : combo->lineEdit(), Qt::Key_Return);
         EXPECT_EQ(confirmed.count(), 1);
         EXPECT_EQ(office.activeWorkbook().sheet(types::sheets::archiveParameters).cell("E1").value.text, u"减资");
         EXPECT_FALSE(harness.dialogs.isOpen(DialogId::VerificationType));
