@@ -13,13 +13,6 @@ using namespace quvena::testing;
 
 namespace {
 
-#define REQUIRE_X11()                                                                                                  \
-    if (!onX11())                                                                                                      \
-    GTEST_SKIP() << "no X server"
-
-constexpr int kNormalState = 1;
-constexpr int kIconicState = 3;
-
 // Taskbars and window lists show ordinary windows only: a utility window, a window kept off the
 // taskbar or one transient for another has no entry there, and once minimised cannot be found.
 TEST(MinimisedToolWindow, IsAnOrdinaryWindowThatTaskbarsList) {

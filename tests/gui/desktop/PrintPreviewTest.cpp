@@ -13,12 +13,6 @@ using namespace quvena::testing;
 
 namespace {
 
-#define REQUIRE_X11()                                                                                                  \
-    if (!onX11())                                                                                                      \
-    GTEST_SKIP() << "no X server"
-
-constexpr int kNormalState = 1;
-
 void click(QWidget* dialog, const char* button) {
     auto* found = dialog->findChild<QAbstractButton*>(QString::fromLatin1(button));
     ASSERT_NE(found, nullptr) << button;

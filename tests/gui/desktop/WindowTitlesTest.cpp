@@ -18,10 +18,6 @@ using namespace quvena::testing;
 
 namespace {
 
-#define REQUIRE_X11()                                                                                                  \
-    if (!onX11())                                                                                                      \
-    GTEST_SKIP() << "no X server"
-
 // The titles as the window manager reads them are the windows' own texts, with nothing added.
 TEST(WindowTitles, TheWindowManagerShowsExactlyTheWindowsOwnTitles) {
     REQUIRE_X11();

@@ -28,6 +28,8 @@ bool x11IsTransient(QWidget* window);
 // The ICCCM WM_STATE the window manager keeps: 1 normal, 3 iconic, 0 none (withdrawn or no
 // window manager).
 int x11WmState(QWidget* window);
+constexpr int kNormalState = 1;
+constexpr int kIconicState = 3;
 // Whether the window manager lists the window among its clients (_NET_CLIENT_LIST of the root).
 bool x11ListedByWindowManager(QWidget* window);
 // Whether the X server shows the window (it and its ancestors mapped).
@@ -52,3 +54,8 @@ private:
 };
 
 } // namespace quvena::testing
+
+// Skips the test where it does not run on an X server.
+#define REQUIRE_X11()                                                                                                  \
+    if (!quvena::testing::onX11())                                                                                     \
+    GTEST_SKIP() << "no X server"
