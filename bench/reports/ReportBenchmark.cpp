@@ -279,7 +279,11 @@ public:
     CountedOffice() {
         m_pipe = QStringLiteral("quvena_bench_menu_%1").arg(getpid());
         m_office.setProgram(QStringLiteral("/usr/lib/libreoffice/program/soffice.bin"));
-        m_office.setArguments({QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nologo"),
+        // With QUVENA_BENCH_SCREEN set (and an X server), an office with a screen, as the desktop
+        // program starts one.
+        const bool screen = qEnvironmentVariableIsSet("QUVENA_BENCH_SCREEN");
+        m_office.setArguments({screen ? QStringLiteral("--invisible") : QStringLiteral("--headless"),
+                               QStringLiteral("--norestore"), QStringLiteral("--nologo"),
                                QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
                                QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(m_pipe),
                                QStringLiteral("-env:UserInstallation=") +
@@ -296,7 +300,7 @@ public:
         m_counter = std::make_unique<bench::MessageCountingPipe>(m_pipe);
         office::UnoOfficeOptions options;
         options.pipeName = m_counter->pipeName();
-        options.headless = true;
+        options.headless = !screen;
         m_backend = office::makeUnoOfficeBackend(options);
         m_backend->startSpreadsheet();
     }
