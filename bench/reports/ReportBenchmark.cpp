@@ -10,6 +10,7 @@
 #include "TestOffice.h"
 
 #include "Catalogues.h"
+#include "app/CommandBinding.h"
 #include "TestDoubles.h"
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
@@ -339,12 +340,16 @@ private:
     std::unique_ptr<office::UnoOfficeBackend> m_backend;
 };
 
-// The menu procedure as the tool window runs it (in this process, the workbook recording undo),
-// on the counted office: time and messages of one report, by method with QUVENA_BENCH_CALLS.
+// The menu procedure as the tool window runs it (in this process, the workbook recording undo):
+// the tool window's report command, the data check before the report included, on the counted
+// office; time and messages of one report, by method with QUVENA_BENCH_CALLS.
 void countedMenuReport(benchmark::State& state, const QString& workbook) {
     CountedOffice counted;
     if (!counted.ready())
         return state.SkipWithError("the counted office did not start");
+    app::Command command(app::CommandId::RunReport);
+    command.report = &quvena::testing::report("establishment");
+    const app::CommandProcedure procedure = app::commandProcedure(command);
     office::SpreadsheetSession excel(counted.backend());
     testing::ScriptedMessages user;
     office::NoDialogHost dialogs;
@@ -356,7 +361,7 @@ void countedMenuReport(benchmark::State& state, const QString& workbook) {
         office::Environment env{excel, word, office::Settings{}, user, dialogs, engagement().programFolder};
         counted.counter().resetCounts();
         state.ResumeTiming();
-        quvena::testing::runReport(env, "establishment");
+        procedure(env);
         state.PauseTiming();
         state.counters["to_office"] = double(counted.counter().messagesToOffice());
         state.counters["from_office"] = double(counted.counter().messagesFromOffice());
