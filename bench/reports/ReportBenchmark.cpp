@@ -17,11 +17,13 @@
 #include "office/OfficeBackend.h"
 #include "office/Settings.h"
 #include "office/Spreadsheet.h"
+#include "office/UndoStep.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordSession.h"
 #include "office/uno/UnoOffice.h"
 #include "ports/DialogHost.h"
 #include "ports/Environment.h"
+#include "ports/FailureRules.h"
 #include "ports/UserMessages.h"
 
 #include <QDir>
@@ -341,8 +343,9 @@ private:
 };
 
 // The menu procedure as the tool window runs it (in this process, the workbook recording undo):
-// the tool window's report command, the data check before the report included, on the counted
-// office; time and messages of one report, by method with QUVENA_BENCH_CALLS.
+// the tool window's report command, the data check before the report included, bound to the
+// workbook and as one undo step, on the counted office; time and messages of one report, by
+// method with QUVENA_BENCH_CALLS.
 void countedMenuReport(benchmark::State& state, const QString& workbook) {
     CountedOffice counted;
     if (!counted.ready())
@@ -361,7 +364,13 @@ void countedMenuReport(benchmark::State& state, const QString& workbook) {
         office::Environment env{excel, word, office::Settings{}, user, dialogs, engagement().programFolder};
         counted.counter().resetCounts();
         state.ResumeTiming();
-        procedure(env);
+        {
+            // As the tool window runs a command: bound to the workbook active now, its changes
+            // to the workbook one undo step.
+            const office::WorkbookBinding binding(excel);
+            const office::UndoStep undoStep(excel, app::commandCaption(command));
+            office::endsAtFirstFailure([&] { procedure(env); });
+        }
         state.PauseTiming();
         state.counters["to_office"] = double(counted.counter().messagesToOffice());
         state.counters["from_office"] = double(counted.counter().messagesFromOffice());
