@@ -352,14 +352,13 @@ struct UnoWordProcessor::TypingPlan {
 
 namespace {
 
-// Whether two points of one text are the same point; points of different texts never are.
-bool samePoint(const uno::Reference<text::XText>& xText, const uno::Reference<text::XTextRange>& xFirst,
-               const uno::Reference<text::XText>& xOtherText, const uno::Reference<text::XTextRange>& xSecond) {
-    if (xText != xOtherText)
-        return false;
-    const uno::Reference<text::XTextRangeCompare> xCompare(xText, uno::UNO_QUERY_THROW);
-    return xCompare->compareRegionStarts(xFirst, xSecond) == 0;
-}
+// The places of one text in the order they stand in it, so that a point is placed among them
+// with a binary search: a few comparisons with the office, not one for every place known.
+struct PlacesInText {
+    uno::Reference<text::XText> xText;
+    uno::Reference<text::XTextRangeCompare> xCompare;
+    std::vector<int> places; // indexes into the plan's places, first in the text first
+};
 
 } // namespace
 
@@ -371,12 +370,29 @@ bool samePoint(const uno::Reference<text::XText>& xText, const uno::Reference<te
 std::optional<UnoWordProcessor::TypingPlan> UnoWordProcessor::planTyping(const std::vector<BookmarkTyping>& steps) {
     TypingPlan plan;
     std::map<QString, int> placeOfBookmark; // -1: missing
+    std::vector<PlacesInText> texts;        // points of different texts are never the same
     const auto placeAt = [&](const uno::Reference<text::XTextRange>& xPoint, const uno::Reference<text::XText>& xText) {
-        for (size_t index = 0; index < plan.places.size(); ++index)
-            if (samePoint(plan.places[index].xText, plan.places[index].xAnchor, xText, xPoint))
-                return int(index);
+        auto text = std::find_if(texts.begin(), texts.end(), [&](const PlacesInText& each) { return each.xText == xText; });
+        if (text == texts.end())
+            text = texts.insert(texts.end(), {xText, uno::Reference<text::XTextRangeCompare>(xText, uno::UNO_QUERY_THROW), {}});
+        size_t low = 0;
+        size_t high = text->places.size();
+        while (low < high) {
+            const size_t middle = (low + high) / 2;
+            const int known = text->places[middle];
+            // 1 when the known place stands before the point, 0 at the point, -1 behind it.
+            const sal_Int16 order = text->xCompare->compareRegionStarts(plan.places[size_t(known)].xAnchor, xPoint);
+            if (order == 0)
+                return known;
+            if (order > 0)
+                low = middle + 1;
+            else
+                high = middle;
+        }
         plan.places.push_back({xPoint, xText, {}});
-        return int(plan.places.size()) - 1;
+        const int added = int(plan.places.size()) - 1;
+        text->places.insert(text->places.begin() + qsizetype(low), added);
+        return added;
     };
     for (const BookmarkTyping& step : steps) {
         auto known = placeOfBookmark.find(step.bookmark);
