@@ -437,19 +437,21 @@ std::optional<UnoWordProcessor::TypingPlan> UnoWordProcessor::planTyping(const s
 }
 
 // One insertion per place, paragraph marks included; the insertion point then stands where the
-// last step left it: the cursor of an insertion ends behind the text it inserted.
+// last step left it: the cursor of an insertion ends behind the text it inserted. The other
+// places take their text at the point itself, with no cursor of their own.
 void UnoWordProcessor::applyTyping(TypingPlan& plan) {
     uno::Reference<text::XTextCursor> xLast;
     for (size_t index = 0; index < plan.places.size(); ++index) {
         const TypingPlan::Place& place = plan.places[index];
-        const auto xAt = place.xText->createTextCursorByRange(place.xAnchor);
-        if (int(index) == plan.cursorPlace)
-            xLast = xAt;
+        uno::Reference<text::XTextRange> xAt = place.xAnchor;
+        if (int(index) == plan.cursorPlace) {
+            xLast = place.xText->createTextCursorByRange(place.xAnchor);
+            xAt.set(xLast.get());
+        }
         if (place.text.isEmpty())
             continue;
         // The office splits the paragraph at a carriage return, as a typed paragraph mark does.
-        place.xText->insertString(uno::Reference<text::XTextRange>(xAt.get()),
-                                  toOUString(QString(place.text).replace(u'\n', u'\r')), false);
+        place.xText->insertString(xAt, toOUString(QString(place.text).replace(u'\n', u'\r')), false);
     }
     if (!xLast.is())
         return;

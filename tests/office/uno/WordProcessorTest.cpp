@@ -232,7 +232,7 @@ TEST_F(WordProcessorTest, VisibilityAndStatusBar) {
 
 // A batch of typing at bookmarks leaves the same document and the same insertion point as the
 // steps typed one by one: lists in row order, bookmarks at one point (b and c) sharing it, also
-// when they are reached last of many and back again,
+// when they are reached last of many and back again, the bookmarks left where typing leaves them,
 // paragraph marks and TABs (a paragraph mark typed at a bookmark goes in front of it), a missing
 // bookmark typing where the insertion point stands (at the start, before any bookmark was
 // reached).
@@ -280,6 +280,13 @@ TEST_F(WordProcessorTest, ABatchAtBookmarksTypesAsTheStepsOneByOne) {
         oneByOne->addDocument(marked);
         oneByOne->office::WordProcessor::typeAtBookmarks(steps);
         oneByOne->typeText(QStringLiteral("光标"));
+        // The bookmarks stand where the typing left them.
+        for (const QString& bookmark : QStringList{"a", "b", "c", "d", "e", "f", "g"}) {
+            for (const auto& word : {batch, oneByOne}) {
+                word->goToBookmark(bookmark);
+                word->typeText(QStringLiteral("〈%1〉").arg(bookmark));
+            }
+        }
         EXPECT_EQ(batch->documentText().toStdString(), oneByOne->documentText().toStdString()) << what;
     }
 }
