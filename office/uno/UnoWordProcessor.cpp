@@ -75,6 +75,8 @@ void UnoWordProcessor::forgetDocument() {
     m_xBookmarks.clear();
     m_xReplaceable.clear();
     m_xReplaceDescriptor.clear();
+    m_lockedTables.clear();
+    m_xLayout.clear();
     m_xDocument.clear();
 }
 
@@ -141,6 +143,8 @@ void UnoWordProcessor::addDocument(const QString& templatePath) {
         m_xBookmarks.clear();
         m_xReplaceable.clear();
         m_xReplaceDescriptor.clear();
+        m_lockedTables.clear();
+        m_xLayout.clear();
         placeCursor(xCursor, xBody, true);
         xModel->getCurrentController()->getFrame()->activate();
     });
@@ -186,6 +190,7 @@ void UnoWordProcessor::setScreenUpdating(bool enabled) {
             return;
         const uno::Reference<frame::XModel> xLocked = std::move(m_xLocked);
         m_xLocked.clear();
+        m_lockedTables.clear();
         xLocked->unlockControllers();
         if (m_showWhenUnlocked && xLocked == m_xDocument) {
             m_showWhenUnlocked = false;
@@ -201,10 +206,18 @@ bool UnoWordProcessor::isVisible() {
     });
 }
 
+// The document's window keeps its layout manager for its whole life.
+uno::Reference<frame::XLayoutManager> UnoWordProcessor::layoutManager() {
+    const uno::Reference<frame::XModel> xDocument = document();
+    if (!m_xLayout.is())
+        m_xLayout = layoutManagerOf(xDocument);
+    return m_xLayout;
+}
+
 // A headless office creates no status bar by itself: it is created before it can be shown.
 void UnoWordProcessor::setDisplayStatusBar(bool display) {
     run([&] {
-        const auto xLayout = layoutManagerOf(document());
+        const auto xLayout = layoutManager();
         if (!display) {
             xLayout->hideElement(kStatusBar);
             return;
@@ -217,7 +230,7 @@ void UnoWordProcessor::setDisplayStatusBar(bool display) {
 }
 
 bool UnoWordProcessor::isStatusBarDisplayed() {
-    return run([&] { return bool(layoutManagerOf(document())->isElementVisible(kStatusBar)); });
+    return run([&] { return bool(layoutManager()->isElementVisible(kStatusBar)); });
 }
 
 // Every occurrence in the document, the replacement taken literally (no patterns). The text is
