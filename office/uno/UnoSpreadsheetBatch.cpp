@@ -121,7 +121,7 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
     uno::Reference<frame::XModel> xModel;
     std::map<QString, SheetState> sheets; // by the spelling of the write
     std::optional<UnoFormula::Batch> batch;
-    bool writeRunsAtOnce = false;
+    bool undoRecorded = true;
     std::vector<Target> targets;
     for (size_t index = 0; index < writes.size(); ++index) {
         const CellWrite& write = writes[index];
@@ -134,7 +134,7 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
                     xModel = activeWorkbook();
                     batch.emplace(formulaOf(xModel));
                     try {
-                        writeRunsAtOnce = !recordsUndo(xModel);
+                        undoRecorded = recordsUndo(xModel);
                     } catch (const uno::RuntimeException&) {
                         // not known: written as where undo is recorded
                     }
@@ -182,7 +182,7 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
                                key.second,
                                cellsOfRun.front().row,
                                {},
-                               writeRunsAtOnce};
+                               undoRecorded};
             for (const Target& cell : cellsOfRun)
                 block.formulas.push_back(writes[cell.index].text);
             std::vector<BlockCellOutcome> outcome;

@@ -89,6 +89,8 @@ void UnoWordProcessor::forgetDocument() {
     m_xBookmarks.clear();
     m_xReplaceable.clear();
     m_xReplaceDescriptor.clear();
+    m_lockedTables.clear();
+    m_xLayout.clear();
     m_xDocument.clear();
 }
 
@@ -155,6 +157,8 @@ void UnoWordProcessor::addDocument(const QString& templatePath) {
         m_xBookmarks.clear();
         m_xReplaceable.clear();
         m_xReplaceDescriptor.clear();
+        m_lockedTables.clear();
+        m_xLayout.clear();
         placeCursor(xCursor, xBody, true);
         xModel->getCurrentController()->getFrame()->activate();
     });
@@ -200,6 +204,7 @@ void UnoWordProcessor::setScreenUpdating(bool enabled) {
             return;
         const uno::Reference<frame::XModel> xLocked = std::move(m_xLocked);
         m_xLocked.clear();
+        m_lockedTables.clear();
         xLocked->unlockControllers();
         if (m_showWhenUnlocked && xLocked == m_xDocument) {
             m_showWhenUnlocked = false;
@@ -252,10 +257,18 @@ bool UnoWordProcessor::isVisible() {
     });
 }
 
+// The document's window keeps its layout manager for its whole life.
+uno::Reference<frame::XLayoutManager> UnoWordProcessor::layoutManager() {
+    const uno::Reference<frame::XModel> xDocument = document();
+    if (!m_xLayout.is())
+        m_xLayout = layoutManagerOf(xDocument);
+    return m_xLayout;
+}
+
 // A headless office creates no status bar by itself: it is created before it can be shown.
 void UnoWordProcessor::setDisplayStatusBar(bool display) {
     run([&] {
-        const auto xLayout = layoutManagerOf(document());
+        const auto xLayout = layoutManager();
         if (!display) {
             xLayout->hideElement(kStatusBar);
             return;
@@ -268,7 +281,7 @@ void UnoWordProcessor::setDisplayStatusBar(bool display) {
 }
 
 bool UnoWordProcessor::isStatusBarDisplayed() {
-    return run([&] { return bool(layoutManagerOf(document())->isElementVisible(kStatusBar)); });
+    return run([&] { return bool(layoutManager()->isElementVisible(kStatusBar)); });
 }
 
 // Every occurrence in the document, the replacement taken literally (no patterns). The text is

@@ -223,6 +223,10 @@ void FakeSpreadsheet::undo() {
     throw OfficeError(QStringLiteral("the fake office keeps no undo history"));
 }
 
+void FakeSpreadsheet::redo() {
+    throw OfficeError(QStringLiteral("the fake office keeps no undo history"));
+}
+
 void FakeSpreadsheet::dragSelection(const QString& fromCell, const QString& toCell) {
     enter(QStringLiteral("dragSelection"), {}, fromCell + u':' + toCell);
     const auto from = office::parseCellAddress(fromCell);

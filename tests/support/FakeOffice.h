@@ -104,6 +104,7 @@ public:
     void closeUndoStep() override;
     QStringList undoTitles() override;
     void undo() override;
+    void redo() override;
     void stopRecordingUndo() override;
     void dragSelection(const QString& fromCell, const QString& toCell) override;
     void selectRange(const QString& address) override;
