@@ -382,6 +382,50 @@ void countedMenuReport(benchmark::State& state, const QString& workbook) {
     counted.backend().closeAllDocuments();
 }
 
+// The increase writer as the tool window runs it (bound to the workbook, its changes one undo
+// step) on the counted office: the first write on a fresh copy of the 50-subscriber workbook
+// (argument 0), or the writer again on a workbook that holds its formulas already (argument 1);
+// time and messages of one write, by method with QUVENA_BENCH_CALLS.
+void IncreaseFormulas50MenuCounted(benchmark::State& state) {
+    if (!samplesBuilt())
+        return state.SkipWithError("the samples are not built");
+    const bool again = state.range(0) == 1;
+    const QString workbook = increaseWorkbook50();
+    CountedOffice counted;
+    if (!counted.ready())
+        return state.SkipWithError("the counted office did not start");
+    office::SpreadsheetSession excel(counted.backend());
+    office::WordSession word(counted.backend());
+    testing::ScriptedMessages user;
+    office::NoDialogHost dialogs;
+    office::Environment env{excel, word, office::Settings{}, user, dialogs, engagement().programFolder};
+    const auto write = [&] {
+        const office::WorkbookBinding binding(excel);
+        const office::UndoStep undoStep(excel, QStringLiteral("写入公式"));
+        quvena::testing::writeFormulas(env, types::VerificationTypeId::Increase);
+    };
+    if (again) {
+        excel.app().openWorkbookCopy(workbook);
+        write();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!again) {
+            counted.backend().closeAllDocuments();
+            excel.app().openWorkbookCopy(workbook);
+        }
+        counted.counter().resetCounts();
+        state.ResumeTiming();
+        write();
+        state.PauseTiming();
+        state.counters["to_office"] = double(counted.counter().messagesToOffice());
+        state.counters["from_office"] = double(counted.counter().messagesFromOffice());
+        writeCalls(counted.counter().callsToOffice());
+        state.ResumeTiming();
+    }
+    counted.backend().closeAllDocuments();
+}
+
 void EstablishmentReport50MenuCounted(benchmark::State& state) {
     countedMenuReport(state, engagement().workbook);
 }
@@ -454,6 +498,7 @@ BENCHMARK(EstablishmentReport50CommandLine)->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(EstablishmentReport3InOffice)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(IncreaseFormulas50FirstWrite)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(IncreaseFormulas50Again)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(IncreaseFormulas50MenuCounted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(EstablishmentReport50MenuCounted)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(EstablishmentReport3MenuCounted)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(EstablishmentReport50CommandLineProcess)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -165,6 +165,27 @@ TEST_F(FormulaTest, UndoingABatchGivesBackWhatTheCellsHeld) {
     EXPECT_TRUE(app->cellValue(j, QStringLiteral("D11")).isEmpty());
 }
 
+// The office calculates as before once a batch is written: its formulas and the cells that read
+// them follow a later change of their inputs.
+TEST_F(FormulaTest, AfterABatchTheWorkbookCalculatesAsBefore) {
+    const QString j = QStringLiteral("J");
+    app->setCellValue(kEstablishment, QStringLiteral("A9"), QStringLiteral("张三"));
+    app->setCellValue(kEstablishment, QStringLiteral("A10"), QStringLiteral("李四"));
+    app->setCellValue(j, QStringLiteral("F9"), QStringLiteral("=RC[-2]&R[1]C[-2]"));
+    std::vector<office::CellWrite> writes;
+    for (int row = 9; row <= 12; ++row)
+        writes.push_back({j, QStringLiteral("D%1").arg(row), kEstablishmentNameList});
+    app->openUndoStep(QStringLiteral("批量"));
+    EXPECT_EQ(app->setCellValues(writes), std::vector<bool>(writes.size(), true));
+    app->closeUndoStep();
+    EXPECT_EQ(app->cellValue(j, QStringLiteral("F9")), CellValue::fromText(QStringLiteral("张三、李四")));
+    app->setCellValue(kEstablishment, QStringLiteral("A10"), QStringLiteral("王五"));
+    app->setCellValue(kEstablishment, QStringLiteral("A11"), QStringLiteral("赵六"));
+    EXPECT_EQ(app->cellValue(j, QStringLiteral("D10")), CellValue::fromText(QStringLiteral("王五、")));
+    EXPECT_EQ(app->cellValue(j, QStringLiteral("D11")), CellValue::fromText(QStringLiteral("赵六")));
+    EXPECT_EQ(app->cellValue(j, QStringLiteral("F9")), CellValue::fromText(QStringLiteral("张三、王五、")));
+}
+
 // On a protected sheet each cell of a column block is refused or written by its own lock.
 TEST_F(FormulaTest, ABatchOnAProtectedSheetRefusesEachLockedCellOfAColumn) {
     const QString j = QStringLiteral("J");
