@@ -27,30 +27,36 @@ bool WorkbookReader::readable(const QString& sheet) {
 }
 
 WorkbookReader::Column& WorkbookReader::column(const QString& sheet, int column, int lastRow) {
-    Column& entry = m_columns[{sheet.toLower(), column}];
+    const QString key = sheet.toLower();
+    Column& entry = m_columns[{key, column}];
     if (entry.failed || int(entry.values.size()) >= lastRow)
         return entry;
-    if (!readable(sheet)) {
-        entry.failed = true;
-        return entry;
-    }
     constexpr int kWindowColumns = 26;
-    bool& windowTried = m_sheetWindowRead[sheet.toLower()];
-    if (!windowTried && column <= kWindowColumns) {
+    bool& windowTried = m_sheetWindowRead[key];
+    const auto known = m_sheetReadable.find(key);
+    if (!windowTried && column <= kWindowColumns && (known == m_sheetReadable.end() || known->second)) {
         windowTried = true;
-        // Nothing is kept when the window cannot be read: each column then tries on its own.
+        // The window comes before the sheet is looked up by name: a sheet whose window the office
+        // reads is there. Nothing is kept when the window cannot be read: the sheet is then
+        // looked up, and each column of it tries on its own.
         try {
             auto columns = m_workbook.columnsValues(sheet, 1, kWindowColumns, 1, std::max(lastRow, m_windowRows));
-            if (int(columns.size()) == kWindowColumns)
+            if (int(columns.size()) == kWindowColumns) {
+                m_sheetReadable.emplace(key, true);
                 for (int each = 1; each <= kWindowColumns; ++each) {
-                    Column& read = m_columns[{sheet.toLower(), each}];
+                    Column& read = m_columns[{key, each}];
                     if (read.values.empty() && !read.failed)
                         read.values = std::move(columns[size_t(each - 1)]);
                 }
+            }
         } catch (const office::OfficeError&) {
         }
         if (int(entry.values.size()) >= lastRow)
             return entry;
+    }
+    if (!readable(sheet)) {
+        entry.failed = true;
+        return entry;
     }
     const int firstRow = int(entry.values.size()) + 1;
     const int last = std::max(lastRow, m_windowRows);

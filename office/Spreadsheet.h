@@ -71,6 +71,8 @@ public:
     virtual QStringList undoTitles() = 0;
     // Undoes the latest step of the active workbook (tests).
     virtual void undo() = 0;
+    // Redoes the latest undone step of the active workbook (tests).
+    virtual void redo() = 0;
     // The active workbook records no undo steps from now on: for a copy that is closed unsaved,
     // where nobody could undo anything. Its formula batches may then take fewer office calls.
     virtual void stopRecordingUndo() = 0;

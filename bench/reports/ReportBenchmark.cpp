@@ -10,29 +10,44 @@
 #include "TestOffice.h"
 
 #include "Catalogues.h"
+#include "app/CommandBinding.h"
 #include "TestDoubles.h"
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
 #include "office/OfficeBackend.h"
 #include "office/Settings.h"
 #include "office/Spreadsheet.h"
+#include "office/UndoStep.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordSession.h"
+#include "office/uno/UnoOffice.h"
 #include "ports/DialogHost.h"
 #include "ports/Environment.h"
+#include "ports/FailureRules.h"
 #include "ports/UserMessages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -258,6 +273,169 @@ void writeCalls(const std::map<std::string, long>& calls) {
         file.write(QByteArray::number(qlonglong(count)) + ' ' + QByteArray::fromStdString(method) + '\n');
 }
 
+// An office of its own for counting the menu procedure's messages in this process: the test
+// office's connection already knows the objects of its office, so a second connection to that
+// one would carry some calls past the counter. This office is reached only through the counting
+// pipe, by a backend of its own.
+class CountedOffice {
+public:
+    CountedOffice() {
+        m_pipe = QStringLiteral("quvena_bench_menu_%1").arg(getpid());
+        m_office.setProgram(QStringLiteral("/usr/lib/libreoffice/program/soffice.bin"));
+        // With QUVENA_BENCH_SCREEN set (and an X server), an office with a screen, as the desktop
+        // program starts one.
+        const bool screen = qEnvironmentVariableIsSet("QUVENA_BENCH_SCREEN");
+        m_office.setArguments({screen ? QStringLiteral("--invisible") : QStringLiteral("--headless"),
+                               QStringLiteral("--norestore"), QStringLiteral("--nologo"),
+                               QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
+                               QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(m_pipe),
+                               QStringLiteral("-env:UserInstallation=") +
+                                   testing::seedOfficeProfile(m_profile.filePath(QStringLiteral("profile")))});
+        m_office.setStandardOutputFile(QProcess::nullDevice());
+        m_office.setStandardErrorFile(QProcess::nullDevice());
+        m_office.setChildProcessModifier([] {
+            umask(077); // no other user may connect to the pipe
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+        });
+        m_office.start();
+        if (!m_office.waitForStarted() || !waitUntilListening())
+            return;
+        m_counter = std::make_unique<bench::MessageCountingPipe>(m_pipe);
+        office::UnoOfficeOptions options;
+        options.pipeName = m_counter->pipeName();
+        options.headless = !screen;
+        m_backend = office::makeUnoOfficeBackend(options);
+        m_backend->startSpreadsheet();
+    }
+    ~CountedOffice() {
+        m_backend.reset();
+        m_counter.reset();
+        m_office.kill();
+        m_office.waitForFinished();
+    }
+
+    bool ready() const { return m_backend != nullptr; }
+    office::UnoOfficeBackend& backend() { return *m_backend; }
+    bench::MessageCountingPipe& counter() { return *m_counter; }
+
+private:
+    bool waitUntilListening() {
+        const QByteArray path = QStringLiteral("/tmp/OSL_PIPE_%1_%2").arg(getuid()).arg(m_pipe).toLocal8Bit();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), std::min(size_t(path.size()), sizeof(address.sun_path) - 1));
+        for (int attempt = 0; attempt < 300; ++attempt) {
+            const int probe = socket(AF_UNIX, SOCK_STREAM, 0);
+            const bool answered = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+            ::close(probe);
+            if (answered)
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+    QTemporaryDir m_profile;
+    QString m_pipe;
+    QProcess m_office;
+    std::unique_ptr<bench::MessageCountingPipe> m_counter;
+    std::unique_ptr<office::UnoOfficeBackend> m_backend;
+};
+
+// The menu procedure as the tool window runs it (in this process, the workbook recording undo):
+// the tool window's report command, the data check before the report included, bound to the
+// workbook and as one undo step, on the counted office; time and messages of one report, by
+// method with QUVENA_BENCH_CALLS.
+void countedMenuReport(benchmark::State& state, const QString& workbook) {
+    CountedOffice counted;
+    if (!counted.ready())
+        return state.SkipWithError("the counted office did not start");
+    app::Command command(app::CommandId::RunReport);
+    command.report = &quvena::testing::report("establishment");
+    const app::CommandProcedure procedure = app::commandProcedure(command);
+    office::SpreadsheetSession excel(counted.backend());
+    testing::ScriptedMessages user;
+    office::NoDialogHost dialogs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        counted.backend().closeAllDocuments();
+        excel.app().openWorkbookCopy(workbook);
+        office::WordSession word(counted.backend());
+        office::Environment env{excel, word, office::Settings{}, user, dialogs, engagement().programFolder};
+        counted.counter().resetCounts();
+        state.ResumeTiming();
+        {
+            // As the tool window runs a command: bound to the workbook active now, its changes
+            // to the workbook one undo step.
+            const office::WorkbookBinding binding(excel);
+            const office::UndoStep undoStep(excel, app::commandCaption(command));
+            office::endsAtFirstFailure([&] { procedure(env); });
+        }
+        state.PauseTiming();
+        state.counters["to_office"] = double(counted.counter().messagesToOffice());
+        state.counters["from_office"] = double(counted.counter().messagesFromOffice());
+        writeCalls(counted.counter().callsToOffice());
+        if (word.isEmpty() || !word.app().hasDocument())
+            state.SkipWithError("the menu procedure made no document");
+        state.ResumeTiming();
+    }
+    counted.backend().closeAllDocuments();
+}
+
+// The increase writer as the tool window runs it (bound to the workbook, its changes one undo
+// step) on the counted office: the first write on a fresh copy of the 50-subscriber workbook
+// (argument 0), or the writer again on a workbook that holds its formulas already (argument 1);
+// time and messages of one write, by method with QUVENA_BENCH_CALLS.
+void IncreaseFormulas50MenuCounted(benchmark::State& state) {
+    if (!samplesBuilt())
+        return state.SkipWithError("the samples are not built");
+    const bool again = state.range(0) == 1;
+    const QString workbook = increaseWorkbook50();
+    CountedOffice counted;
+    if (!counted.ready())
+        return state.SkipWithError("the counted office did not start");
+    office::SpreadsheetSession excel(counted.backend());
+    office::WordSession word(counted.backend());
+    testing::ScriptedMessages user;
+    office::NoDialogHost dialogs;
+    office::Environment env{excel, word, office::Settings{}, user, dialogs, engagement().programFolder};
+    const auto write = [&] {
+        const office::WorkbookBinding binding(excel);
+        const office::UndoStep undoStep(excel, QStringLiteral("写入公式"));
+        quvena::testing::writeFormulas(env, types::VerificationTypeId::Increase);
+    };
+    if (again) {
+        excel.app().openWorkbookCopy(workbook);
+        write();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!again) {
+            counted.backend().closeAllDocuments();
+            excel.app().openWorkbookCopy(workbook);
+        }
+        counted.counter().resetCounts();
+        state.ResumeTiming();
+        write();
+        state.PauseTiming();
+        state.counters["to_office"] = double(counted.counter().messagesToOffice());
+        state.counters["from_office"] = double(counted.counter().messagesFromOffice());
+        writeCalls(counted.counter().callsToOffice());
+        state.ResumeTiming();
+    }
+    counted.backend().closeAllDocuments();
+}
+
+void EstablishmentReport50MenuCounted(benchmark::State& state) {
+    countedMenuReport(state, engagement().workbook);
+}
+
+void EstablishmentReport3MenuCounted(benchmark::State& state) {
+    if (!samplesBuilt())
+        return state.SkipWithError("the samples are not built");
+    countedMenuReport(state, QStringLiteral(QUVENA_EXAMPLES_FOLDER "/设立示例.xls"));
+}
+
 // `quvena report` of 50 shareholders as the user runs it, a process of its own on the warm office,
 // and the messages it sends to the office and gets back, counted on a pipe in front of the
 // office. (Counted in a process of its own: a second connection of this process to the same
@@ -320,6 +498,9 @@ BENCHMARK(EstablishmentReport50CommandLine)->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(EstablishmentReport3InOffice)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(IncreaseFormulas50FirstWrite)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(IncreaseFormulas50Again)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(IncreaseFormulas50MenuCounted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(EstablishmentReport50MenuCounted)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(EstablishmentReport3MenuCounted)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(EstablishmentReport50CommandLineProcess)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(OfficeMemoryOverReports)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(150);
 

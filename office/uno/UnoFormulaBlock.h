@@ -27,19 +27,21 @@ struct FormulaBlock {
     sal_Int32 column = 0;
     sal_Int32 firstRow = 0;
     std::vector<QString> formulas;
-    // The document records no undo: each run of cells to write goes in one call. (The office's
-    // range-wide formula write does not give back on undo what the cells held: a cell that was
-    // empty keeps the new formula. Where undo is recorded, each cell is written on its own.)
-    bool writeRunsAtOnce = false;
+    // Whether the document records undo: then each run of cells to write is filled down from its
+    // first cell (an undo gives back what every cell held); without undo it goes in one
+    // range-wide formula write, whose undo would not.
+    bool recordsUndo = true;
 };
 
-// Writes the block in few office calls: its formulas, which of them are formulas and (on a
-// protected sheet) its locks are read at once; a cell that already holds its formula is left
-// alone, and each other cell gets its formula in the office's own notation: the office's text
-// at the first row moved down (with writeRunsAtOnce, each unbroken run of such cells in one
-// call; a cell with a comment on its own, as the range-wide write would take the comment). A formula that the office
-// spells differently at the last row than the move gives is left to the caller's own single writes. Throws a UNO
-// exception when the office fails (the caller then writes the block's cells one by one; writing a cell again with its
+// Writes the block in few office calls: its formulas and (on a protected sheet) its locks are
+// read at once; a cell that already holds its formula is left alone, and each other cell gets
+// its formula in the office's own notation: the office's text at the first row moved down.
+// Each unbroken run of such cells goes at once (recordsUndo: filled down from its first cell,
+// a stretch of equal formatting at a time, cells the fill passed over then on their own;
+// without undo in one range-wide write, a cell with a comment on its own, as that write would
+// take the comment). A formula that the office spells differently at the last row than the
+// move gives is left to the caller's own single writes. Throws a UNO exception when the office
+// fails (the caller then writes the block's cells one by one; writing a cell again with its
 // formula changes nothing).
 std::vector<BlockCellOutcome> writeFormulaBlock(const FormulaBlock& block, UnoFormula& formula);
 

@@ -49,6 +49,7 @@ public:
     void closeUndoStep() override;
     QStringList undoTitles() override;
     void undo() override;
+    void redo() override;
     void stopRecordingUndo() override;
 
     void setVisible(bool visible) override;

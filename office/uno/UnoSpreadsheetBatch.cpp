@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include <com/sun/star/sheet/FormulaResult.hpp>
+#include <com/sun/star/sheet/XCalculatable.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangesQuery.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
@@ -30,6 +31,42 @@ template <class Write> bool writeSucceeds(Write&& write) {
         return false;
     }
 }
+
+// The workbook's automatic calculation off while a batch writes its cells, and on again before
+// the batch looks for error values (which has the office calculate every written formula once),
+// on every path: with it on, the office recalculates after each write (the increase writer's 250
+// cells took 85 ms instead of 55). A workbook whose user turned it off keeps it off; one whose
+// state cannot be read or changed is written as it is.
+class CalculationPaused {
+public:
+    explicit CalculationPaused(const uno::Reference<frame::XModel>& xModel) {
+        try {
+            const uno::Reference<sheet::XCalculatable> xCalculatable(xModel, uno::UNO_QUERY);
+            if (xCalculatable.is() && xCalculatable->isAutomaticCalculationEnabled()) {
+                xCalculatable->enableAutomaticCalculation(false);
+                m_xPaused = xCalculatable;
+            }
+        } catch (const uno::Exception&) {
+        }
+    }
+    ~CalculationPaused() { resume(); }
+    CalculationPaused(const CalculationPaused&) = delete;
+    CalculationPaused& operator=(const CalculationPaused&) = delete;
+
+    void resume() noexcept {
+        if (!m_xPaused.is())
+            return;
+        try {
+            m_xPaused->enableAutomaticCalculation(true);
+        } catch (const uno::Exception&) {
+            // an office that has gone has nothing to calculate
+        }
+        m_xPaused.clear();
+    }
+
+private:
+    uno::Reference<sheet::XCalculatable> m_xPaused;
+};
 
 struct SheetState {
     uno::Reference<sheet::XSpreadsheet> xSheet;
@@ -121,7 +158,7 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
     uno::Reference<frame::XModel> xModel;
     std::map<QString, SheetState> sheets; // by the spelling of the write
     std::optional<UnoFormula::Batch> batch;
-    bool writeRunsAtOnce = false;
+    bool undoRecorded = true;
     std::vector<Target> targets;
     for (size_t index = 0; index < writes.size(); ++index) {
         const CellWrite& write = writes[index];
@@ -134,7 +171,7 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
                     xModel = activeWorkbook();
                     batch.emplace(formulaOf(xModel));
                     try {
-                        writeRunsAtOnce = !recordsUndo(xModel);
+                        undoRecorded = recordsUndo(xModel);
                     } catch (const uno::RuntimeException&) {
                         // not known: written as where undo is recorded
                     }
@@ -159,6 +196,7 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
     Columns columns;
     std::vector<Target> singles;
     sortOut(writes, targets, columns, singles);
+    CalculationPaused calculationPaused(xModel);
     UnoFormula* formula = xModel.is() ? &formulaOf(xModel) : nullptr;
     const auto writeSingly = [&](const Target& target) {
         const CellWrite& write = writes[target.index];
@@ -182,7 +220,7 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
                                key.second,
                                cellsOfRun.front().row,
                                {},
-                               writeRunsAtOnce};
+                               undoRecorded};
             for (const Target& cell : cellsOfRun)
                 block.formulas.push_back(writes[cell.index].text);
             std::vector<BlockCellOutcome> outcome;
@@ -195,6 +233,7 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
                     done[cellsOfRun[row].index] = outcome[row] == BlockCellOutcome::Done;
             }
         }
+    calculationPaused.resume();
     failErrorValues([&](auto&& operation) { run(operation); }, writes, targets, done);
     return done;
 }

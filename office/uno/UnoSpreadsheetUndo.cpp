@@ -51,6 +51,10 @@ void UnoSpreadsheet::undo() {
     run([&] { undoManagerOf(activeWorkbook())->undo(); });
 }
 
+void UnoSpreadsheet::redo() {
+    run([&] { undoManagerOf(activeWorkbook())->redo(); });
+}
+
 // A locked undo manager takes no undo actions; the lock is never lifted (the document goes).
 void UnoSpreadsheet::stopRecordingUndo() {
     run([&] { undoManagerOf(activeWorkbook())->lock(); });

@@ -14,6 +14,7 @@
 #include <com/sun/star/container/NoSuchElementException.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/document/XUndoManagerSupplier.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XLayoutManager.hpp>
@@ -36,6 +37,10 @@ namespace {
 
 const rtl::OUString kStatusBar("private:resource/statusbar/statusbar");
 
+uno::Reference<document::XUndoManager> undoManagerOf(const uno::Reference<frame::XModel>& xModel) {
+    return uno::Reference<document::XUndoManagerSupplier>(xModel, uno::UNO_QUERY_THROW)->getUndoManager();
+}
+
 uno::Reference<frame::XLayoutManager> layoutManagerOf(const uno::Reference<frame::XModel>& xModel) {
     const uno::Reference<beans::XPropertySet> xFrame(xModel->getCurrentController()->getFrame(), uno::UNO_QUERY_THROW);
     uno::Reference<frame::XLayoutManager> xLayout;
@@ -50,10 +55,15 @@ uno::Reference<frame::XLayoutManager> layoutManagerOf(const uno::Reference<frame
 UnoWordProcessor::UnoWordProcessor(std::shared_ptr<UnoConnection> connection) : m_connection(std::move(connection)) {}
 
 UnoWordProcessor::~UnoWordProcessor() {
-    // A document this object locked must not stay locked after it.
+    // A document this object locked must not stay locked after it, nor deaf to the user's edits.
     try {
         if (m_xLocked.is())
             m_xLocked->unlockControllers();
+    } catch (const uno::Exception&) {
+    }
+    try {
+        if (m_xUndoLocked.is())
+            m_xUndoLocked->unlock();
     } catch (const uno::Exception&) {
     }
 }
@@ -70,11 +80,17 @@ uno::Reference<frame::XModel> UnoWordProcessor::document() {
 void UnoWordProcessor::forgetDocument() {
     if (m_xLocked == m_xDocument)
         m_xLocked.clear();
+    if (m_xUndoLockedDocument == m_xDocument) {
+        m_xUndoLocked.clear();
+        m_xUndoLockedDocument.clear();
+    }
     m_xCursor.clear();
     m_xCursorText.clear();
     m_xBookmarks.clear();
     m_xReplaceable.clear();
     m_xReplaceDescriptor.clear();
+    m_lockedTables.clear();
+    m_xLayout.clear();
     m_xDocument.clear();
 }
 
@@ -141,6 +157,8 @@ void UnoWordProcessor::addDocument(const QString& templatePath) {
         m_xBookmarks.clear();
         m_xReplaceable.clear();
         m_xReplaceDescriptor.clear();
+        m_lockedTables.clear();
+        m_xLayout.clear();
         placeCursor(xCursor, xBody, true);
         xModel->getCurrentController()->getFrame()->activate();
     });
@@ -186,11 +204,49 @@ void UnoWordProcessor::setScreenUpdating(bool enabled) {
             return;
         const uno::Reference<frame::XModel> xLocked = std::move(m_xLocked);
         m_xLocked.clear();
+        m_lockedTables.clear();
         xLocked->unlockControllers();
         if (m_showWhenUnlocked && xLocked == m_xDocument) {
             m_showWhenUnlocked = false;
             setDocumentVisible(xLocked, true);
         }
+    });
+}
+
+// The lock is the undo manager's own (XLockable): the office then records nothing, whichever
+// way the text changes. Only the lock taken here is lifted; the list is emptied after it, so
+// that whatever was recorded all the same (where the lock could not be taken) goes too.
+void UnoWordProcessor::setUndoRecording(bool enabled) {
+    run([&] {
+        if (!enabled) {
+            if (m_xUndoLocked.is() && m_xUndoLockedDocument == m_xDocument)
+                return;
+            if (m_xUndoLocked.is())
+                setUndoRecording(true);
+            const auto xUndo = undoManagerOf(document());
+            xUndo->lock();
+            m_xUndoLocked = xUndo;
+            m_xUndoLockedDocument = m_xDocument;
+            return;
+        }
+        if (!m_xUndoLocked.is()) {
+            undoManagerOf(document())->clear();
+            return;
+        }
+        const uno::Reference<document::XUndoManager> xUndo = std::move(m_xUndoLocked);
+        m_xUndoLocked.clear();
+        m_xUndoLockedDocument.clear();
+        xUndo->unlock();
+        xUndo->clear();
+    });
+}
+
+QStringList UnoWordProcessor::undoTitles() {
+    return run([&] {
+        QStringList titles;
+        for (const rtl::OUString& title : undoManagerOf(document())->getAllUndoActionTitles())
+            titles << toQString(title);
+        return titles;
     });
 }
 
@@ -201,10 +257,18 @@ bool UnoWordProcessor::isVisible() {
     });
 }
 
+// The document's window keeps its layout manager for its whole life.
+uno::Reference<frame::XLayoutManager> UnoWordProcessor::layoutManager() {
+    const uno::Reference<frame::XModel> xDocument = document();
+    if (!m_xLayout.is())
+        m_xLayout = layoutManagerOf(xDocument);
+    return m_xLayout;
+}
+
 // A headless office creates no status bar by itself: it is created before it can be shown.
 void UnoWordProcessor::setDisplayStatusBar(bool display) {
     run([&] {
-        const auto xLayout = layoutManagerOf(document());
+        const auto xLayout = layoutManager();
         if (!display) {
             xLayout->hideElement(kStatusBar);
             return;
@@ -217,7 +281,7 @@ void UnoWordProcessor::setDisplayStatusBar(bool display) {
 }
 
 bool UnoWordProcessor::isStatusBarDisplayed() {
-    return run([&] { return bool(layoutManagerOf(document())->isElementVisible(kStatusBar)); });
+    return run([&] { return bool(layoutManager()->isElementVisible(kStatusBar)); });
 }
 
 // Every occurrence in the document, the replacement taken literally (no patterns). The text is

@@ -4,6 +4,8 @@
 #include "office/uno/UnoGuard.h"
 
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/document/XUndoManager.hpp>
+#include <com/sun/star/frame/XLayoutManager.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextContent.hpp>
@@ -12,6 +14,7 @@
 #include <com/sun/star/util/XReplaceDescriptor.hpp>
 #include <com/sun/star/util/XReplaceable.hpp>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,6 +40,8 @@ public:
     void setDisplayStatusBar(bool display) override;
     bool isStatusBarDisplayed() override;
     void setScreenUpdating(bool enabled) override;
+    void setUndoRecording(bool enabled) override;
+    QStringList undoTitles() override;
 
     void replaceAll(const QString& text, const QString& replacement) override;
     void goToBookmark(const QString& name) override;
@@ -72,6 +77,7 @@ private:
     css::uno::Reference<css::text::XTextContent> findBookmark(const QString& name);
     css::uno::Reference<css::uno::XInterface> firstTableCell(int row, int column);
     css::uno::Reference<css::uno::XInterface> tableAtBookmark(const QString& bookmark);
+    css::uno::Reference<css::frame::XLayoutManager> layoutManager();
     void insertText(const QString& text);
     struct TypingPlan;
     std::optional<TypingPlan> planTyping(const std::vector<BookmarkTyping>& steps);
@@ -94,6 +100,14 @@ private:
     // whether it is to be shown once they are unlocked.
     css::uno::Reference<css::frame::XModel> m_xLocked;
     bool m_showWhenUnlocked = false;
+    // The undo manager this object has locked (setUndoRecording(false)), and its document.
+    css::uno::Reference<css::document::XUndoManager> m_xUndoLocked;
+    css::uno::Reference<css::frame::XModel> m_xUndoLockedDocument;
+    // The tables found by a bookmark standing in them, while the document is locked: only this
+    // object changes it then, so a bookmark stays in its table. Dropped when it is unlocked.
+    std::map<QString, css::uno::Reference<css::uno::XInterface>> m_lockedTables;
+    // The layout manager of the document's window (its status bar), asked for once.
+    css::uno::Reference<css::frame::XLayoutManager> m_xLayout;
 };
 
 } // namespace quvena::office::lo

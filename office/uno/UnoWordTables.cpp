@@ -24,6 +24,12 @@ namespace quvena::office::lo {
 // A bookmark keeps its place in a table cell through the Word formats, where tables have no
 // names; the cursor at its anchor knows the table it stands in.
 uno::Reference<uno::XInterface> UnoWordProcessor::tableAtBookmark(const QString& bookmark) {
+    const bool locked = m_xLocked.is() && m_xLocked == m_xDocument;
+    if (locked) {
+        const auto known = m_lockedTables.find(bookmark);
+        if (known != m_lockedTables.end())
+            return known->second;
+    }
     const auto xAnchor = findBookmark(bookmark)->getAnchor();
     const uno::Reference<beans::XPropertySet> xCursor(xAnchor->getText()->createTextCursorByRange(xAnchor),
                                                       uno::UNO_QUERY_THROW);
@@ -31,6 +37,8 @@ uno::Reference<uno::XInterface> UnoWordProcessor::tableAtBookmark(const QString&
     xCursor->getPropertyValue("TextTable") >>= xTable;
     if (!xTable.is())
         throw OfficeError(QStringLiteral("bookmark %1 stands outside a table").arg(bookmark));
+    if (locked)
+        m_lockedTables.emplace(bookmark, xTable);
     return xTable;
 }
 

@@ -5,6 +5,7 @@
 #include "office/OfficeError.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace quvena::testing {
 namespace {
@@ -26,6 +27,36 @@ const QString kInstalmentSentence = QStringLiteral(
 // The name-list entry of the increase text sheet ZZ, column A, with its blanks around "&" and ">".
 const QString kIncreaseNameList = QStringLiteral(
     "=IF(新增注册资本实收情况表2!R[1]C >0.001,新增注册资本实收情况表2!RC & \"、\"  ,新增注册资本实收情况表2!RC)");
+
+// The content.xml of the active workbook stored as .ods (the flat format leaves out the comments
+// of a document loaded as a template).
+QString storedContent(office::Spreadsheet& app, const QString& path) {
+    app.storeActiveWorkbookAs(path);
+    QProcess unzip;
+    unzip.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral("-c"),
+                 QStringLiteral(
+                     "import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read('content.xml'))"),
+                 path});
+    if (!unzip.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+// The comment of each stored row of the first sheet, "" for a row without one.
+QStringList commentsByRow(const QString& content) {
+    static const QRegularExpression row(QStringLiteral("<table:table-row\\b.*?</table:table-row>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression comment(QStringLiteral("<office:annotation\\b.*?</office:annotation>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression metadata(QStringLiteral("<dc:(\\w+)\\b.*?</dc:\\1>|<[^>]*>"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    const qsizetype end = content.indexOf(QStringLiteral("</table:table>"));
+    QStringList comments;
+    for (auto it = row.globalMatch(content.left(end)); it.hasNext();)
+        comments << comment.match(it.next().captured()).captured().remove(metadata);
+    return comments;
+}
 
 class FormulaTest : public WorkbookFixture {
 protected:
@@ -134,6 +165,27 @@ TEST_F(FormulaTest, UndoingABatchGivesBackWhatTheCellsHeld) {
     EXPECT_TRUE(app->cellValue(j, QStringLiteral("D11")).isEmpty());
 }
 
+// The office calculates as before once a batch is written: its formulas and the cells that read
+// them follow a later change of their inputs.
+TEST_F(FormulaTest, AfterABatchTheWorkbookCalculatesAsBefore) {
+    const QString j = QStringLiteral("J");
+    app->setCellValue(kEstablishment, QStringLiteral("A9"), QStringLiteral("张三"));
+    app->setCellValue(kEstablishment, QStringLiteral("A10"), QStringLiteral("李四"));
+    app->setCellValue(j, QStringLiteral("F9"), QStringLiteral("=RC[-2]&R[1]C[-2]"));
+    std::vector<office::CellWrite> writes;
+    for (int row = 9; row <= 12; ++row)
+        writes.push_back({j, QStringLiteral("D%1").arg(row), kEstablishmentNameList});
+    app->openUndoStep(QStringLiteral("批量"));
+    EXPECT_EQ(app->setCellValues(writes), std::vector<bool>(writes.size(), true));
+    app->closeUndoStep();
+    EXPECT_EQ(app->cellValue(j, QStringLiteral("F9")), CellValue::fromText(QStringLiteral("张三、李四")));
+    app->setCellValue(kEstablishment, QStringLiteral("A10"), QStringLiteral("王五"));
+    app->setCellValue(kEstablishment, QStringLiteral("A11"), QStringLiteral("赵六"));
+    EXPECT_EQ(app->cellValue(j, QStringLiteral("D10")), CellValue::fromText(QStringLiteral("王五、")));
+    EXPECT_EQ(app->cellValue(j, QStringLiteral("D11")), CellValue::fromText(QStringLiteral("赵六")));
+    EXPECT_EQ(app->cellValue(j, QStringLiteral("F9")), CellValue::fromText(QStringLiteral("张三、王五、")));
+}
+
 // On a protected sheet each cell of a column block is refused or written by its own lock.
 TEST_F(FormulaTest, ABatchOnAProtectedSheetRefusesEachLockedCellOfAColumn) {
     const QString j = QStringLiteral("J");
@@ -208,19 +260,105 @@ TEST_F(FormulaTest, ABatchWithoutUndoKeepsTheCommentsOfItsCells) {
     EXPECT_EQ(app->setCellValues(writes), std::vector<bool>(5, true));
     for (int row = 1; row <= 5; ++row)
         EXPECT_EQ(app->cellValue(sheet, QStringLiteral("A%1").arg(row)), CellValue::fromNumber(row * 2)) << row;
-    // Stored as .ods: the flat format leaves out the comments of a document loaded as a template.
-    const QString stored = files.path(QStringLiteral("存储.ods"));
-    app->storeActiveWorkbookAs(stored);
-    QProcess unzip;
-    unzip.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral("-c"),
-                 QStringLiteral(
-                     "import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read('content.xml'))"),
-                 stored});
-    ASSERT_TRUE(unzip.waitForFinished(30000));
-    const QString content = QString::fromUtf8(unzip.readAllStandardOutput());
+    const QString content = storedContent(*app, files.path(QStringLiteral("存储.ods")));
     EXPECT_TRUE(content.contains(QStringLiteral("office:annotation")));
     EXPECT_TRUE(content.contains(QStringLiteral("核对过")));
+}
+
+// Where undo is recorded, a column block goes in at once and one undo gives back exactly what
+// every cell held: empty, a number, a text, a formula, a comment (on an empty and on a filled
+// cell), its font colour; a hidden row gets its formula too. On a protected sheet each locked
+// cell is refused and keeps what it held. A redo writes the block again, and so does the batch
+// made again after an undo.
+class BlockUndoTest : public FormulaTest {
+protected:
+    void writeUndoAndRedo(bool isProtected) {
+        using Kind = ColumnCell::Kind;
+        // On the protected sheet rows 3 and 9 are locked.
+        const std::vector<ColumnCell> column{
+            {.comment = QStringLiteral("首行"), .unlocked = true},
+            {.kind = Kind::Number, .content = QStringLiteral("7"), .unlocked = true},
+            {.kind = Kind::Text, .content = QStringLiteral("原有文字")},
+            {.kind = Kind::Formula, .content = QStringLiteral("of:=[.B4]*3"), .unlocked = true, .result = 12},
+            {.comment = QStringLiteral("核对过"), .unlocked = true},
+            {.kind = Kind::Number, .content = QStringLiteral("8"), .comment = QStringLiteral("已填"), .unlocked = true},
+            {.red = true, .unlocked = true},
+            {.unlocked = true, .hiddenRow = true},
+            {.kind = Kind::Formula, .content = QStringLiteral("of:=[.B9]+100"), .red = true, .result = 109},
+            {.unlocked = true},
+            {.kind = Kind::Text, .content = QStringLiteral("末行"), .unlocked = true},
+            {.unlocked = true},
+        };
+        const QString sheet = QStringLiteral("混合");
+        const QString formula = QStringLiteral("=RC[1]*10+1");
+        app->openWorkbookCopy(files.writeColumnWorkbook(QStringLiteral("混合.fods"), sheet, column));
+        if (isProtected)
+            app->protectSheet(sheet, QStringLiteral("密码"));
+        std::vector<office::CellWrite> writes;
+        std::vector<bool> expected;
+        for (size_t index = 0; index < column.size(); ++index) {
+            writes.push_back({sheet, QStringLiteral("A%1").arg(index + 1), formula});
+            expected.push_back(!isProtected || column[index].unlocked);
+        }
+        const auto contents = [&] {
+            std::vector<std::tuple<QString, CellValue, int>> cells;
+            for (const office::CellWrite& write : writes)
+                cells.emplace_back(app->cellFormulaR1C1(sheet, write.address), app->cellValue(sheet, write.address),
+                                   app->fontColorIndex(sheet, write.address));
+            return cells;
+        };
+        const auto comments = [&](const QString& name) {
+            return commentsByRow(storedContent(*app, files.path(name + QStringLiteral(".ods"))));
+        };
+        const auto before = contents();
+        const QStringList commentsBefore = comments(QStringLiteral("前"));
+        ASSERT_EQ(commentsBefore.value(0), QStringLiteral("首行"));
+        ASSERT_EQ(commentsBefore.value(4), QStringLiteral("核对过"));
+        ASSERT_EQ(commentsBefore.value(5), QStringLiteral("已填"));
+        ASSERT_EQ(std::get<2>(before[6]), 3); // red
+        ASSERT_EQ(std::get<1>(before[3]), CellValue::fromNumber(12));
+
+        app->openUndoStep(QStringLiteral("写入公式"));
+        EXPECT_EQ(app->setCellValues(writes), expected);
+        app->closeUndoStep();
+        const auto written = contents();
+        for (size_t index = 0; index < column.size(); ++index) {
+            SCOPED_TRACE(index + 1);
+            if (expected[index]) {
+                EXPECT_EQ(std::get<0>(written[index]), formula);
+                EXPECT_EQ(std::get<1>(written[index]), CellValue::fromNumber(double(index + 1) * 10 + 1));
+            } else {
+                EXPECT_EQ(std::get<0>(written[index]), std::get<0>(before[index]));
+                EXPECT_EQ(std::get<1>(written[index]), std::get<1>(before[index]));
+            }
+            EXPECT_EQ(std::get<2>(written[index]), std::get<2>(before[index])); // its own font colour
+        }
+        EXPECT_EQ(comments(QStringLiteral("写入")), commentsBefore);
+        EXPECT_EQ(app->undoTitles().value(0), QStringLiteral("写入公式"));
+
+        app->undo();
+        EXPECT_EQ(contents(), before);
+        EXPECT_EQ(comments(QStringLiteral("撤销")), commentsBefore);
+        app->redo();
+        EXPECT_EQ(contents(), written);
+        EXPECT_EQ(comments(QStringLiteral("重做")), commentsBefore);
+        // Written again after an undo, as by a user who undid a report and makes it once more.
+        app->undo();
+        app->openUndoStep(QStringLiteral("再次写入"));
+        EXPECT_EQ(app->setCellValues(writes), expected);
+        app->closeUndoStep();
+        EXPECT_EQ(contents(), written);
+        app->undo();
+        EXPECT_EQ(contents(), before);
+    }
+};
+
+TEST_F(BlockUndoTest, OnASheetWithoutProtection) {
+    writeUndoAndRedo(false);
+}
+
+TEST_F(BlockUndoTest, OnAProtectedSheet) {
+    writeUndoAndRedo(true);
 }
 
 TEST_F(FormulaTest, InstalmentSentenceReadsTheQuotedSheetAndItsOwnSheet) {

@@ -85,6 +85,68 @@ QString OfficeFiles::writeCommentedWorkbook(const QString& fileName, const QStri
     return path(fileName);
 }
 
+QString OfficeFiles::writeColumnWorkbook(const QString& fileName, const QString& sheetName,
+                                         const std::vector<ColumnCell>& cells) const {
+    // One style for each kind of formatting: cells formatted alike share it.
+    const auto styleName = [](bool unlocked, bool red) {
+        return QString(unlocked ? QStringLiteral("unlocked") : QStringLiteral("locked")) +
+               (red ? QStringLiteral("Red") : QString());
+    };
+    QString styles;
+    for (const bool unlocked : {false, true})
+        for (const bool red : {false, true})
+            styles += QStringLiteral("<style:style style:name=\"%1\" style:family=\"table-cell\">"
+                                     "<style:table-cell-properties style:cell-protect=\"%2\"/>%3</style:style>")
+                          .arg(styleName(unlocked, red),
+                               unlocked ? QStringLiteral("none") : QStringLiteral("protected"),
+                               red ? QStringLiteral("<style:text-properties fo:color=\"#ff0000\"/>") : QString());
+    QString rows;
+    for (size_t index = 0; index < cells.size(); ++index) {
+        const ColumnCell& cell = cells[index];
+        const int row = int(index) + 1;
+        QString attributes;
+        QString text;
+        switch (cell.kind) {
+        case ColumnCell::Kind::Empty:
+            break;
+        case ColumnCell::Kind::Number:
+            attributes = QStringLiteral(" office:value-type=\"float\" office:value=\"%1\"").arg(cell.content);
+            text = QStringLiteral("<text:p>%1</text:p>").arg(cell.content);
+            break;
+        case ColumnCell::Kind::Text:
+            attributes = QStringLiteral(" office:value-type=\"string\"");
+            text = QStringLiteral("<text:p>%1</text:p>").arg(escaped(cell.content));
+            break;
+        case ColumnCell::Kind::Formula:
+            attributes = QStringLiteral(" table:formula=\"%1\" office:value-type=\"float\" office:value=\"%2\"")
+                             .arg(escaped(cell.content))
+                             .arg(cell.result);
+            break;
+        }
+        const QString comment =
+            cell.comment.isEmpty()
+                ? QString()
+                : QStringLiteral("<office:annotation><text:p>%1</text:p></office:annotation>").arg(escaped(cell.comment));
+        rows += QStringLiteral("<table:table-row%1><table:table-cell table:style-name=\"%2\"%3>%4%5</table:table-cell>"
+                               "<table:table-cell office:value-type=\"float\" office:value=\"%6\"><text:p>%6</text:p>"
+                               "</table:table-cell></table:table-row>")
+                    .arg(cell.hiddenRow ? QStringLiteral(" table:visibility=\"collapse\"") : QString(),
+                         styleName(cell.unlocked, cell.red), attributes, comment, text,
+                         QString::number(row));
+    }
+    const QString contents =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document %1 "
+                       "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
+                       "xmlns:of=\"urn:oasis:names:tc:opendocument:xmlns:of:1.2\" "
+                       "office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\">"
+                       "<office:automatic-styles>%2</office:automatic-styles><office:body><office:spreadsheet>"
+                       "<table:table table:name=\"%3\">%4</table:table></office:spreadsheet></office:body>"
+                       "</office:document>\n")
+            .arg(QLatin1String(kNamespaces), styles, escaped(sheetName), rows);
+    write(path(fileName), contents);
+    return path(fileName);
+}
+
 QString OfficeFiles::writeRichTextWorkbook(const QString& fileName, const QString& sheetName,
                                            const QStringList& runs) const {
     QString text;

@@ -4,9 +4,23 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <vector>
+
 // Small office files that the tests write themselves: flat XML documents with Chinese names,
 // in a folder of their own with a Chinese name.
 namespace quvena::testing {
+
+// What one cell of a column holds in a workbook that a test writes (writeColumnWorkbook).
+struct ColumnCell {
+    enum class Kind { Empty, Number, Text, Formula };
+    Kind kind = Kind::Empty;
+    QString content{};  // the number, the text, or the formula in the file's notation ("of:=[.B1]*3")
+    QString comment{};  // a comment on the cell, when not empty
+    bool red = false;   // a red font
+    bool unlocked = false;
+    bool hiddenRow = false;
+    double result = 0;  // the result a formula is stored with
+};
 
 class OfficeFiles {
 public:
@@ -22,6 +36,10 @@ public:
     // A spreadsheet of one sheet whose empty cell A<row> carries a comment.
     QString writeCommentedWorkbook(const QString& fileName, const QString& sheetName, int row,
                                    const QString& comment) const;
+    // A spreadsheet of one sheet whose column A holds the cells from row 1 down and whose column
+    // B holds each row's number.
+    QString writeColumnWorkbook(const QString& fileName, const QString& sheetName,
+                                const std::vector<ColumnCell>& cells) const;
     // A text document from body paragraphs, where "{name}" marks a point bookmark, followed by
     // a table of the given size whose cells read "r<row>c<column>"; a table bookmark stands in
     // front of the text of its first cell.
