@@ -1,5 +1,6 @@
 #!/bin/bash
-# Takes the desktop screenshots of the 08, 10, 11, 12 and 14 rows of README.md from one build.
+# Takes the tooltip, undo, second-launch, tool-window-place and sample shots of README.md from
+# one build of the program.
 #
 #   docs/screenshots/take-shots.sh TREE DISPLAY SUFFIX OUTDIR [SHOT...]
 #
