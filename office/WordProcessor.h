@@ -38,6 +38,14 @@ public:
     // ScreenUpdating: false locks the document's windows while it is filled; a document made
     // visible meanwhile shows once it is switched on again. Only one lock is held at a time.
     virtual void setScreenUpdating(bool enabled) = 0;
+    // false keeps the active document's changes out of its undo list (the program's own filling
+    // of a new document); true records the user's edits again and empties the list, so that the
+    // document starts with nothing to undo (also where recording was never held off). Only one
+    // document's recording is held off at a time; it comes back on at the latest when this
+    // instance goes.
+    virtual void setUndoRecording(bool enabled) = 0;
+    // The titles of the active document's undo steps, the latest first (tests).
+    virtual QStringList undoTitles() = 0;
 
     // Find with Text and Replacement.Text, Execute(Replace = wdReplaceAll): every occurrence
     // in the document is replaced, the replacement taken literally.

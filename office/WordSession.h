@@ -19,6 +19,7 @@ public:
     // The current instance; throws OfficeError when there is none.
     WordProcessor& app();
     bool isEmpty() const { return !m_app; }
+    std::shared_ptr<WordProcessor> shared() const { return m_app; }
     void release() { m_app.reset(); }
 
 private:

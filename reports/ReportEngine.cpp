@@ -4,6 +4,7 @@
 #include "office/CellValue.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
+#include "office/UnrecordedFilling.h"
 #include "office/WordProcessor.h"
 #include "office/WordSession.h"
 #include "ports/Environment.h"
@@ -13,6 +14,8 @@
 #include "reports/DetailTableStep.h"
 #include "reports/ReportDescription.h"
 #include "reports/ReportOmissions.h"
+
+#include <optional>
 
 namespace quvena::reports {
 namespace {
@@ -182,10 +185,16 @@ ReportOutcome runReport(office::Environment& env, const ReportDescription& repor
         formulas::runFormulaWriter(env, *writer);
     if (report.startsWordAfterMarkerGuard)
         startWordProcessor(env);
-    skipOnFailure([&] { env.word.app().addDocument(env.templateFile(templateFile(report))); });
+    const bool added = skipOnFailure([&] { env.word.app().addDocument(env.templateFile(templateFile(report))); });
     std::vector<UnreadPlaceholder> unread;
     {
-        // The document's windows are locked while it is filled, and it shows once it is whole.
+        // The document's windows are locked while it is filled, and it shows once it is whole,
+        // with nothing to undo: the filling is the document as made, not the user's edits. Only
+        // a document made here is kept so; where none could be made, the steps go to whatever
+        // the instance holds, and its undo list is the user's.
+        std::optional<office::UnrecordedFilling> unrecorded;
+        if (added)
+            unrecorded.emplace(env.word);
         const ScreenUpdatingSuspended locked(env);
         skipOnFailure([&] { env.word.app().setVisible(true); });
         skipOnFailure([&] { env.word.app().setDisplayStatusBar(false); });

@@ -4,6 +4,7 @@
 #include "office/ProgramFolders.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
+#include "office/UnrecordedFilling.h"
 #include "office/WordProcessor.h"
 #include "office/WordSession.h"
 #include "ports/Environment.h"
@@ -148,8 +149,11 @@ void ShowDocumentListForType(office::Environment& env, const types::Verification
         env.word.app().addDocument(env.templateFile(types::kDocumentListTemplate));
         env.word.app().setVisible(true);
     });
-    if (made)
+    if (made) {
+        // The list opens with nothing to undo: its filling is the list as made.
+        const office::UnrecordedFilling unrecorded(env.word);
         fillList(env, type);
+    }
 }
 
 } // namespace quvena::tools

@@ -14,6 +14,7 @@
 #include <com/sun/star/container/NoSuchElementException.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/document/XUndoManagerSupplier.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XLayoutManager.hpp>
@@ -36,6 +37,10 @@ namespace {
 
 const rtl::OUString kStatusBar("private:resource/statusbar/statusbar");
 
+uno::Reference<document::XUndoManager> undoManagerOf(const uno::Reference<frame::XModel>& xModel) {
+    return uno::Reference<document::XUndoManagerSupplier>(xModel, uno::UNO_QUERY_THROW)->getUndoManager();
+}
+
 uno::Reference<frame::XLayoutManager> layoutManagerOf(const uno::Reference<frame::XModel>& xModel) {
     const uno::Reference<beans::XPropertySet> xFrame(xModel->getCurrentController()->getFrame(), uno::UNO_QUERY_THROW);
     uno::Reference<frame::XLayoutManager> xLayout;
@@ -50,10 +55,15 @@ uno::Reference<frame::XLayoutManager> layoutManagerOf(const uno::Reference<frame
 UnoWordProcessor::UnoWordProcessor(std::shared_ptr<UnoConnection> connection) : m_connection(std::move(connection)) {}
 
 UnoWordProcessor::~UnoWordProcessor() {
-    // A document this object locked must not stay locked after it.
+    // A document this object locked must not stay locked after it, nor deaf to the user's edits.
     try {
         if (m_xLocked.is())
             m_xLocked->unlockControllers();
+    } catch (const uno::Exception&) {
+    }
+    try {
+        if (m_xUndoLocked.is())
+            m_xUndoLocked->unlock();
     } catch (const uno::Exception&) {
     }
 }
@@ -70,6 +80,10 @@ uno::Reference<frame::XModel> UnoWordProcessor::document() {
 void UnoWordProcessor::forgetDocument() {
     if (m_xLocked == m_xDocument)
         m_xLocked.clear();
+    if (m_xUndoLockedDocument == m_xDocument) {
+        m_xUndoLocked.clear();
+        m_xUndoLockedDocument.clear();
+    }
     m_xCursor.clear();
     m_xCursorText.clear();
     m_xBookmarks.clear();
@@ -196,6 +210,43 @@ void UnoWordProcessor::setScreenUpdating(bool enabled) {
             m_showWhenUnlocked = false;
             setDocumentVisible(xLocked, true);
         }
+    });
+}
+
+// The lock is the undo manager's own (XLockable): the office then records nothing, whichever
+// way the text changes. Only the lock taken here is lifted; the list is emptied after it, so
+// that whatever was recorded all the same (where the lock could not be taken) goes too.
+void UnoWordProcessor::setUndoRecording(bool enabled) {
+    run([&] {
+        if (!enabled) {
+            if (m_xUndoLocked.is() && m_xUndoLockedDocument == m_xDocument)
+                return;
+            if (m_xUndoLocked.is())
+                setUndoRecording(true);
+            const auto xUndo = undoManagerOf(document());
+            xUndo->lock();
+            m_xUndoLocked = xUndo;
+            m_xUndoLockedDocument = m_xDocument;
+            return;
+        }
+        if (!m_xUndoLocked.is()) {
+            undoManagerOf(document())->clear();
+            return;
+        }
+        const uno::Reference<document::XUndoManager> xUndo = std::move(m_xUndoLocked);
+        m_xUndoLocked.clear();
+        m_xUndoLockedDocument.clear();
+        xUndo->unlock();
+        xUndo->clear();
+    });
+}
+
+QStringList UnoWordProcessor::undoTitles() {
+    return run([&] {
+        QStringList titles;
+        for (const rtl::OUString& title : undoManagerOf(document())->getAllUndoActionTitles())
+            titles << toQString(title);
+        return titles;
     });
 }
 

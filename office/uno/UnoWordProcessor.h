@@ -4,6 +4,7 @@
 #include "office/uno/UnoGuard.h"
 
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/document/XUndoManager.hpp>
 #include <com/sun/star/frame/XLayoutManager.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/text/XText.hpp>
@@ -39,6 +40,8 @@ public:
     void setDisplayStatusBar(bool display) override;
     bool isStatusBarDisplayed() override;
     void setScreenUpdating(bool enabled) override;
+    void setUndoRecording(bool enabled) override;
+    QStringList undoTitles() override;
 
     void replaceAll(const QString& text, const QString& replacement) override;
     void goToBookmark(const QString& name) override;
@@ -97,6 +100,9 @@ private:
     // whether it is to be shown once they are unlocked.
     css::uno::Reference<css::frame::XModel> m_xLocked;
     bool m_showWhenUnlocked = false;
+    // The undo manager this object has locked (setUndoRecording(false)), and its document.
+    css::uno::Reference<css::document::XUndoManager> m_xUndoLocked;
+    css::uno::Reference<css::frame::XModel> m_xUndoLockedDocument;
     // The tables found by a bookmark standing in them, while the document is locked: only this
     // object changes it then, so a bookmark stays in its table. Dropped when it is unlocked.
     std::map<QString, css::uno::Reference<css::uno::XInterface>> m_lockedTables;

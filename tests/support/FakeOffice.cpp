@@ -549,6 +549,13 @@ void FakeWordProcessor::enter(const QString& operation, const QString& detail) {
     calls << (detail.isEmpty() ? operation : operation + u' ' + detail);
     if (failWhen && failWhen(operation))
         throw OfficeError(QStringLiteral("%1 fails on purpose").arg(operation));
+    // The operations that change the document leave an undo step where it is recorded.
+    static const QStringList kChanges{
+        QStringLiteral("replaceAll"), QStringLiteral("typeText"), QStringLiteral("typeBackspace"),
+        QStringLiteral("typeParagraph"), QStringLiteral("setFirstTableCellText"), QStringLiteral("insertTableRows"),
+        QStringLiteral("setTableTexts"), QStringLiteral("replaceBetweenBookmarks")};
+    if (documentAdded && undoRecording && kChanges.contains(operation))
+        undoSteps.prepend(operation);
 }
 
 void FakeWordProcessor::requireDocument() {
@@ -563,6 +570,8 @@ void FakeWordProcessor::addDocument(const QString& templatePath) {
     document = m_templates->value(templatePath);
     documentAdded = true;
     cursor = 0;
+    undoRecording = true;
+    undoSteps.clear();
 }
 
 void FakeWordProcessor::setVisible(bool value) {
@@ -612,6 +621,20 @@ void FakeWordProcessor::insert(const QString& text) {
 
 void FakeWordProcessor::setScreenUpdating(bool enabled) {
     screenUpdating = enabled;
+}
+
+void FakeWordProcessor::setUndoRecording(bool enabled) {
+    if (failWhen && failWhen(QStringLiteral("setUndoRecording")))
+        throw OfficeError(QStringLiteral("setUndoRecording fails on purpose"));
+    requireDocument();
+    undoRecording = enabled;
+    if (enabled)
+        undoSteps.clear();
+}
+
+QStringList FakeWordProcessor::undoTitles() {
+    requireDocument();
+    return undoSteps;
 }
 
 void FakeWordProcessor::typeText(const QString& text) {

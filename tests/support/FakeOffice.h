@@ -165,6 +165,10 @@ public:
     bool statusBar = true;
     bool screenUpdating = true; // not in calls: it changes nothing in the document
     bool documentAdded = false;
+    // Not in calls either: whether the document's changes are recorded for undo, and the
+    // operations recorded, the latest first.
+    bool undoRecording = true;
+    QStringList undoSteps;
     FakeDocument document;
     int cursor = 0;
     QStringList calls;
@@ -180,6 +184,8 @@ public:
     void replaceAll(const QString& text, const QString& replacement) override;
     void goToBookmark(const QString& name) override;
     void setScreenUpdating(bool enabled) override;
+    void setUndoRecording(bool enabled) override;
+    QStringList undoTitles() override;
     void typeText(const QString& text) override;
     void pasteExcelTable() override;
     void typeBackspace() override;

@@ -45,6 +45,8 @@ public:
     void setDisplayStatusBar(bool display) override { m_word->setDisplayStatusBar(display); }
     bool isStatusBarDisplayed() override { return m_word->isStatusBarDisplayed(); }
     void setScreenUpdating(bool enabled) override { m_word->setScreenUpdating(enabled); }
+    void setUndoRecording(bool enabled) override { m_word->setUndoRecording(enabled); }
+    QStringList undoTitles() override { return m_word->undoTitles(); }
     void replaceAll(const QString& text, const QString& replacement) override {
         m_word->replaceAll(text, replacement);
         m_activate();

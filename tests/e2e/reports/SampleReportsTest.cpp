@@ -134,6 +134,8 @@ TEST_P(SampleReports, FillsEveryBookmarkAndReplacesEveryPlaceholder) {
     EXPECT_FALSE(document.contains(u'【')) << "a placeholder is left";
     for (const char* wording : {"项目工作簿", "打印件", "本系统", "软件"})
         EXPECT_FALSE(document.contains(QString::fromUtf8(wording))) << wording;
+    // The filled report is the document as made: Ctrl+Z has nothing of the filling to take back.
+    EXPECT_EQ(word.app().undoTitles(), QStringList());
 
     if (!report.lists)
         return;
@@ -400,6 +402,7 @@ TEST_P(SampleDocumentList, NamesTheProjectsPartiesAndAsksForWhatItsTypeNeeds) {
     for (const char* ordinal : {"三、", "四、", "五、"})
         EXPECT_FALSE(document.contains(QStringLiteral("\n") + QString::fromUtf8(ordinal))) << ordinal;
     EXPECT_FALSE(document.contains(QStringLiteral("\n\n")));
+    EXPECT_EQ(word.app().undoTitles(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedTemplates, SampleDocumentList,

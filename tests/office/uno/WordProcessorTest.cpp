@@ -230,6 +230,41 @@ TEST_F(WordProcessorTest, VisibilityAndStatusBar) {
     EXPECT_TRUE(word->isVisible());
 }
 
+// The program's filling kept out of the undo list: every kind of change the reports make leaves
+// nothing to undo and the text as filled; the user's next edit is recorded again. Where
+// recording was never held off, switching it on empties the list of what the filling left.
+TEST_F(WordProcessorTest, AFillingWithUndoRecordingOffLeavesNothingToUndo) {
+    const auto fill = [](office::WordProcessor& document) {
+        document.replaceAll(QStringLiteral("FF"), QStringLiteral("100"));
+        document.goToBookmark(QStringLiteral("gd"));
+        document.typeText(QStringLiteral("股东甲"));
+        document.typeParagraph();
+        document.typeAtBookmarks({{QStringLiteral("CZJE"), QStringLiteral("人民币"), true}});
+        document.setFirstTableCellText(1, 1, QStringLiteral("表头"));
+    };
+    word->addDocument(report);
+    word->setUndoRecording(false);
+    word->setUndoRecording(false); // held once: one switch back on lifts it
+    fill(*word);
+    word->setUndoRecording(true);
+    EXPECT_EQ(word->undoTitles(), QStringList());
+    const QString filled = word->documentText();
+    EXPECT_TRUE(filled.contains(QStringLiteral("致甲公司：股东甲\n股东共出资100万元。"))) << filled.toStdString();
+    EXPECT_TRUE(filled.contains(QStringLiteral("甲公司与甲公司人民币"))) << filled.toStdString();
+    EXPECT_EQ(word->firstTableCellText(1, 1), QStringLiteral("表头"));
+    word->typeText(QStringLiteral("用户"));
+    EXPECT_EQ(word->undoTitles().size(), 1);
+
+    auto recorded = TestOffice::instance().backend().startWordProcessor();
+    recorded->addDocument(report);
+    EXPECT_EQ(recorded->undoTitles(), QStringList());
+    fill(*recorded);
+    EXPECT_GE(recorded->undoTitles().size(), 5);
+    recorded->setUndoRecording(true);
+    EXPECT_EQ(recorded->undoTitles(), QStringList());
+    EXPECT_EQ(recorded->documentText(), filled);
+}
+
 // A batch of typing at bookmarks leaves the same document and the same insertion point as the
 // steps typed one by one: lists in row order, bookmarks at one point (b and c) sharing it,
 // paragraph marks and TABs (a paragraph mark typed at a bookmark goes in front of it), a missing

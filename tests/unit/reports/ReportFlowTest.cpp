@@ -272,6 +272,47 @@ TEST(EngagementLetter, FiveReplaceAllsInRowOrderAndNoBookmark) {
     EXPECT_FALSE(fixture.formulaWrittenAnywhere());
 }
 
+// The filling is the document as made: it opens with nothing to undo and records the user's
+// edits, also when a step of the filling fails or the office refuses to hold recording off once.
+TEST(EngagementLetter, OpensWithNothingToUndoOnEveryPath) {
+    struct Case {
+        const char* what;
+        QString failing; // the operation that fails, once
+    };
+    const std::vector<Case> cases{
+        {"all well", {}},
+        {"a replacement fails", "replaceAll"},
+        {"recording cannot be held off", "setUndoRecording"},
+        {"the status bar cannot be hidden", "setDisplayStatusBar"},
+    };
+    for (const Case& c : cases) {
+        CommandFixture fixture;
+        FakeSheet& j = fixture.sheet("J");
+        for (int row = 38; row <= 42; ++row) {
+            j.putText(QStringLiteral("C%1").arg(row), QStringLiteral("【占位%1】").arg(row));
+            j.putText(QStringLiteral("B%1").arg(row), QStringLiteral("值%1").arg(row));
+        }
+        fixture.addTemplate("验资业务约定书.dot", "【占位38】【占位39】【占位40】【占位41】【占位42】");
+        auto failed = std::make_shared<bool>(false);
+        fixture.backend.wordFailWhen = [failing = c.failing, failed](const QString& operation) {
+            if (operation != failing || *failed)
+                return false;
+            *failed = true;
+            return true;
+        };
+        quvena::testing::runReport(fixture.env, "engagement-letter");
+        ASSERT_NE(fixture.wordProcessor(), nullptr) << c.what;
+        FakeWordProcessor& word = *fixture.wordProcessor();
+        EXPECT_EQ(*failed, !c.failing.isEmpty()) << c.what;
+        EXPECT_TRUE(word.documentAdded) << c.what;
+        EXPECT_TRUE(word.document.text.contains("值42")) << c.what;
+        EXPECT_EQ(word.undoSteps, QStringList()) << c.what;
+        EXPECT_TRUE(word.undoRecording) << c.what;
+        word.typeText("用户");
+        EXPECT_EQ(word.undoSteps, QStringList{"typeText"}) << c.what;
+    }
+}
+
 TEST(EngagementLetter, RefusedOnAForeignWorkbookWithoutStartingAWordProcessor) {
     CommandFixture fixture;
     fixture.sheet("slzz").putText("A1", "随便什么");

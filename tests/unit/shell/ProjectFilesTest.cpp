@@ -145,6 +145,9 @@ TEST(ShowDocumentList, NamesTheClientAndTheFirmOfTheProjectWorkbookOrLeavesLines
         tools::ShowDocumentList(harness.env);
         EXPECT_EQ(harness.backend.lastWord()->document.text,
                   QStringLiteral("致：甲有限公司（筹）|会计师事务所：乙会计师事务所（特殊普通合伙）"));
+        // The names are the list as made: nothing to undo, and the user's edits recorded.
+        EXPECT_EQ(harness.backend.lastWord()->undoSteps, QStringList());
+        EXPECT_TRUE(harness.backend.lastWord()->undoRecording);
     }
     {
         // A foreign workbook gives its names to nobody; no office at all starts none.
