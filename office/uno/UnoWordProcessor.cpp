@@ -403,14 +403,13 @@ struct UnoWordProcessor::TypingPlan {
 
 namespace {
 
-// Whether two points of one text are the same point; points of different texts never are.
-bool samePoint(const uno::Reference<text::XText>& xText, const uno::Reference<text::XTextRange>& xFirst,
-               const uno::Reference<text::XText>& xOtherText, const uno::Reference<text::XTextRange>& xSecond) {
-    if (xText != xOtherText)
-        return false;
-    const uno::Reference<text::XTextRangeCompare> xCompare(xText, uno::UNO_QUERY_THROW);
-    return xCompare->compareRegionStarts(xFirst, xSecond) == 0;
-}
+// The places of one text in the order they stand in it, so that a point is placed among them
+// with a binary search: a few comparisons with the office, not one for every place known.
+struct PlacesInText {
+    uno::Reference<text::XText> xText;
+    uno::Reference<text::XTextRangeCompare> xCompare;
+    std::vector<int> places; // indexes into the plan's places, first in the text first
+};
 
 } // namespace
 
@@ -422,12 +421,29 @@ bool samePoint(const uno::Reference<text::XText>& xText, const uno::Reference<te
 std::optional<UnoWordProcessor::TypingPlan> UnoWordProcessor::planTyping(const std::vector<BookmarkTyping>& steps) {
     TypingPlan plan;
     std::map<QString, int> placeOfBookmark; // -1: missing
+    std::vector<PlacesInText> texts;        // points of different texts are never the same
     const auto placeAt = [&](const uno::Reference<text::XTextRange>& xPoint, const uno::Reference<text::XText>& xText) {
-        for (size_t index = 0; index < plan.places.size(); ++index)
-            if (samePoint(plan.places[index].xText, plan.places[index].xAnchor, xText, xPoint))
-                return int(index);
+        auto text = std::find_if(texts.begin(), texts.end(), [&](const PlacesInText& each) { return each.xText == xText; });
+        if (text == texts.end())
+            text = texts.insert(texts.end(), {xText, uno::Reference<text::XTextRangeCompare>(xText, uno::UNO_QUERY_THROW), {}});
+        size_t low = 0;
+        size_t high = text->places.size();
+        while (low < high) {
+            const size_t middle = (low + high) / 2;
+            const int known = text->places[middle];
+            // 1 when the known place stands before the point, 0 at the point, -1 behind it.
+            const sal_Int16 order = text->xCompare->compareRegionStarts(plan.places[size_t(known)].xAnchor, xPoint);
+            if (order == 0)
+                return known;
+            if (order > 0)
+                low = middle + 1;
+            else
+                high = middle;
+        }
         plan.places.push_back({xPoint, xText, {}});
-        return int(plan.places.size()) - 1;
+        const int added = int(plan.places.size()) - 1;
+        text->places.insert(text->places.begin() + qsizetype(low), added);
+        return added;
     };
     for (const BookmarkTyping& step : steps) {
         auto known = placeOfBookmark.find(step.bookmark);
@@ -472,19 +488,21 @@ std::optional<UnoWordProcessor::TypingPlan> UnoWordProcessor::planTyping(const s
 }
 
 // One insertion per place, paragraph marks included; the insertion point then stands where the
-// last step left it: the cursor of an insertion ends behind the text it inserted.
+// last step left it: the cursor of an insertion ends behind the text it inserted. The other
+// places take their text at the point itself, with no cursor of their own.
 void UnoWordProcessor::applyTyping(TypingPlan& plan) {
     uno::Reference<text::XTextCursor> xLast;
     for (size_t index = 0; index < plan.places.size(); ++index) {
         const TypingPlan::Place& place = plan.places[index];
-        const auto xAt = place.xText->createTextCursorByRange(place.xAnchor);
-        if (int(index) == plan.cursorPlace)
-            xLast = xAt;
+        uno::Reference<text::XTextRange> xAt = place.xAnchor;
+        if (int(index) == plan.cursorPlace) {
+            xLast = place.xText->createTextCursorByRange(place.xAnchor);
+            xAt.set(xLast.get());
+        }
         if (place.text.isEmpty())
             continue;
         // The office splits the paragraph at a carriage return, as a typed paragraph mark does.
-        place.xText->insertString(uno::Reference<text::XTextRange>(xAt.get()),
-                                  toOUString(QString(place.text).replace(u'\n', u'\r')), false);
+        place.xText->insertString(xAt, toOUString(QString(place.text).replace(u'\n', u'\r')), false);
     }
     if (!xLast.is())
         return;

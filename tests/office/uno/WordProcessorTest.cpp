@@ -266,7 +266,8 @@ TEST_F(WordProcessorTest, AFillingWithUndoRecordingOffLeavesNothingToUndo) {
 }
 
 // A batch of typing at bookmarks leaves the same document and the same insertion point as the
-// steps typed one by one: lists in row order, bookmarks at one point (b and c) sharing it,
+// steps typed one by one: lists in row order, bookmarks at one point (b and c) sharing it, also
+// when they are reached last of many and back again, the bookmarks left where typing leaves them,
 // paragraph marks and TABs (a paragraph mark typed at a bookmark goes in front of it), a missing
 // bookmark typing where the insertion point stands (at the start, before any bookmark was
 // reached).
@@ -287,6 +288,15 @@ TEST_F(WordProcessorTest, ABatchAtBookmarksTypesAsTheStepsOneByOne) {
          {{QStringLiteral("无"), QStringLiteral("起"), false},
           {QStringLiteral("A"), QStringLiteral("x\ny"), false},
           {QStringLiteral("无"), QStringLiteral("跟"), true}}},
+        {"backwards through the text",
+         {{QStringLiteral("g"), QStringLiteral("庚"), false},
+          {QStringLiteral("f"), QStringLiteral("己"), true},
+          {QStringLiteral("e"), QStringLiteral("戊"), false},
+          {QStringLiteral("d"), QStringLiteral("丁"), true},
+          {QStringLiteral("a"), QStringLiteral("甲"), false},
+          {QStringLiteral("c"), QStringLiteral("丙"), false},
+          {QStringLiteral("b"), QStringLiteral("乙"), true},
+          {QStringLiteral("c"), QStringLiteral("又"), false}}},
         {"paragraph marks first",
          {{QStringLiteral("b"), QString(), true},
           {QStringLiteral("b"), QStringLiteral("句"), true},
@@ -294,7 +304,7 @@ TEST_F(WordProcessorTest, ABatchAtBookmarksTypesAsTheStepsOneByOne) {
           {QStringLiteral("a"), QStringLiteral("前"), false}}},
     };
     const QString marked = files.writeDocument(QStringLiteral("批量.fodt"),
-                                               {QStringLiteral("开头{a}中间{b}{c}尾"), QStringLiteral("{d}结尾")});
+                                               {QStringLiteral("开头{a}中间{b}{c}尾{e}一{f}二{g}"), QStringLiteral("{d}结尾")});
     for (const auto& [what, steps] : cases) {
         TestOffice::instance().closeAllDocuments();
         auto batch = TestOffice::instance().backend().startWordProcessor();
@@ -305,6 +315,13 @@ TEST_F(WordProcessorTest, ABatchAtBookmarksTypesAsTheStepsOneByOne) {
         oneByOne->addDocument(marked);
         oneByOne->office::WordProcessor::typeAtBookmarks(steps);
         oneByOne->typeText(QStringLiteral("光标"));
+        // The bookmarks stand where the typing left them.
+        for (const QString& bookmark : QStringList{"a", "b", "c", "d", "e", "f", "g"}) {
+            for (const auto& word : {batch, oneByOne}) {
+                word->goToBookmark(bookmark);
+                word->typeText(QStringLiteral("〈%1〉").arg(bookmark));
+            }
+        }
         EXPECT_EQ(batch->documentText().toStdString(), oneByOne->documentText().toStdString()) << what;
     }
 }
