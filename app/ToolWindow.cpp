@@ -39,8 +39,7 @@ namespace quvena::app {
 
 namespace {
 
-// The client area and place of the window, from its design size in twips (15 a pixel).
-constexpr QPoint kWindowPlace{6390 / 15, 1185 / 15};
+// The client area of the window, from its design size in twips (15 a pixel).
 constexpr QSize kClientSize{2985 / 15, 450 / 15};
 
 // A small tool window that floats above the office. It has no maximize button: its size is
@@ -100,7 +99,7 @@ ToolWindow::ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, Bind
     layout->addWidget(m_toolBar);
     layout->addStretch(1);
     setFixedSize(kClientSize.expandedTo(QSize(std::max(m_toolBar->sizeHint().width(), titleRoom()), 0)));
-    placeOnScreen(savedToolWindowPlace(kWindowPlace));
+    placeOnScreen(savedToolWindowPlace(defaultToolWindowPlace(frameGeometry().size(), availableScreenAreas())));
     // A place the user moves the window to is kept, once the dragging has stopped.
     m_savePlace.setSingleShot(true);
     m_savePlace.setInterval(500);
@@ -119,11 +118,19 @@ int ToolWindow::titleRoom() const {
     return QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarDecorations;
 }
 
-void ToolWindow::placeOnScreen(const QPoint& place) {
+// The primary screen first.
+QList<QRect> ToolWindow::availableScreenAreas() {
     QList<QRect> screens;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        screens << primary->availableGeometry();
     for (const QScreen* screen : QGuiApplication::screens())
-        screens << screen->availableGeometry();
-    move(keptOnScreen(QRect(place, frameGeometry().size()), screens));
+        if (screen != QGuiApplication::primaryScreen())
+            screens << screen->availableGeometry();
+    return screens;
+}
+
+void ToolWindow::placeOnScreen(const QPoint& place) {
+    move(keptOnScreen(QRect(place, frameGeometry().size()), availableScreenAreas()));
 }
 
 void ToolWindow::moveEvent(QMoveEvent* event) {

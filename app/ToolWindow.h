@@ -79,6 +79,7 @@ private:
     int titleRoom() const;
     // Moves the window to the place, kept wholly on a screen.
     void placeOnScreen(const QPoint& place);
+    static QList<QRect> availableScreenAreas();
     void buildToolBar();
     void buildMenu();
     void runCommand(const Command& command);

@@ -40,4 +40,19 @@ QPoint keptOnScreen(const QRect& window, const QList<QRect>& screens) {
     return {x, y};
 }
 
+// The margins keep the window off the office's bars at the right and bottom edges of a maximised
+// window (its vertical scroll bar and sidebar tabs are about 65 pixels wide; the sheet tabs and
+// the status bar about 55 high) and leave room for the window manager's frame, which is not
+// known before the window first shows.
+QPoint defaultToolWindowPlace(const QSize& window, const QList<QRect>& screens) {
+    constexpr int kRightMargin = 80;
+    constexpr int kBottomMargin = 96;
+    if (screens.isEmpty())
+        return {};
+    const QRect& screen = screens.front();
+    const QPoint lowerRight(screen.right() + 1 - window.width() - kRightMargin,
+                            screen.bottom() + 1 - window.height() - kBottomMargin);
+    return keptOnScreen(QRect(lowerRight, window), {screen});
+}
+
 } // namespace quvena::app

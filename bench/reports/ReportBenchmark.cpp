@@ -404,15 +404,22 @@ void IncreaseFormulas50MenuCounted(benchmark::State& state) {
         const office::UndoStep undoStep(excel, QStringLiteral("写入公式"));
         quvena::testing::writeFormulas(env, types::VerificationTypeId::Increase);
     };
+    // On an office with a screen (QUVENA_BENCH_SCREEN) the workbook is shown, as in the desktop
+    // program.
+    const auto openShown = [&](const QString& path) {
+        excel.app().openWorkbookCopy(path);
+        if (qEnvironmentVariableIsSet("QUVENA_BENCH_SCREEN"))
+            excel.app().setVisible(true);
+    };
     if (again) {
-        excel.app().openWorkbookCopy(workbook);
+        openShown(workbook);
         write();
     }
     for (auto _ : state) {
         state.PauseTiming();
         if (!again) {
             counted.backend().closeAllDocuments();
-            excel.app().openWorkbookCopy(workbook);
+            openShown(workbook);
         }
         counted.counter().resetCounts();
         state.ResumeTiming();

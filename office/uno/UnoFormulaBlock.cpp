@@ -243,6 +243,8 @@ std::vector<BlockCellOutcome> writeFormulaBlock(const FormulaBlock& block, UnoFo
     }
     if (std::find(pending.begin(), pending.end(), true) == pending.end())
         return outcome;
+    if (block.beforeWriting)
+        block.beforeWriting();
     if (block.recordsUndo)
         fillPending(xRange, block, texts, fillable, current, pending);
     else

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
@@ -31,6 +32,8 @@ struct FormulaBlock {
     // first cell (an undo gives back what every cell held); without undo it goes in one
     // range-wide formula write, whose undo would not.
     bool recordsUndo = true;
+    // Called before the block's first write to the office (not at all when it writes nothing).
+    std::function<void()> beforeWriting{};
 };
 
 // Writes the block in few office calls: its formulas and (on a protected sheet) its locks are

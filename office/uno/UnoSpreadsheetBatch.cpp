@@ -32,16 +32,30 @@ template <class Write> bool writeSucceeds(Write&& write) {
     }
 }
 
-// The workbook's automatic calculation off while a batch writes its cells, and on again before
-// the batch looks for error values (which has the office calculate every written formula once),
-// on every path: with it on, the office recalculates after each write (the increase writer's 250
-// cells took 85 ms instead of 55). A workbook whose user turned it off keeps it off; one whose
-// state cannot be read or changed is written as it is.
-class CalculationPaused {
+// From a batch's first write on, the workbook's windows are locked (no repaint after each
+// write) and its automatic calculation is off; both come back before the batch looks for error
+// values (which has the office calculate every written formula once), on every path. Else the
+// office recalculates and repaints after every write: the increase writer's 250 cells took 85 ms
+// instead of 55 with automatic calculation on (a hidden workbook), and 72 instead of 60 with the
+// windows of a shown workbook unlocked. A workbook
+// whose user turned automatic calculation off keeps it off; one whose state cannot be read or
+// changed is written as it is. (Only from the first write on: locking the windows leaves a trace
+// in an undo step, and a batch that writes nothing must leave none.)
+class QuietWrites {
 public:
-    explicit CalculationPaused(const uno::Reference<frame::XModel>& xModel) {
+    explicit QuietWrites(uno::Reference<frame::XModel> xModel) : m_xModel(std::move(xModel)) {}
+    ~QuietWrites() { end(); }
+    QuietWrites(const QuietWrites&) = delete;
+    QuietWrites& operator=(const QuietWrites&) = delete;
+
+    void begin() noexcept {
+        if (m_begun || !m_xModel.is())
+            return;
+        m_begun = true;
         try {
-            const uno::Reference<sheet::XCalculatable> xCalculatable(xModel, uno::UNO_QUERY);
+            m_xModel->lockControllers();
+            m_xLocked = m_xModel;
+            const uno::Reference<sheet::XCalculatable> xCalculatable(m_xModel, uno::UNO_QUERY);
             if (xCalculatable.is() && xCalculatable->isAutomaticCalculationEnabled()) {
                 xCalculatable->enableAutomaticCalculation(false);
                 m_xPaused = xCalculatable;
@@ -49,22 +63,29 @@ public:
         } catch (const uno::Exception&) {
         }
     }
-    ~CalculationPaused() { resume(); }
-    CalculationPaused(const CalculationPaused&) = delete;
-    CalculationPaused& operator=(const CalculationPaused&) = delete;
 
-    void resume() noexcept {
-        if (!m_xPaused.is())
-            return;
-        try {
-            m_xPaused->enableAutomaticCalculation(true);
-        } catch (const uno::Exception&) {
-            // an office that has gone has nothing to calculate
+    void end() noexcept {
+        // An office that has gone has nothing to calculate or to show.
+        if (m_xPaused.is()) {
+            try {
+                m_xPaused->enableAutomaticCalculation(true);
+            } catch (const uno::Exception&) {
+            }
+            m_xPaused.clear();
         }
-        m_xPaused.clear();
+        if (m_xLocked.is()) {
+            try {
+                m_xLocked->unlockControllers();
+            } catch (const uno::Exception&) {
+            }
+            m_xLocked.clear();
+        }
     }
 
 private:
+    uno::Reference<frame::XModel> m_xModel;
+    bool m_begun = false;
+    uno::Reference<frame::XModel> m_xLocked;
     uno::Reference<sheet::XCalculatable> m_xPaused;
 };
 
@@ -151,8 +172,9 @@ void failErrorValues(Run&& run, const std::vector<CellWrite>& writes, const std:
 // A batch looks up the active workbook once and each sheet and its protection once. The
 // formulas that are the only write to their cell go to the office a column block at a time
 // (writeFormulaBlock: cells that hold their formula already are left alone); every other write
-// goes on its own, in its order. Each cell is still checked for its lock and for an error value
-// on its own, and a failed write fails just that cell.
+// goes on its own, in its order, with the workbook's windows locked and its automatic calculation
+// off (QuietWrites). Each cell is still checked for its lock and for an error value on its own,
+// and a failed write fails just that cell.
 std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& writes) {
     std::vector<bool> done(writes.size(), false);
     uno::Reference<frame::XModel> xModel;
@@ -196,8 +218,8 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
     Columns columns;
     std::vector<Target> singles;
     sortOut(writes, targets, columns, singles);
-    CalculationPaused calculationPaused(xModel);
     UnoFormula* formula = xModel.is() ? &formulaOf(xModel) : nullptr;
+    QuietWrites quietWrites(xModel);
     const auto writeSingly = [&](const Target& target) {
         const CellWrite& write = writes[target.index];
         done[target.index] = writeSucceeds([&] {
@@ -206,6 +228,7 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
                 if (target.sheet->isProtected && isCellLocked(xCell))
                     throw OfficeError(QStringLiteral("the cell %1 of the protected sheet %2 is locked")
                                           .arg(cellAddressText(target.row + 1, target.column + 1), write.sheet));
+                quietWrites.begin();
                 writeCell(xCell, write.text, *formula, false);
             });
         });
@@ -220,7 +243,8 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
                                key.second,
                                cellsOfRun.front().row,
                                {},
-                               undoRecorded};
+                               undoRecorded,
+                               [&] { quietWrites.begin(); }};
             for (const Target& cell : cellsOfRun)
                 block.formulas.push_back(writes[cell.index].text);
             std::vector<BlockCellOutcome> outcome;
@@ -233,7 +257,7 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
                     done[cellsOfRun[row].index] = outcome[row] == BlockCellOutcome::Done;
             }
         }
-    calculationPaused.resume();
+    quietWrites.end();
     failErrorValues([&](auto&& operation) { run(operation); }, writes, targets, done);
     return done;
 }

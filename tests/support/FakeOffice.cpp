@@ -550,10 +550,14 @@ void FakeWordProcessor::enter(const QString& operation, const QString& detail) {
     if (failWhen && failWhen(operation))
         throw OfficeError(QStringLiteral("%1 fails on purpose").arg(operation));
     // The operations that change the document leave an undo step where it is recorded.
-    static const QStringList kChanges{
-        QStringLiteral("replaceAll"), QStringLiteral("typeText"), QStringLiteral("typeBackspace"),
-        QStringLiteral("typeParagraph"), QStringLiteral("setFirstTableCellText"), QStringLiteral("insertTableRows"),
-        QStringLiteral("setTableTexts"), QStringLiteral("replaceBetweenBookmarks")};
+    static const QStringList kChanges{QStringLiteral("replaceAll"),
+                                      QStringLiteral("typeText"),
+                                      QStringLiteral("typeBackspace"),
+                                      QStringLiteral("typeParagraph"),
+                                      QStringLiteral("setFirstTableCellText"),
+                                      QStringLiteral("insertTableRows"),
+                                      QStringLiteral("setTableTexts"),
+                                      QStringLiteral("replaceBetweenBookmarks")};
     if (documentAdded && undoRecording && kChanges.contains(operation))
         undoSteps.prepend(operation);
 }

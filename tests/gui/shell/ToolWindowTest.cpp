@@ -3,6 +3,7 @@
 
 #include "GuiHarness.h"
 #include "office/OfficeError.h"
+#include "office/Settings.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,7 +56,11 @@ TEST(ToolWindow, IsTheSmallAlwaysOnTopWindowWithItsToolbar) {
     EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
     // An ordinary window, so that the desktop lists it (desktop_x11_tests check what it sees).
     EXPECT_EQ(window.windowFlags() & Qt::WindowType_Mask, Qt::Window);
-    EXPECT_EQ(window.pos(), QPoint(426, 79));
+    // With no place saved: at the lower right of the screen, not over the office's bars.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window.pos(), app::defaultToolWindowPlace(window.frameGeometry().size(), {screen}));
+    EXPECT_GT(window.x(), screen.center().x());
+    EXPECT_GT(window.y(), screen.center().y());
     EXPECT_GE(window.width(), 199);
     EXPECT_EQ(window.height(), 30);
     ASSERT_EQ(window.toolBar()->objectName(), u"tbToolBar");
@@ -147,6 +153,10 @@ TEST(ToolWindow, AMouseReleaseOnTheSurfaceOpensThePopupAtThePointer) {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         GuiHarness harness;
         app::ToolWindow window(harness.env, &harness.dialogs);
+        // High on the screen, where the whole menu fits below the pointer (from the window's
+        // first place, at the lower right, it opens upwards to stay on the screen).
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        window.move(screen.topLeft() + QPoint(100, 60));
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         const QPoint at(40, 28);
@@ -346,7 +356,45 @@ TEST(ToolWindow, OpensWhereTheUserLeftItAndStaysOnTheScreen) {
     app::saveToolWindowPlace(screen.bottomRight() + QPoint(3000, 3000));
     app::ToolWindow window(harness.env, &harness.dialogs);
     EXPECT_TRUE(screen.contains(window.frameGeometry())) << window.x() << "," << window.y();
-    app::saveToolWindowPlace(QPoint(426, 79)); // the design place, for the other tests
+    QSettings(office::Settings::settingsFilePath(), QSettings::IniFormat).remove("window/ToolWindowPlace");
+}
+
+// The first place: the lower right of the primary screen's work area, clear of the bars of a
+// maximised office window (menus, toolbars and formula bar above; scroll bar and sidebar at the
+// right; sheet tabs and status bar below), the window manager's frame included (openbox: one
+// pixel at the sides and below, 20 above); always wholly on that screen.
+TEST(ToolWindowPlace, TheFirstPlaceIsTheLowerRightClearOfTheOfficesBars) {
+    const QSize window(262, 30);
+    const QMargins frame(1, 20, 1, 1);
+    struct Case {
+        const char* what;
+        QList<QRect> screens;
+    };
+    const std::vector<Case> cases{
+        {"1600x1000", {QRect(0, 0, 1600, 1000)}},
+        {"a panel below", {QRect(0, 0, 1600, 960)}},
+        {"a panel above and a second screen", {QRect(0, 40, 1920, 1040), QRect(-1280, 0, 1280, 1024)}},
+        {"a second screen on the left, primary first", {QRect(1280, 0, 1600, 1000), QRect(0, 0, 1280, 1024)}},
+    };
+    for (const Case& c : cases) {
+        const QRect screen = c.screens.front();
+        // The place is that of the frame's top-left corner.
+        const QRect framed(app::defaultToolWindowPlace(window, c.screens), window.grownBy(frame));
+        EXPECT_TRUE(screen.contains(framed)) << c.what;
+        // The office's bars at the top of a maximised window end about 130 pixels down; the
+        // scroll bar and sidebar take the last 65 at the right, the sheet tabs and status bar the
+        // last 55 at the bottom.
+        EXPECT_GE(framed.top(), screen.top() + 130) << c.what;
+        EXPECT_LE(framed.right(), screen.right() - 65) << c.what;
+        EXPECT_LE(framed.bottom(), screen.bottom() - 55) << c.what;
+        // Near the corner, not merely somewhere clear.
+        EXPECT_GE(framed.right(), screen.right() - 120) << c.what;
+        EXPECT_GE(framed.bottom(), screen.bottom() - 120) << c.what;
+    }
+    // A screen too small for the margins keeps the window on it all the same; no screen: origin.
+    const QRect tiny(100, 50, 300, 90);
+    EXPECT_TRUE(tiny.contains(QRect(app::defaultToolWindowPlace(window, {tiny}), window)));
+    EXPECT_EQ(app::defaultToolWindowPlace(window, {}), QPoint());
 }
 
 // The user works in another window (the office): hovering a button shows its tooltip anyway.

@@ -7,6 +7,8 @@
 #include "PrivateXServer.h"
 #include "TestDoubles.h"
 #include "TestOffice.h"
+#include "VisibleOfficeFixture.h"
+#include "WaitFor.h"
 #include "X11Clients.h"
 
 #include "office/OfficeError.h"
@@ -21,18 +23,13 @@
 #include "types/StartupProject.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <string>
-
-#include <unistd.h>
 
 namespace quvena::testing {
 namespace {
@@ -41,17 +38,6 @@ X11Display* g_display = nullptr;
 bool g_windowManager = false;
 
 const QString kStandardBar = QStringLiteral("private:resource/toolbar/standardbar");
-
-bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.elapsed() > milliseconds)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
 
 using Windows = std::vector<office::UnoOfficeBackend::DocumentWindow>;
 
@@ -62,35 +48,11 @@ const office::UnoOfficeBackend::DocumentWindow* windowTitled(const Windows& wind
     return nullptr;
 }
 
-class OfficeWindowsTest : public ::testing::Test {
+class OfficeWindowsTest : public VisibleOfficeFixture {
 protected:
-    void SetUp() override {
-        if (!g_display || !g_windowManager)
-            GTEST_SKIP() << "no X server with a window manager";
-        office::UnoOfficeOptions options;
-        options.pipeName = QStringLiteral("quvena_windows_test_%1").arg(getpid());
-        options.profileUrl = seedOfficeProfile(profile.path());
-        options.ownStartedOffice = true; // invisible, not headless
-        pipeName = options.pipeName;
-        backend = office::makeUnoOfficeBackend(options);
-        app = backend->startSpreadsheet();
-    }
-    void TearDown() override {
-        app.reset();
-        if (backend) {
-            try {
-                backend->closeAllDocuments();
-            } catch (const office::OfficeError&) {
-            }
-            backend->terminateStartedOffice();
-        }
-    }
-
-    // Another program on the same office, as the desktop program attaches to the user's.
-    std::unique_ptr<office::UnoOfficeBackend> attachingBackend() {
-        office::UnoOfficeOptions options;
-        options.pipeName = pipeName;
-        return office::makeUnoOfficeBackend(options);
+    OfficeWindowsTest() : VisibleOfficeFixture(QStringLiteral("quvena_windows_test")) {}
+    QString missingScreen() const override {
+        return g_display && g_windowManager ? QString() : QStringLiteral("no X server with a window manager");
     }
 
     long officePid() const { return backend->startedOfficeProcessId(); }
@@ -111,11 +73,7 @@ protected:
         return result.join(QStringLiteral(" | ")).toStdString();
     }
 
-    QString pipeName;
-    QTemporaryDir profile;
     OfficeFiles files;
-    std::unique_ptr<office::UnoOfficeBackend> backend;
-    std::shared_ptr<office::Spreadsheet> app;
 };
 
 // A workbook and a report opened while hidden and shown later: each is an X window under the

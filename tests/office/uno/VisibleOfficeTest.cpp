@@ -4,6 +4,7 @@
 #include "OfficeFiles.h"
 #include "TestDoubles.h"
 #include "TestOffice.h"
+#include "VisibleOfficeFixture.h"
 
 #include "office/OfficeError.h"
 #include "office/Settings.h"
@@ -26,53 +27,23 @@
 #include <future>
 #include <thread>
 
-#include <unistd.h>
-
 namespace quvena::testing {
 namespace {
 
 using namespace std::chrono_literals;
 
-class VisibleOfficeTest : public ::testing::Test {
+class VisibleOfficeTest : public VisibleOfficeFixture {
 protected:
+    VisibleOfficeTest() : VisibleOfficeFixture(QStringLiteral("quvena_visible_test")) {}
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "no X display";
-        office::UnoOfficeOptions options;
-        options.pipeName = QStringLiteral("quvena_visible_test_%1").arg(getpid());
-        options.profileUrl = seedOfficeProfile(profile.path());
-        options.ownStartedOffice = true; // invisible, not headless
-        pipeName = options.pipeName;
-        backend = office::makeUnoOfficeBackend(options);
-        app = backend->startSpreadsheet();
+        VisibleOfficeFixture::SetUp();
+        if (notStarted())
+            return;
         app->openWorkbookCopy(
             files.writeWorkbook(QStringLiteral("项目.fods"), {QStringLiteral("参数"), QStringLiteral("J")}));
     }
-    void TearDown() override {
-        app.reset();
-        // A visible office asks about modified documents before it ends; they are thrown away.
-        if (backend) {
-            try {
-                backend->closeAllDocuments();
-            } catch (const office::OfficeError&) {
-            }
-            backend->terminateStartedOffice();
-        }
-    }
 
-    // A backend on the same office, as another program attaches to it.
-    std::unique_ptr<office::UnoOfficeBackend> attachingBackend(bool documentsStayHidden) {
-        office::UnoOfficeOptions options;
-        options.pipeName = pipeName;
-        options.documentsStayHidden = documentsStayHidden;
-        return office::makeUnoOfficeBackend(options);
-    }
-
-    QString pipeName;
-    QTemporaryDir profile;
     OfficeFiles files;
-    std::unique_ptr<office::UnoOfficeBackend> backend;
-    std::shared_ptr<office::Spreadsheet> app;
 };
 
 TEST_F(VisibleOfficeTest, AnOfficeWeStartShowsNothingUntilAsked) {

@@ -4,16 +4,14 @@
 // there is no display.
 #include "OfficeFiles.h"
 #include "TestOffice.h"
+#include "VisibleOfficeFixture.h"
+#include "WaitFor.h"
 
 #include "office/CellValue.h"
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
 #include "office/WordProcessor.h"
 #include "office/uno/UnoOffice.h"
-
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -103,48 +101,20 @@ private:
     xcb_connection_t* m_connection;
 };
 
-bool waitFor(const std::function<bool()>& condition, int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
-
-class VisiblePrintTest : public ::testing::Test {
+class VisiblePrintTest : public VisibleOfficeFixture {
 protected:
+    VisiblePrintTest() : VisibleOfficeFixture(QStringLiteral("quvena_visible_print_test")) {}
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "no X display";
         // The office finds no printer, wherever the tests run: no print server answers it.
         qputenv("CUPS_SERVER", QByteArray("/nonexistent/quvena-test-") + QByteArray::number(getpid()));
-        office::UnoOfficeOptions options;
-        options.pipeName = QStringLiteral("quvena_visible_print_test_%1").arg(getpid());
-        options.profileUrl = seedOfficeProfile(profile.path());
-        options.ownStartedOffice = true; // invisible, not headless
-        backend = office::makeUnoOfficeBackend(options);
-        app = backend->startSpreadsheet();
+        VisibleOfficeFixture::SetUp();
+        if (notStarted())
+            return;
         app->openWorkbookCopy(
             files.writeWorkbook(QStringLiteral("项目.fods"), {QStringLiteral("参数"), QStringLiteral("J")}));
     }
-    void TearDown() override {
-        app.reset();
-        if (backend) {
-            try {
-                backend->closeAllDocuments();
-            } catch (const office::OfficeError&) {
-            }
-            backend->terminateStartedOffice();
-        }
-    }
 
-    QTemporaryDir profile;
     OfficeFiles files;
-    std::unique_ptr<office::UnoOfficeBackend> backend;
-    std::shared_ptr<office::Spreadsheet> app;
 };
 
 // A report was made last and lies in front of the workbook: the workbook's preview comes up in
