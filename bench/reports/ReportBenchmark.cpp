@@ -360,6 +360,9 @@ void countedMenuReport(benchmark::State& state, const QString& workbook) {
         state.PauseTiming();
         counted.backend().closeAllDocuments();
         excel.app().openWorkbookCopy(workbook);
+        // On an office with a screen the workbook is shown, as in the desktop program.
+        if (qEnvironmentVariableIsSet("QUVENA_BENCH_SCREEN"))
+            excel.app().setVisible(true);
         office::WordSession word(counted.backend());
         office::Environment env{excel, word, office::Settings{}, user, dialogs, engagement().programFolder};
         counted.counter().resetCounts();
