@@ -91,17 +91,24 @@ toolbar_xy() { # button 0..7 of the tool window -> BX BY
     BX=$((tx + 16 + 25 * $1)); BY=$((ty + 11))
 }
 click_toolbar() { toolbar_xy "$1"; xdotool mousemove "$BX" "$BY" click 1; }
-drag_tool_window() { # dx dy: by its title bar, as a user does
-    local tx ty nx ny i attempt
+drag_tool_window() { # x y: by its title bar to that place, as a user does
+    local tx ty nx ny i attempt dx dy
     for attempt in 1 2 3; do
         read -r tx ty < <(pos_of "$TOOL")
+        dx=$(($1 - tx)); dy=$(($2 - ty))
         xdotool mousemove $((tx + 100)) $((ty - 10)); sleep 0.5; xdotool mousedown 1; sleep 0.5
-        for i in $(seq 1 20); do xdotool mousemove $((tx + 100 + $1 * i / 20)) $((ty - 10 + $2 * i / 20)); sleep 0.05; done
+        for i in $(seq 1 20); do xdotool mousemove $((tx + 100 + dx * i / 20)) $((ty - 10 + dy * i / 20)); sleep 0.05; done
         sleep 0.3; xdotool mouseup 1; sleep 1
         read -r nx ny < <(pos_of "$TOOL")
         [ "$nx" != "$tx" ] && return 0
     done
     echo "the tool window did not move" >&2; return 1
+}
+around_tool_window() { # the geometry of a crop from the tool window's place: left up width height
+    local tx ty; read -r tx ty < <(pos_of "$TOOL")
+    local x=$((tx - $1)) y=$((ty - $2)); [ $x -lt 0 ] && x=0; [ $y -lt 0 ] && y=0
+    [ $((x + $3)) -gt 1600 ] && x=$((1600 - $3)); [ $((y + $4)) -gt 1000 ] && y=$((1000 - $4))
+    echo "${3}x${4}+${x}+${y}"
 }
 office_active() { xdotool mousemove 1200 700 click 1; sleep 1; } # a click into the workbook
 open_sample() { # file of build/examples: 打开, its path typed into LibreOffice's open dialog
@@ -134,7 +141,7 @@ shot_tooltip() {
     start_program; office_active
     toolbar_xy 1; xdotool mousemove "$BX" "$BY"; sleep 0.3; xdotool mousemove $((BX + 1)) $((BY + 1)); sleep 3
     shot hover
-    keep hover 700x190+300+0 08-tooltip
+    keep hover "$(around_tool_window 200 70 700 190)" 08-tooltip
 }
 shot_undo_sheet_selection() {
     start_program
@@ -169,18 +176,18 @@ shot_second_launch() {
     start_program; office_active
     launch "$BIN"; sleep 6
     shot second
-    keep second 720x640+360+0 11-second-launch
+    keep second 1600x1000+0+0 11-second-launch 50%
 }
 shot_second_launch_minimised() {
     start_program; office_active
     xdotool windowminimize "$TOOL"; sleep 2
     launch "$BIN"; sleep 6
     shot second
-    keep second 720x640+360+0 11-second-launch-minimised
+    keep second 1600x1000+0+0 11-second-launch-minimised 50%
 }
 shot_tool_window_place() {
     start_program
-    drag_tool_window 500 440 || return 1
+    drag_tool_window 927 539 || return 1
     shot moved
     xdotool windowactivate --sync "$TOOL"; xdotool key alt+F4; sleep 2
     local q; q=$(wait_win "^退出$" 5) || return 1

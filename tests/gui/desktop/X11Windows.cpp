@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QList>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
@@ -167,6 +168,67 @@ QPoint x11RootPosition(QWidget* window) {
     const QPoint place = reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
     free(reply);
     return place;
+}
+
+X11MotifHints x11MotifHints(QWidget* window) {
+    X11MotifHints hints;
+    if (!onX11() || !window)
+        return hints;
+    const QList<quint32> value = words(rawProperty(xcb_window_t(window->winId()), atom("_MOTIF_WM_HINTS")));
+    if (value.size() >= 3) {
+        hints.flags = value[0];
+        hints.functions = value[1];
+        hints.decorations = value[2];
+    }
+    return hints;
+}
+
+namespace {
+// WM_NORMAL_HINTS: flags, then x, y, width, height (obsolete), then the minimum and the maximum
+// size, each given where its flag is set.
+constexpr quint32 kMinimumSizeGiven = 1 << 4;
+constexpr quint32 kMaximumSizeGiven = 1 << 5;
+
+QSize normalHintsSize(QWidget* window, quint32 flag, int at) {
+    if (!onX11() || !window)
+        return {};
+    const QList<quint32> value = words(rawProperty(xcb_window_t(window->winId()), XCB_ATOM_WM_NORMAL_HINTS));
+    if (value.size() < at + 2 || !(value[0] & flag))
+        return {};
+    return QSize(int(value[at]), int(value[at + 1]));
+}
+} // namespace
+
+QSize x11MinimumSize(QWidget* window) {
+    return normalHintsSize(window, kMinimumSizeGiven, 5);
+}
+
+QSize x11MaximumSize(QWidget* window) {
+    return normalHintsSize(window, kMaximumSizeGiven, 7);
+}
+
+QStringList x11AllowedActions(QWidget* window) {
+    return atomNames(window, "_NET_WM_ALLOWED_ACTIONS");
+}
+
+void x11RequestMaximize(QWidget* window) {
+    if (!onX11() || !window)
+        return;
+    constexpr quint32 kAdd = 1;
+    constexpr quint32 kFromApplication = 1;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window->winId());
+    message.type = atom("_NET_WM_STATE");
+    message.data.data32[0] = kAdd;
+    message.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    message.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+    message.data.data32[3] = kFromApplication;
+    xcb_send_event(connection(), 0, rootWindow(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection());
 }
 
 namespace {

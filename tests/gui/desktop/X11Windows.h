@@ -3,6 +3,7 @@
 #include "QStringPrinter.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,29 @@ bool x11ListedByWindowManager(QWidget* window);
 bool x11IsViewable(QWidget* window);
 // Where the X server has the window's client area, in root coordinates (null when unreadable).
 QPoint x11RootPosition(QWidget* window);
+
+// What the window asks of the window manager's frame (_MOTIF_WM_HINTS): the flags word says
+// which of the two other words are given; each lists what the frame offers (without the "all"
+// bit, which would turn the list into one of things taken away). Empty words when missing.
+struct X11MotifHints {
+    quint32 flags = 0;
+    quint32 functions = 0;
+    quint32 decorations = 0;
+    static constexpr quint32 kFunctionsGiven = 1, kDecorationsGiven = 2;
+    static constexpr quint32 kAll = 1;
+    static constexpr quint32 kResize = 2, kMove = 4, kMinimize = 8, kMaximize = 16, kClose = 32;
+    static constexpr quint32 kTitle = 8, kMinimizeButton = 32, kMaximizeButton = 64;
+};
+X11MotifHints x11MotifHints(QWidget* window);
+// The least and the greatest size the window takes (WM_NORMAL_HINTS); invalid when not given.
+QSize x11MinimumSize(QWidget* window);
+QSize x11MaximumSize(QWidget* window);
+// What the window manager lets the user do with the window (_NET_WM_ALLOWED_ACTIONS), by atom
+// name.
+QStringList x11AllowedActions(QWidget* window);
+// Asks the window manager to maximize the window, as a taskbar or a key binding does (a
+// _NET_WM_STATE message to the root window).
+void x11RequestMaximize(QWidget* window);
 
 // A window manager (openbox) on the tests' X server for its lifetime (one for all the tests);
 // running() is false where none is installed or it did not come up.

@@ -1,7 +1,8 @@
 // The office's windows as the window manager sees them, on an X server and an openbox of the
 // test's own: the documents the program opens hidden and shows later are ordinary, titled
 // windows that the office's Window menu lists, with their bars; the start-up leaves the windows
-// the user had open as they were and puts the new workbook in front. Skipped where no X server
+// the user had open as they were (or the office's Start Center, where it shows nothing else)
+// and puts the new workbook in front. Skipped where no X server
 // with a window manager can be started.
 #include "OfficeFiles.h"
 #include "PrivateXServer.h"
@@ -23,6 +24,8 @@
 #include "types/StartupProject.h"
 
 #include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -30,6 +33,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+
+#include <unistd.h>
 
 namespace quvena::testing {
 namespace {
@@ -214,6 +219,126 @@ TEST_F(StartUpOverTheUsersWindows, LeavesThemAsTheyWereAndPutsTheNewWorkbookInFr
         backend->closeAllDocuments();
         ASSERT_TRUE(waitFor([&] { return shownOfficeClients().empty(); }));
     }
+}
+
+// The user's office as LibreOffice comes up without a document: its Start Center alone shows.
+// The program attaches to it as to any office of the user's.
+class StartUpOverTheStartCenter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!g_display || !g_windowManager)
+            GTEST_SKIP() << "no X server with a window manager";
+        // A pipe of each test's own: the office of the test before may still be going.
+        static int started = 0;
+        pipeName = QStringLiteral("quvena_start_center_test_%1_%2").arg(getpid()).arg(++started);
+        // The office program itself, not its launcher, so that the test can end it.
+        office.setProgram(QStringLiteral("/usr/lib/libreoffice/program/soffice.bin"));
+        office.setArguments({QStringLiteral("-env:UserInstallation=") + seedOfficeProfile(profile.path()),
+                             QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--nolockcheck"),
+                             QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(pipeName)});
+        office.start();
+        ASSERT_TRUE(office.waitForStarted());
+        ASSERT_TRUE(waitFor([&] { return shownClients().size() == 1; })) << "no Start Center: " << titles();
+        startCenter = shownClients().front();
+        office::UnoOfficeOptions options;
+        options.pipeName = pipeName;
+        backend = office::makeUnoOfficeBackend(options);
+    }
+    void TearDown() override {
+        if (backend) {
+            try {
+                backend->closeAllDocuments();
+            } catch (const office::OfficeError&) {
+            }
+        }
+        backend.reset();
+        office.kill();
+        office.waitForFinished(10000);
+    }
+
+    std::vector<X11Client> shownClients() {
+        std::vector<X11Client> shown;
+        for (const X11Client& client : g_display->clientsOf(office.processId()))
+            if (client.wmState == 1)
+                shown.push_back(client);
+        return shown;
+    }
+    std::string frameTitles() {
+        QStringList result;
+        try {
+            for (const auto& frame : backend->documentWindows())
+                result << frame.title + (frame.shown ? QStringLiteral(" (shown)") : QStringLiteral(" (hidden)"));
+        } catch (const office::OfficeError& error) {
+            result << error.message();
+        }
+        return result.join(QStringLiteral(" | ")).toStdString();
+    }
+    std::string titles() {
+        QStringList result;
+        for (const X11Client& client : shownClients())
+            result << client.title;
+        return result.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    void startUp(bool confirmed);
+
+    QString pipeName;
+    QTemporaryDir profile;
+    QProcess office;
+    X11Client startCenter;
+    std::unique_ptr<office::UnoOfficeBackend> backend;
+};
+
+// The start-up over an office that shows only its Start Center: while the dialog shows, the
+// Start Center stays and nothing else shows; after 确定 (or the dialog's close box) the new
+// workbook is in front and active, titled and with its bars, in a window of its own, and the
+// Start Center is still there as it was, so that the user finds the office as they left it.
+void StartUpOverTheStartCenter::startUp(bool confirmed) {
+    office::SpreadsheetSession excel(*backend);
+    office::WordSession word(*backend);
+    ScriptedMessages messages;
+    office::NoDialogHost dialogs;
+    office::Environment env{excel, word, office::Settings{}, messages, dialogs, programFolder()};
+    types::OpenStartupProject(env);
+    QThread::msleep(500);
+    ASSERT_EQ(shownClients().size(), 1u) << "the start-up showed or hid a window: " << titles();
+    EXPECT_EQ(shownClients().front().window, startCenter.window);
+
+    if (confirmed)
+        types::ConfirmStartupType(env, QStringLiteral("设立"), [] {});
+    else
+        types::AbandonStartupProject(env);
+    ASSERT_TRUE(waitFor([&] { return shownClients().size() == 2; }))
+        << "the new workbook did not show: " << titles() << "; the office's frames: " << frameTitles();
+    ASSERT_TRUE(waitFor([&] { return g_display->activeWindow() == shownClients().back().window; }))
+        << "the new workbook is not the active window";
+    const auto now = shownClients();
+    const X11Client& newWorkbook = now.back();
+    EXPECT_NE(newWorkbook.window, startCenter.window);
+    EXPECT_TRUE(newWorkbook.title.contains(QStringLiteral("LibreOffice Calc"))) << newWorkbook.title.toStdString();
+    const Windows frames = backend->documentWindows();
+    const auto* frame = windowTitled(frames, newWorkbook.title);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->shown);
+    EXPECT_TRUE(frame->bars.contains(kStandardBar)) << frame->bars.join(u' ').toStdString();
+    EXPECT_EQ(messages.texts, QStringList());
+
+    const X11Client& stillThere = now.front();
+    EXPECT_EQ(stillThere.window, startCenter.window);
+    EXPECT_EQ(stillThere.title, startCenter.title);
+    EXPECT_EQ(stillThere.x, startCenter.x);
+    EXPECT_EQ(stillThere.y, startCenter.y);
+    EXPECT_EQ(stillThere.width, startCenter.width);
+    EXPECT_EQ(stillThere.height, startCenter.height);
+    EXPECT_EQ(frames.size(), 2u);
+}
+
+TEST_F(StartUpOverTheStartCenter, ConfirmedPutsTheNewWorkbookInFrontAndLeavesTheStartCenter) {
+    startUp(true);
+}
+
+TEST_F(StartUpOverTheStartCenter, TheCloseBoxPutsTheNewWorkbookInFrontAndLeavesTheStartCenter) {
+    startUp(false);
 }
 
 } // namespace
