@@ -105,7 +105,7 @@ void fill(const uno::Reference<table::XCellRange>& xRange, size_t first, size_t 
 // stretch of rows formatted alike, with one formula and no locked cell; its source is a row of
 // the stretch that holds its formula already, else one that is written first and is not an
 // empty cell with a comment. A fill passes hidden rows over: the block is read once more and
-// each row that does not hold its formula stays pending, for a write of its own.
+// each row that does not hold its formula then is pending, for a write of its own.
 void fillPending(const uno::Reference<table::XCellRange>& xRange, const FormulaBlock& block,
                  const std::vector<rtl::OUString>& texts, const std::vector<bool>& fillable,
                  const uno::Sequence<uno::Sequence<rtl::OUString>>& current, std::vector<bool>& pending) {
@@ -164,9 +164,10 @@ void fillPending(const uno::Reference<table::XCellRange>& xRange, const FormulaB
     const auto written = uno::Reference<sheet::XCellRangeFormula>(xRange, uno::UNO_QUERY_THROW)->getFormulaArray();
     if (written.getLength() != sal_Int32(rows))
         return;
+    // Every row a fill may have reached, those that held their formula before included.
     for (size_t row = 0; row < rows; ++row)
-        if (pending[row] && written[sal_Int32(row)].getLength() == 1 && written[sal_Int32(row)][0] == texts[row])
-            pending[row] = false;
+        if (fillable[row])
+            pending[row] = written[sal_Int32(row)].getLength() != 1 || written[sal_Int32(row)][0] != texts[row];
 }
 
 // The lock of every cell: one answer when the whole block has one protection, else cell by cell.
@@ -245,9 +246,14 @@ std::vector<BlockCellOutcome> writeFormulaBlock(const FormulaBlock& block, UnoFo
         return outcome;
     if (block.beforeWriting)
         block.beforeWriting();
-    if (block.recordsUndo)
+    if (block.recordsUndo) {
+        const std::vector<bool> toWrite = pending;
         fillPending(xRange, block, texts, fillable, current, pending);
-    else
+        // A text cell that reads as its formula's text reads so whether a fill reached it or not.
+        for (size_t row = 0; row < rows; ++row)
+            if (toWrite[row] && readsAsItsFormula[row])
+                pending[row] = true;
+    } else
         writeRuns(xRange, texts, rowsWith(xRange, sheet::CellFlags::ANNOTATION, block.firstRow, rows), pending);
     // What the fills or the range-wide writes left: cells alone, hidden rows, commented cells
     // without undo.

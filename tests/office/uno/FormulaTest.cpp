@@ -267,7 +267,8 @@ TEST_F(FormulaTest, ABatchWithoutUndoKeepsTheCommentsOfItsCells) {
 
 // Where undo is recorded, a column block goes in at once and one undo gives back exactly what
 // every cell held: empty, a number, a text, a formula, a comment (on an empty and on a filled
-// cell), its font colour; a hidden row gets its formula too. On a protected sheet each locked
+// cell), its font colour; a hidden row gets its formula too, also where it held a text that reads
+// as that formula. On a protected sheet each locked
 // cell is refused and keeps what it held. A redo writes the block again, and so does the batch
 // made again after an undo.
 class BlockUndoTest : public FormulaTest {
@@ -287,6 +288,9 @@ protected:
             {.kind = Kind::Formula, .content = QStringLiteral("of:=[.B9]+100"), .red = true, .result = 109},
             {.unlocked = true},
             {.kind = Kind::Text, .content = QStringLiteral("末行"), .unlocked = true},
+            {.unlocked = true},
+            // a text that reads as the formula's own text, in a hidden row
+            {.kind = Kind::Text, .content = QStringLiteral("=B13*10+1"), .unlocked = true, .hiddenRow = true},
             {.unlocked = true},
         };
         const QString sheet = QStringLiteral("混合");
