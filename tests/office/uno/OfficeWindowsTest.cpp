@@ -24,6 +24,8 @@
 #include "types/StartupProject.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -243,6 +245,15 @@ protected:
         office::UnoOfficeOptions options;
         options.pipeName = pipeName;
         backend = office::makeUnoOfficeBackend(options);
+        // The Start Center may show before the office listens on its pipe; the start-up would
+        // then start an office of its own.
+        ASSERT_TRUE(waitFor([&] {
+            try {
+                return backend->attachSpreadsheet() != nullptr;
+            } catch (const office::OfficeError&) {
+                return false;
+            }
+        })) << "the office does not listen";
     }
     void TearDown() override {
         if (backend) {
@@ -254,6 +265,8 @@ protected:
         backend.reset();
         office.kill();
         office.waitForFinished(10000);
+        // A killed office leaves its pipe's socket in the temporary folder.
+        QFile::remove(QDir::temp().filePath(QStringLiteral("OSL_PIPE_%1_%2").arg(getuid()).arg(pipeName)));
     }
 
     std::vector<X11Client> shownClients() {
