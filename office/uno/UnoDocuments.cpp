@@ -3,6 +3,7 @@
 #include "office/OfficeError.h"
 #include "office/uno/UnoConnection.h"
 #include "office/uno/UnoFormulaResults.h"
+#include "office/uno/UnoLoadLock.h"
 #include "office/uno/UnoStrings.h"
 
 #include <QFileInfo>
@@ -32,6 +33,9 @@
 
 #include <iterator>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace css;
 
@@ -149,6 +153,23 @@ void makeCurrentAnew(const uno::Reference<frame::XFrame>& xFrame) {
 
 } // namespace
 
+namespace {
+
+// The import filter of a file the program opens, by its extension: the office then takes the
+// file as that format without detecting it. (Its detection is not safe while other documents
+// load in the same office at once, as the command line's calls do: it can end the office.)
+std::optional<rtl::OUString> importFilter(const QString& path) {
+    const QString extension = QFileInfo(path).suffix().toLower();
+    for (const auto* filters : {&kSpreadsheetFilters, &kTextFilters}) {
+        const auto found = filters->find(extension);
+        if (found != filters->end() && !found->second.isPdf)
+            return toOUString(QString::fromUtf8(found->second.name));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 uno::Reference<frame::XModel> loadDocument(UnoConnection& connection, const QString& path, bool asTemplate,
                                            bool hidden) {
     const bool neverShown = connection.options().documentsStayHidden;
@@ -159,31 +180,51 @@ uno::Reference<frame::XModel> loadDocument(UnoConnection& connection, const QStr
     // later: there "Hidden" is the light way, and the only one that shows no window at any
     // moment (the window of our own frame shows while the document loads into it).
     const bool ownHiddenFrame = hidden && !connection.isHeadless() && !neverShown;
-    const uno::Sequence<beans::PropertyValue> arguments = properties({
-        property("MacroExecutionMode", uno::Any(document::MacroExecMode::NEVER_EXECUTE)),
-        property("UpdateDocMode", uno::Any(document::UpdateDocMode::NO_UPDATE)),
-        property("AsTemplate", uno::Any(asTemplate)),
-        property("Hidden", uno::Any(hidden && !ownHiddenFrame)),
-    });
-    uno::Reference<frame::XComponentLoader> xLoader;
-    if (ownHiddenFrame)
-        xLoader = hiddenFrame(connection);
-    else
-        xLoader.set(connection.desktop(), uno::UNO_QUERY_THROW);
-    uno::Reference<frame::XModel> xModel;
-    try {
-        const rtl::OUString target = ownHiddenFrame ? rtl::OUString("_self") : rtl::OUString("_blank");
-        xModel.set(xLoader->loadComponentFromURL(fileUrl(path), target, 0, arguments), uno::UNO_QUERY);
-    } catch (const uno::Exception&) {
+    const auto load = [&](const std::optional<rtl::OUString>& filter) {
+        std::vector<beans::PropertyValue> list{
+            property("MacroExecutionMode", uno::Any(document::MacroExecMode::NEVER_EXECUTE)),
+            property("UpdateDocMode", uno::Any(document::UpdateDocMode::NO_UPDATE)),
+            property("AsTemplate", uno::Any(asTemplate)),
+            property("Hidden", uno::Any(hidden && !ownHiddenFrame)),
+        };
+        if (filter)
+            list.push_back(property("FilterName", uno::Any(*filter)));
+        const uno::Sequence<beans::PropertyValue> arguments(list.data(), sal_Int32(list.size()));
+        uno::Reference<frame::XComponentLoader> xLoader;
         if (ownHiddenFrame)
+            xLoader = hiddenFrame(connection);
+        else
+            xLoader.set(connection.desktop(), uno::UNO_QUERY_THROW);
+        uno::Reference<frame::XModel> xModel;
+        try {
+            const rtl::OUString target = ownHiddenFrame ? rtl::OUString("_self") : rtl::OUString("_blank");
+            const UnoLoadLock oneLoadAtATime(connection.options().pipeName, connection.options().callTimeoutMs);
+            xModel.set(xLoader->loadComponentFromURL(fileUrl(path), target, 0, arguments), uno::UNO_QUERY);
+        } catch (const uno::Exception&) {
+            if (ownHiddenFrame)
+                uno::Reference<lang::XComponent>(xLoader, uno::UNO_QUERY_THROW)->dispose();
+            throw;
+        }
+        if (!xModel.is() && ownHiddenFrame)
             uno::Reference<lang::XComponent>(xLoader, uno::UNO_QUERY_THROW)->dispose();
-        throw;
+        return std::make_pair(xModel, xLoader);
+    };
+    // A file whose content is not what its name says (a workbook saved under another format's
+    // extension) is opened as the office detects it.
+    std::pair<uno::Reference<frame::XModel>, uno::Reference<frame::XComponentLoader>> loaded;
+    if (const std::optional<rtl::OUString> filter = importFilter(path)) {
+        try {
+            loaded = load(filter);
+        } catch (const lang::DisposedException&) {
+            throw;
+        } catch (const uno::Exception&) {
+        }
     }
-    if (!xModel.is()) {
-        if (ownHiddenFrame)
-            uno::Reference<lang::XComponent>(xLoader, uno::UNO_QUERY_THROW)->dispose();
+    if (!loaded.first.is())
+        loaded = load(std::nullopt);
+    const auto& [xModel, xLoader] = loaded;
+    if (!xModel.is())
         throw OfficeError(QStringLiteral("the office cannot open %1").arg(path));
-    }
     if (ownHiddenFrame) {
         try {
             uno::Reference<frame::XFrame>(xLoader, uno::UNO_QUERY_THROW)->getContainerWindow()->setVisible(false);

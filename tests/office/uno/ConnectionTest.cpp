@@ -7,6 +7,7 @@
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordProcessor.h"
+#include "office/uno/UnoLoadLock.h"
 #include "office/uno/UnoOffice.h"
 #include "office/uno/UnoPipeName.h"
 #include "office/uno/UnoPipeSocket.h"
@@ -424,6 +425,37 @@ TEST_F(ConnectionTest, ThePipeNameIsRememberedOnlyWhereOnlyThisUserCanWrite) {
     EXPECT_EQ(office::lo::rememberedPipeName(file, QStringLiteral("默认")), fresh);
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0666), 0);
     EXPECT_EQ(office::lo::rememberedPipeName(file, QStringLiteral("默认")), QStringLiteral("默认"));
+}
+
+// Loads into one office take turns across processes: a lock file per office pipe in this user's
+// private folder, which a second holder waits for up to its bound and then goes ahead without.
+TEST_F(ConnectionTest, LoadsIntoOneOfficeTakeTurns) {
+    ScopedEnvironment environment;
+    const QString runtime = files.path(QStringLiteral("运行"));
+    QDir().mkpath(runtime);
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    environment.set("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    EXPECT_EQ(office::lo::loadLockPath(QStringLiteral("quvena_office_1/../x")),
+              runtime + QStringLiteral("/quvena/load-quvena_office_1%2F..%2Fx.lock"));
+    {
+        const office::lo::UnoLoadLock first(QStringLiteral("甲"), 1000);
+        ASSERT_TRUE(first.held());
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(office::lo::loadLockPath(QStringLiteral("甲"))).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 077, 0u);
+        EXPECT_TRUE(office::lo::UnoLoadLock(QStringLiteral("乙"), 1000).held()); // another office: its own turn
+        QElapsedTimer clock;
+        clock.start();
+        const office::lo::UnoLoadLock second(QStringLiteral("甲"), 200);
+        EXPECT_FALSE(second.held());
+        EXPECT_GE(clock.elapsed(), 200);
+    }
+    EXPECT_TRUE(office::lo::UnoLoadLock(QStringLiteral("甲"), 1000).held());
+    // Without a private folder there is no lock, and no wait.
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0777), 0);
+    environment.set("XDG_STATE_HOME", QFile::encodeName(runtime));
+    EXPECT_TRUE(office::lo::loadLockPath(QStringLiteral("甲")).isEmpty());
+    EXPECT_FALSE(office::lo::UnoLoadLock(QStringLiteral("甲"), 1000).held());
 }
 
 } // namespace

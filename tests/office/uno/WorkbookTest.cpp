@@ -73,6 +73,34 @@ TEST_F(WorkbookTest, StoresInTheFormatOfTheExtension) {
     EXPECT_THROW(app->storeActiveWorkbookAs(files.path(QStringLiteral("项目.xyz"))), OfficeError);
 }
 
+// A workbook saved under another format's extension (a common slip when files are passed around)
+// opens as what it holds, both as itself and as a copy.
+TEST_F(WorkbookTest, AWorkbookOpensWhateverFormatItsNameSays) {
+    app->setCellValue(QStringLiteral("J"), QStringLiteral("B3"), QStringLiteral("改了名的"));
+    const struct {
+        const char16_t* storedAs;
+        const char16_t* renamedTo;
+    } cases[] = {{u"甲.ods", u"甲.xls"}, {u"乙.xls", u"乙.xlsx"}, {u"丙.xlsx", u"丙.ods"}, {u"丁.xls", u"丁.xlt"}};
+    for (const auto& each : cases) {
+        const QString stored = files.path(QString::fromUtf16(each.storedAs));
+        const QString renamed = files.path(QString::fromUtf16(each.renamedTo));
+        app->storeActiveWorkbookAs(stored);
+        ASSERT_TRUE(QFile::rename(stored, renamed));
+        auto reader = TestOffice::instance().backend().attachSpreadsheet();
+        reader->openWorkbook(renamed);
+        EXPECT_EQ(reader->cellValue(QStringLiteral("J"), QStringLiteral("B3")),
+                  CellValue::fromText(QStringLiteral("改了名的")))
+            << renamed.toStdString();
+        reader->openWorkbookCopy(renamed);
+        EXPECT_EQ(reader->cellValue(QStringLiteral("J"), QStringLiteral("B3")),
+                  CellValue::fromText(QStringLiteral("改了名的")))
+            << renamed.toStdString() << " (copy)";
+        reader.reset();
+        TestOffice::instance().closeAllDocuments();
+        app->openWorkbookCopy(renamed);
+    }
+}
+
 TEST_F(WorkbookTest, PrintingWritesOnePdfPerPrintedSheet) {
     const QDir folder(TestOffice::instance().printFolder());
     const auto pdfs = [&] { return folder.entryList({QStringLiteral("*.pdf")}, QDir::Files).size(); };
