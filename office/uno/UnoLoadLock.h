@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace quvena::office::lo {
@@ -9,8 +10,8 @@ namespace quvena::office::lo {
 // detection and the first set-up of its colour settings have ended it or left it deadlocked when
 // command line calls opened their workbooks side by side, and the desktop program and the
 // command line may share one office. The lock is a file per office pipe in this user's private
-// folder (beside the remembered pipe name), held from before a load until after it; the system
-// lets it go when a process ends. Without a private folder, or when another process holds the
+// folder (beside the remembered pipe name), held from before a load until after it and removed with it; the
+// system lets it go when a process ends. Without a private folder, or when another process holds the
 // lock past the bound, the load goes ahead without it.
 class UnoLoadLock {
 public:
@@ -22,6 +23,7 @@ public:
     bool held() const { return m_fd >= 0; }
 
 private:
+    QByteArray m_path;
     int m_fd = -1;
 };
 

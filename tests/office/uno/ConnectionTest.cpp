@@ -428,7 +428,8 @@ TEST_F(ConnectionTest, ThePipeNameIsRememberedOnlyWhereOnlyThisUserCanWrite) {
 }
 
 // Loads into one office take turns across processes: a lock file per office pipe in this user's
-// private folder, which a second holder waits for up to its bound and then goes ahead without.
+// private folder, which a second holder waits for up to its bound and then goes ahead without;
+// the holder removes it as it lets go.
 TEST_F(ConnectionTest, LoadsIntoOneOfficeTakeTurns) {
     ScopedEnvironment environment;
     const QString runtime = files.path(QStringLiteral("运行"));
@@ -450,6 +451,7 @@ TEST_F(ConnectionTest, LoadsIntoOneOfficeTakeTurns) {
         EXPECT_FALSE(second.held());
         EXPECT_GE(clock.elapsed(), 200);
     }
+    EXPECT_FALSE(QFileInfo::exists(office::lo::loadLockPath(QStringLiteral("甲")))); // nothing left behind
     EXPECT_TRUE(office::lo::UnoLoadLock(QStringLiteral("甲"), 1000).held());
     // Without a private folder there is no lock, and no wait.
     ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0777), 0);
