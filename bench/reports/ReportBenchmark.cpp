@@ -10,15 +10,15 @@
 #include "TestOffice.h"
 
 #include "Catalogues.h"
-#include "app/CommandBinding.h"
 #include "TestDoubles.h"
+#include "app/CommandBinding.h"
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
 #include "office/OfficeBackend.h"
 #include "office/Settings.h"
 #include "office/Spreadsheet.h"
-#include "office/UndoStep.h"
 #include "office/SpreadsheetSession.h"
+#include "office/UndoStep.h"
 #include "office/WordSession.h"
 #include "office/uno/UnoOffice.h"
 #include "ports/DialogHost.h"
@@ -37,8 +37,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -286,8 +286,8 @@ public:
         // program starts one.
         const bool screen = qEnvironmentVariableIsSet("QUVENA_BENCH_SCREEN");
         m_office.setArguments({screen ? QStringLiteral("--invisible") : QStringLiteral("--headless"),
-                               QStringLiteral("--norestore"), QStringLiteral("--nologo"),
-                               QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
+                               QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--nodefault"),
+                               QStringLiteral("--nolockcheck"),
                                QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(m_pipe),
                                QStringLiteral("-env:UserInstallation=") +
                                    testing::seedOfficeProfile(m_profile.filePath(QStringLiteral("profile")))});
@@ -360,6 +360,9 @@ void countedMenuReport(benchmark::State& state, const QString& workbook) {
         state.PauseTiming();
         counted.backend().closeAllDocuments();
         excel.app().openWorkbookCopy(workbook);
+        // On an office with a screen the workbook is shown, as in the desktop program.
+        if (qEnvironmentVariableIsSet("QUVENA_BENCH_SCREEN"))
+            excel.app().setVisible(true);
         office::WordSession word(counted.backend());
         office::Environment env{excel, word, office::Settings{}, user, dialogs, engagement().programFolder};
         counted.counter().resetCounts();

@@ -423,9 +423,11 @@ std::optional<UnoWordProcessor::TypingPlan> UnoWordProcessor::planTyping(const s
     std::map<QString, int> placeOfBookmark; // -1: missing
     std::vector<PlacesInText> texts;        // points of different texts are never the same
     const auto placeAt = [&](const uno::Reference<text::XTextRange>& xPoint, const uno::Reference<text::XText>& xText) {
-        auto text = std::find_if(texts.begin(), texts.end(), [&](const PlacesInText& each) { return each.xText == xText; });
+        auto text =
+            std::find_if(texts.begin(), texts.end(), [&](const PlacesInText& each) { return each.xText == xText; });
         if (text == texts.end())
-            text = texts.insert(texts.end(), {xText, uno::Reference<text::XTextRangeCompare>(xText, uno::UNO_QUERY_THROW), {}});
+            text = texts.insert(texts.end(),
+                                {xText, uno::Reference<text::XTextRangeCompare>(xText, uno::UNO_QUERY_THROW), {}});
         size_t low = 0;
         size_t high = text->places.size();
         while (low < high) {

@@ -303,8 +303,8 @@ TEST_F(WordProcessorTest, ABatchAtBookmarksTypesAsTheStepsOneByOne) {
           {QStringLiteral("a"), QStringLiteral("\n名"), false},
           {QStringLiteral("a"), QStringLiteral("前"), false}}},
     };
-    const QString marked = files.writeDocument(QStringLiteral("批量.fodt"),
-                                               {QStringLiteral("开头{a}中间{b}{c}尾{e}一{f}二{g}"), QStringLiteral("{d}结尾")});
+    const QString marked = files.writeDocument(
+        QStringLiteral("批量.fodt"), {QStringLiteral("开头{a}中间{b}{c}尾{e}一{f}二{g}"), QStringLiteral("{d}结尾")});
     for (const auto& [what, steps] : cases) {
         TestOffice::instance().closeAllDocuments();
         auto batch = TestOffice::instance().backend().startWordProcessor();
