@@ -13,8 +13,8 @@
 #include <com/sun/star/sheet/XCellFormatRangesSupplier.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeFormula.hpp>
-#include <com/sun/star/sheet/XCellSeries.hpp>
 #include <com/sun/star/sheet/XCellRangesQuery.hpp>
+#include <com/sun/star/sheet/XCellSeries.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/table/CellAddress.hpp>
 #include <com/sun/star/table/XCell.hpp>
@@ -71,8 +71,7 @@ void writeRuns(const uno::Reference<table::XCellRange>& xRange, const std::vecto
 
 // A label for each row of the block: rows in one of the office's format ranges (a stretch of
 // cells formatted alike) share it. One call when the block has one format.
-std::vector<sal_Int32> formatOfRows(const uno::Reference<table::XCellRange>& xRange, sal_Int32 firstRow,
-                                    size_t rows) {
+std::vector<sal_Int32> formatOfRows(const uno::Reference<table::XCellRange>& xRange, sal_Int32 firstRow, size_t rows) {
     const uno::Reference<container::XIndexAccess> xFormats =
         uno::Reference<sheet::XCellFormatRangesSupplier>(xRange, uno::UNO_QUERY_THROW)->getCellFormatRanges();
     const sal_Int32 count = xFormats->getCount();

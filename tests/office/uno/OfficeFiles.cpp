@@ -95,11 +95,11 @@ QString OfficeFiles::writeColumnWorkbook(const QString& fileName, const QString&
     QString styles;
     for (const bool unlocked : {false, true})
         for (const bool red : {false, true})
-            styles += QStringLiteral("<style:style style:name=\"%1\" style:family=\"table-cell\">"
-                                     "<style:table-cell-properties style:cell-protect=\"%2\"/>%3</style:style>")
-                          .arg(styleName(unlocked, red),
-                               unlocked ? QStringLiteral("none") : QStringLiteral("protected"),
-                               red ? QStringLiteral("<style:text-properties fo:color=\"#ff0000\"/>") : QString());
+            styles +=
+                QStringLiteral("<style:style style:name=\"%1\" style:family=\"table-cell\">"
+                               "<style:table-cell-properties style:cell-protect=\"%2\"/>%3</style:style>")
+                    .arg(styleName(unlocked, red), unlocked ? QStringLiteral("none") : QStringLiteral("protected"),
+                         red ? QStringLiteral("<style:text-properties fo:color=\"#ff0000\"/>") : QString());
     QString rows;
     for (size_t index = 0; index < cells.size(); ++index) {
         const ColumnCell& cell = cells[index];
@@ -123,16 +123,15 @@ QString OfficeFiles::writeColumnWorkbook(const QString& fileName, const QString&
                              .arg(cell.result);
             break;
         }
-        const QString comment =
-            cell.comment.isEmpty()
-                ? QString()
-                : QStringLiteral("<office:annotation><text:p>%1</text:p></office:annotation>").arg(escaped(cell.comment));
+        const QString comment = cell.comment.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("<office:annotation><text:p>%1</text:p></office:annotation>")
+                                          .arg(escaped(cell.comment));
         rows += QStringLiteral("<table:table-row%1><table:table-cell table:style-name=\"%2\"%3>%4%5</table:table-cell>"
                                "<table:table-cell office:value-type=\"float\" office:value=\"%6\"><text:p>%6</text:p>"
                                "</table:table-cell></table:table-row>")
                     .arg(cell.hiddenRow ? QStringLiteral(" table:visibility=\"collapse\"") : QString(),
-                         styleName(cell.unlocked, cell.red), attributes, comment, text,
-                         QString::number(row));
+                         styleName(cell.unlocked, cell.red), attributes, comment, text, QString::number(row));
     }
     const QString contents =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document %1 "

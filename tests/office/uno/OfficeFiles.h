@@ -14,12 +14,12 @@ namespace quvena::testing {
 struct ColumnCell {
     enum class Kind { Empty, Number, Text, Formula };
     Kind kind = Kind::Empty;
-    QString content{};  // the number, the text, or the formula in the file's notation ("of:=[.B1]*3")
-    QString comment{};  // a comment on the cell, when not empty
-    bool red = false;   // a red font
+    QString content{}; // the number, the text, or the formula in the file's notation ("of:=[.B1]*3")
+    QString comment{}; // a comment on the cell, when not empty
+    bool red = false;  // a red font
     bool unlocked = false;
     bool hiddenRow = false;
-    double result = 0;  // the result a formula is stored with
+    double result = 0; // the result a formula is stored with
 };
 
 class OfficeFiles {
