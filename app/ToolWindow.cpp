@@ -135,8 +135,19 @@ void ToolWindow::placeOnScreen(const QPoint& place) {
 
 void ToolWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (isVisible())
-        m_savePlace.start();
+    if (!isVisible())
+        return;
+    // The window manager's frame is known once the window shows: a place kept on the screen
+    // without it (one the user left at an edge, say) is kept on the screen again with it, once.
+    if (!m_keptOnScreenWithFrame && frameGeometry().size() != size()) {
+        m_keptOnScreenWithFrame = true;
+        const QPoint kept = keptOnScreen(frameGeometry(), availableScreenAreas());
+        if (kept != frameGeometry().topLeft()) {
+            move(kept);
+            return;
+        }
+    }
+    m_savePlace.start();
 }
 
 void ToolWindow::buildToolBar() {

@@ -95,6 +95,7 @@ private:
     std::function<bool(const QUrl&)> m_openUrl;
     bool m_exitConfirmed = false;
     QTimer m_savePlace;
+    bool m_keptOnScreenWithFrame = false;
 };
 
 } // namespace quvena::app

@@ -2,6 +2,13 @@
 #include "X11Windows.h"
 
 #include "app/ToolWindow.h"
+#include "app/WindowPlace.h"
+#include "office/Settings.h"
+
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSettings>
 
 #include <QTest>
 
@@ -65,6 +72,31 @@ TEST(ToolWindowFrame, TheWindowManagerNeitherMaximizesNorResizesIt) {
     EXPECT_FALSE(x11WindowStates(&toolWindow).contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ")));
     EXPECT_EQ(toolWindow.size(), size);
     EXPECT_FALSE(toolWindow.isMaximized());
+}
+
+// A place remembered at the screen's lower right edge (the user dragged the window half off the
+// screen) brings the window back wholly on the screen, the window manager's frame included,
+// which is not known before the window shows.
+TEST(ToolWindowFrame, APlaceRememberedAtTheEdgeComesBackWithItsFrameOnTheScreen) {
+    REQUIRE_X11();
+    if (!WindowManager::isRunning())
+        GTEST_SKIP() << "no window manager (openbox)";
+    GuiHarness harness;
+    harness.runningOfficeWithProject();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    app::saveToolWindowPlace(screen.bottomRight() - QPoint(100, 10));
+    const auto forget = qScopeGuard(
+        [] { QSettings(office::Settings::settingsFilePath(), QSettings::IniFormat).remove("window/ToolWindowPlace"); });
+    app::ToolWindow toolWindow(harness.env, &harness.dialogs);
+    ASSERT_TRUE(showAndWaitMapped(&toolWindow));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toolWindow.frameGeometry().size() != toolWindow.size(); }, 5000))
+        << "the window manager drew no frame";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(toolWindow.frameGeometry()); }, 3000))
+        << toolWindow.frameGeometry().x() << "," << toolWindow.frameGeometry().y() << " "
+        << toolWindow.frameGeometry().width() << "x" << toolWindow.frameGeometry().height();
+    // As the X server has the client area: its lower edge above the screen's.
+    EXPECT_LE(x11RootPosition(&toolWindow).y() + toolWindow.height(), screen.bottom() + 1);
+    EXPECT_LE(x11RootPosition(&toolWindow).x() + toolWindow.width(), screen.right() + 1);
 }
 
 } // namespace
