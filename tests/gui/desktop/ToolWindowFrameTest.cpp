@@ -94,9 +94,15 @@ TEST(ToolWindowFrame, APlaceRememberedAtTheEdgeComesBackWithItsFrameOnTheScreen)
     EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(toolWindow.frameGeometry()); }, 3000))
         << toolWindow.frameGeometry().x() << "," << toolWindow.frameGeometry().y() << " "
         << toolWindow.frameGeometry().width() << "x" << toolWindow.frameGeometry().height();
-    // As the X server has the client area: its lower edge above the screen's.
-    EXPECT_LE(x11RootPosition(&toolWindow).y() + toolWindow.height(), screen.bottom() + 1);
-    EXPECT_LE(x11RootPosition(&toolWindow).x() + toolWindow.width(), screen.right() + 1);
+    // As the X server has the client area, once the window manager has carried out the move:
+    // its lower and right edges inside the screen's.
+    const auto clientOnScreen = [&] {
+        const QPoint client = x11RootPosition(&toolWindow);
+        return client.y() + toolWindow.height() <= screen.bottom() + 1 &&
+               client.x() + toolWindow.width() <= screen.right() + 1;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(clientOnScreen, 3000))
+        << x11RootPosition(&toolWindow).x() << "," << x11RootPosition(&toolWindow).y();
 }
 
 } // namespace
