@@ -123,6 +123,17 @@ struct UsersWindows {
     Windows frames;
 };
 
+// The program as the start-up runs it, on a connection of its own to the office: its
+// messages scripted, no dialogs.
+struct StartingProgram {
+    explicit StartingProgram(office::OfficeBackend& backend) : excel(backend), word(backend) {}
+    office::SpreadsheetSession excel;
+    office::WordSession word;
+    ScriptedMessages messages;
+    office::NoDialogHost dialogs;
+    office::Environment env{excel, word, office::Settings{}, messages, dialogs, programFolder()};
+};
+
 class StartUpOverTheUsersWindows : public OfficeWindowsTest {
 protected:
     UsersWindows openUsersWindows() {
@@ -191,19 +202,15 @@ TEST_F(StartUpOverTheUsersWindows, LeavesThemAsTheyWereAndPutsTheNewWorkbookInFr
 
         // The program is the test's own connection to the office: the user's windows are
         // another's, it has neither opened nor hidden them.
-        office::SpreadsheetSession excel(*backend);
-        office::WordSession word(*backend);
-        ScriptedMessages messages;
-        office::NoDialogHost dialogs;
-        office::Environment env{excel, word, office::Settings{}, messages, dialogs, programFolder()};
-        types::OpenStartupProject(env);
+        StartingProgram program(*backend);
+        types::OpenStartupProject(program.env);
         QThread::msleep(500);
         EXPECT_EQ(titles(shownOfficeClients()), titles(before.clients)) << "the start-up changed the user's windows";
 
         if (confirmed)
-            types::ConfirmStartupType(env, QStringLiteral("设立"), [] {});
+            types::ConfirmStartupType(program.env, QStringLiteral("设立"), [] {});
         else
-            types::AbandonStartupProject(env);
+            types::AbandonStartupProject(program.env);
         ASSERT_TRUE(waitFor([&] { return shownOfficeClients().size() == 4; })) << "the new workbook did not show";
         ASSERT_TRUE(waitFor([&] { return g_display->activeWindow() == shownOfficeClients().back().window; }))
             << "the new workbook is not the active window";
@@ -307,20 +314,16 @@ protected:
 // workbook is in front and active, titled and with its bars, in a window of its own, and the
 // Start Center is still there as it was, so that the user finds the office as they left it.
 void StartUpOverTheStartCenter::startUp(bool confirmed) {
-    office::SpreadsheetSession excel(*backend);
-    office::WordSession word(*backend);
-    ScriptedMessages messages;
-    office::NoDialogHost dialogs;
-    office::Environment env{excel, word, office::Settings{}, messages, dialogs, programFolder()};
-    types::OpenStartupProject(env);
+    StartingProgram program(*backend);
+    types::OpenStartupProject(program.env);
     QThread::msleep(500);
     ASSERT_EQ(shownClients().size(), 1u) << "the start-up showed or hid a window: " << titles();
     EXPECT_EQ(shownClients().front().window, startCenter.window);
 
     if (confirmed)
-        types::ConfirmStartupType(env, QStringLiteral("设立"), [] {});
+        types::ConfirmStartupType(program.env, QStringLiteral("设立"), [] {});
     else
-        types::AbandonStartupProject(env);
+        types::AbandonStartupProject(program.env);
     ASSERT_TRUE(waitFor([&] { return shownClients().size() == 2; }))
         << "the new workbook did not show: " << titles() << "; the office's frames: " << frameTitles();
     ASSERT_TRUE(waitFor([&] { return g_display->activeWindow() == shownClients().back().window; }))
@@ -334,7 +337,7 @@ void StartUpOverTheStartCenter::startUp(bool confirmed) {
     ASSERT_TRUE(frame);
     EXPECT_TRUE(frame->shown);
     EXPECT_TRUE(frame->bars.contains(kStandardBar)) << frame->bars.join(u' ').toStdString();
-    EXPECT_EQ(messages.texts, QStringList());
+    EXPECT_EQ(program.messages.texts, QStringList());
 
     const X11Client& stillThere = now.front();
     EXPECT_EQ(stillThere.window, startCenter.window);
