@@ -258,6 +258,14 @@ void storeDocumentCopy(const uno::Reference<frame::XModel>& xModel, DocumentKind
     xStorable->storeToURL(fileUrl(path), arguments);
 }
 
+uno::Sequence<beans::PropertyValue> archivePdfFilterData() {
+    // 2 is PDF/A-2b; the export then embeds every font, standard ones included.
+    return properties({
+        property("SelectPdfVersion", uno::Any(sal_Int32(2))),
+        property("EmbedStandardFonts", uno::Any(true)),
+    });
+}
+
 bool isSpreadsheetDocument(const uno::Reference<uno::XInterface>& xDocument) {
     return uno::Reference<sheet::XSpreadsheetDocument>(xDocument, uno::UNO_QUERY).is();
 }

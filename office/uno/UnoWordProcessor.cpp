@@ -575,6 +575,10 @@ void UnoWordProcessor::storeActiveDocumentAs(const QString& path) {
     run([&] { storeDocumentCopy(document(), DocumentKind::Text, path); });
 }
 
+void UnoWordProcessor::storeActiveDocumentAsArchivePdf(const QString& path) {
+    run([&] { storeDocumentCopy(document(), DocumentKind::Text, path, archivePdfFilterData()); });
+}
+
 void UnoWordProcessor::closeDocument() {
     run([&] {
         const uno::Reference<frame::XModel> xDocument = document();

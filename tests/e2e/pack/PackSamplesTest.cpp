@@ -1,0 +1,309 @@
+// `quvena pack` with the shipped templates and the sample engagements: a pack of every sample,
+// its manifest against the files, the PDFs as PDF/A, the confirmations against the workbook's
+// payments, and a pack that fails half way or is refused leaving the target as it was.
+#include "TestOffice.h"
+#include "TestOfficeProvider.h"
+
+#include "cli/CommandLineRunner.h"
+#include "office/CellValue.h"
+#include "office/OfficeBackend.h"
+#include "office/OfficeError.h"
+#include "office/Settings.h"
+#include "office/Spreadsheet.h"
+#include "office/WordProcessor.h"
+#include "pack/PackManifest.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace quvena::testing {
+namespace {
+
+QString example(const QString& name) {
+    return QStringLiteral(QUVENA_EXAMPLES_FOLDER "/") + name;
+}
+
+std::vector<std::string> sampleFiles() {
+    std::vector<std::string> files;
+    for (const QString& name : QDir(QStringLiteral(QUVENA_EXAMPLES_FOLDER)).entryList({QStringLiteral("*.xls")}))
+        files.push_back(name.toStdString());
+    return files;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The PDF/A identification in the XMP metadata the file carries (the export writes it
+// uncompressed), and every font descriptor with its embedded font program.
+void expectArchivePdf(const QString& path) {
+    const QByteArray pdf = fileBytes(path);
+    ASSERT_TRUE(pdf.startsWith("%PDF-")) << path.toStdString();
+    EXPECT_TRUE(pdf.contains("<pdfaid:part>2</pdfaid:part>")) << path.toStdString();
+    EXPECT_TRUE(pdf.contains("<pdfaid:conformance>B</pdfaid:conformance>")) << path.toStdString();
+    const int descriptors = pdf.count("/Type/FontDescriptor");
+    EXPECT_GT(descriptors, 0) << path.toStdString();
+    EXPECT_EQ(pdf.count("/FontFile"), descriptors) << path.toStdString();
+}
+
+// The entries of a folder, hidden ones included.
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class Pack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QFile::exists(programFolder() + QStringLiteral("/设立.dot")) || !QFile::exists(example("设立示例.xls")))
+            GTEST_SKIP() << "the templates and samples are not built";
+        TestOffice::instance().closeAllDocuments();
+    }
+    void TearDown() override { TestOffice::instance().closeAllDocuments(); }
+
+    int run(const QStringList& arguments, const QString& programFolderUsed = programFolder()) {
+        const int status = runInTestOffice(arguments, programFolderUsed, output, errors);
+        TestOffice::instance().closeAllDocuments();
+        return status;
+    }
+    QString storedText(const QString& path) {
+        auto word = TestOffice::instance().backend().startWordProcessor();
+        word->addDocument(path);
+        const QString text = word->documentText();
+        TestOffice::instance().closeAllDocuments();
+        return text;
+    }
+    QJsonObject manifest(const QString& folder) {
+        return QJsonDocument::fromJson(fileBytes(QDir(folder).filePath(QStringLiteral("manifest.json")))).object();
+    }
+
+    QTemporaryDir parent{QDir::tempPath() + QStringLiteral("/quvena-全套-XXXXXX")};
+    QString output;
+    QString errors;
+};
+
+class PackOfEverySample : public Pack, public ::testing::WithParamInterface<std::string> {};
+
+// Every file of the folder is in the manifest with its hash and size, and nothing else is; the
+// workbook's hash is the file's; the documents are named after the report number.
+TEST_P(PackOfEverySample, WritesEveryDocumentWithItsHashInTheManifest) {
+    const QString sample = QString::fromStdString(GetParam());
+    const QString target = parent.filePath(QStringLiteral("全套资料"));
+    ASSERT_EQ(run({"pack", example(sample), "-o", target}), cli::kDocumentMade) << errors.toStdString();
+    EXPECT_EQ(output.trimmed(), QFileInfo(target).absoluteFilePath());
+    // Nothing of the private folder stays beside the pack.
+    EXPECT_EQ(entries(parent.path()), QStringList{QStringLiteral("全套资料")});
+
+    const QJsonObject made = manifest(target);
+    EXPECT_EQ(made[QStringLiteral("workbook")].toObject()[QStringLiteral("sha256")].toString(),
+              QString::fromLatin1(QCryptographicHash::hash(fileBytes(example(sample)), QCryptographicHash::Sha256).toHex()));
+    EXPECT_EQ(made[QStringLiteral("version")].toString(), pack::programVersion());
+    EXPECT_TRUE(QDateTime::fromString(made[QStringLiteral("made")].toString(), Qt::ISODate).isValid());
+    QStringList listed;
+    for (const QJsonValue& value : made[QStringLiteral("files")].toArray()) {
+        const QJsonObject file = value.toObject();
+        const QString name = file[QStringLiteral("name")].toString();
+        listed << name;
+        const QByteArray bytes = fileBytes(QDir(target).filePath(name));
+        ASSERT_FALSE(bytes.isEmpty()) << name.toStdString();
+        EXPECT_EQ(file[QStringLiteral("sha256")].toString(),
+                  QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()))
+            << name.toStdString();
+        EXPECT_EQ(file[QStringLiteral("bytes")].toInteger(), bytes.size()) << name.toStdString();
+        if (name.endsWith(QStringLiteral(".pdf")))
+            expectArchivePdf(QDir(target).filePath(name));
+    }
+    listed << QStringLiteral("manifest.json");
+    listed.sort();
+    EXPECT_EQ(entries(target), listed);
+
+    const QRegularExpression numbered(QStringLiteral("^华信达验字〔2025〕第\\d{3}号_"));
+    for (const QString& name : listed)
+        if (name != u"manifest.json" && name != u"检查数据.txt")
+            EXPECT_TRUE(numbered.match(name).hasMatch()) << name.toStdString();
+    for (const QString& title : {QStringLiteral("验资报告.docx"), QStringLiteral("验资报告.pdf"),
+                                 QStringLiteral("业务约定书.docx"), QStringLiteral("资料清单.docx"),
+                                 QStringLiteral("验资工作底稿.pdf")})
+        EXPECT_EQ(listed.filter(title).size(), 1) << title.toStdString();
+    // A sample's check finds reminders at most, and its documents are whole.
+    EXPECT_FALSE(fileBytes(QDir(target).filePath(QStringLiteral("检查数据.txt"))).contains("错误"));
+    EXPECT_FALSE(errors.contains(QStringLiteral("不完整"))) << errors.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, PackOfEverySample, ::testing::ValuesIn(sampleFiles()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return "sample" + std::to_string(info.index);
+                         });
+
+TEST_F(Pack, TheReportAndTheLetterNameTheClientAndThePapersHoldTheTypesSheetsOnly) {
+    const QString target = parent.filePath(QStringLiteral("设立"));
+    ASSERT_EQ(run({"pack", example("设立示例.xls"), "-o", target, "--verbose"}), cli::kDocumentMade)
+        << errors.toStdString();
+    const QString number = QStringLiteral("华信达验字〔2025〕第021号_");
+    EXPECT_TRUE(storedText(QDir(target).filePath(number + QStringLiteral("验资报告.docx")))
+                    .contains(QStringLiteral("王振宇、刘思敏、上海沛德投资管理有限公司")));
+    EXPECT_TRUE(storedText(QDir(target).filePath(number + QStringLiteral("业务约定书.docx")))
+                    .contains(QStringLiteral("上海澄川智能科技有限公司")));
+    const QString list = storedText(QDir(target).filePath(number + QStringLiteral("资料清单.docx")));
+    EXPECT_TRUE(list.contains(QStringLiteral("企业名称自主申报"))) << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("刊登减资公告"))) << list.toStdString();
+    // --verbose: one line per file written.
+    EXPECT_EQ(errors.count(QStringLiteral("quvena: 已生成 ")), entries(target).size()) << errors.toStdString();
+    EXPECT_EQ(fileBytes(QDir(target).filePath(QStringLiteral("检查数据.txt"))), QByteArray("未发现问题。\n"));
+
+    // The working papers: the entity's sheet and the type's data sheet, not another type's, not 参数.
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QDir(target).filePath(number + QStringLiteral("验资工作底稿.pdf")),
+                QStringLiteral("-")});
+    if (!text.waitForFinished(60000) || text.exitCode() != 0)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString papers = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(papers.contains(QStringLiteral("被审验单位基本情况表"))) << papers.toStdString();
+    EXPECT_TRUE(papers.contains(QStringLiteral("注册资本实收情况明细表"))) << papers.toStdString();
+    EXPECT_TRUE(papers.contains(QStringLiteral("刘思敏"))) << papers.toStdString();
+    EXPECT_FALSE(papers.contains(QStringLiteral("验资项目参数表"))) << papers.toStdString();
+    EXPECT_FALSE(papers.contains(QStringLiteral("新增注册资本实收情况明细表"))) << papers.toStdString();
+}
+
+// An existing folder that holds something is no target without --force, and stays as it was;
+// with it, the new pack takes its place whole. An empty folder is taken as it is.
+TEST_F(Pack, AFolderThatHoldsFilesIsReplacedOnlyWithForce) {
+    const QString target = parent.filePath(QStringLiteral("已有"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    {
+        QFile own(QDir(target).filePath(QStringLiteral("自己的文件.txt")));
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write("mine");
+    }
+    EXPECT_EQ(run({"pack", example("减资示例.xls"), "-o", target}), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains(QStringLiteral("--force"))) << errors.toStdString();
+    EXPECT_EQ(entries(target), QStringList{QStringLiteral("自己的文件.txt")});
+
+    ASSERT_EQ(run({"pack", example("减资示例.xls"), "-o", target, "--force"}), cli::kDocumentMade)
+        << errors.toStdString();
+    EXPECT_FALSE(entries(target).contains(QStringLiteral("自己的文件.txt")));
+    EXPECT_TRUE(entries(target).contains(QStringLiteral("manifest.json")));
+    EXPECT_EQ(entries(parent.path()), QStringList{QStringLiteral("已有")});
+
+    const QString empty = parent.filePath(QStringLiteral("空"));
+    ASSERT_TRUE(QDir().mkpath(empty));
+    EXPECT_EQ(run({"pack", example("减资示例.xls"), "-o", empty}), cli::kDocumentMade) << errors.toStdString();
+    EXPECT_TRUE(entries(empty).contains(QStringLiteral("manifest.json")));
+
+    // A file at the target is never replaced, not even with --force.
+    const QString file = parent.filePath(QStringLiteral("文件"));
+    {
+        QFile plain(file);
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(run({"pack", example("减资示例.xls"), "-o", file, "--force"}), cli::kNothingMade);
+    EXPECT_TRUE(QFileInfo(file).isFile());
+}
+
+// A template missing after the first documents are written: the pack fails, says what, and
+// leaves neither the target nor its private folder.
+TEST_F(Pack, AFailureHalfWayLeavesNoFolder) {
+    QTemporaryDir program;
+    for (const QFileInfo& file : QDir(programFolder()).entryInfoList(QDir::Files))
+        if (file.fileName() != u"需提供资料清单.dot")
+            ASSERT_TRUE(QFile::link(file.absoluteFilePath(), QDir(program.path()).filePath(file.fileName())));
+    const QString target = parent.filePath(QStringLiteral("半途"));
+    EXPECT_EQ(run({"pack", example("设立示例.xls"), "-o", target, "--verbose"}, program.path()), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains(QStringLiteral("已生成 华信达验字〔2025〕第021号_业务约定书.docx"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("未生成全套资料"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("需提供资料清单.dot"))) << errors.toStdString();
+    EXPECT_TRUE(entries(parent.path()).isEmpty()) << entries(parent.path()).join(u' ').toStdString();
+    EXPECT_TRUE(output.isEmpty()) << output.toStdString();
+}
+
+// An office killed while the pack is being made: exit 1, the office's end named, no folder.
+TEST_F(Pack, AnOfficeKilledHalfWayLeavesNoFolder) {
+    const QString target = parent.filePath(QStringLiteral("被终止"));
+    QTemporaryDir logs;
+    const QByteArray errorFile = QFile::encodeName(QDir(logs.path()).filePath(QStringLiteral("stderr")));
+    const QByteArray program = QUVENA_CLI_EXECUTABLE;
+    const QByteArray workbook = QFile::encodeName(example("设立示例50名股东.xls"));
+    const QByteArray output = QFile::encodeName(target);
+    // No office listens on that pipe: the call starts a headless one of its own, on a pipe it
+    // names after its process. The call runs as a plain child (not a QProcess) so that it can
+    // be held and let go again.
+    const QByteArray pipe = "QUVENA_OFFICE_PIPE=quvena_pack_none_" + QByteArray::number(::getpid());
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const int fd = ::open(errorFile.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, STDERR_FILENO);
+        ::putenv(const_cast<char*>(pipe.constData()));
+        ::execl(program.constData(), program.constData(), "pack", workbook.constData(), "-o", output.constData(),
+                "--verbose", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    const auto said = [&] { return QString::fromUtf8(fileBytes(QFile::decodeName(errorFile))); };
+    QDeadlineTimer deadline(120000);
+    while (!said().contains(QStringLiteral("已生成")) && !deadline.hasExpired())
+        QThread::msleep(5);
+    // Once the first file is written the call is held while its office is killed, so that the
+    // office goes before the pack's next step whatever the load of the machine.
+    ::kill(pid, SIGSTOP);
+    QProcess::execute(QStringLiteral("pkill"),
+                      {QStringLiteral("-KILL"), QStringLiteral("-f"), QStringLiteral("name=quvena-cli-%1-").arg(pid)});
+    ::kill(pid, SIGCONT);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << said().toStdString();
+    EXPECT_EQ(WEXITSTATUS(status), cli::kNothingMade) << said().toStdString();
+    EXPECT_TRUE(said().contains(QStringLiteral("已生成 华信达验字〔2025〕第022号_验资报告.docx"))) << said().toStdString();
+    EXPECT_TRUE(said().contains(QStringLiteral("未生成全套资料"))) << said().toStdString();
+    EXPECT_TRUE(said().contains(QStringLiteral("办公软件"))) << said().toStdString();
+    EXPECT_TRUE(entries(parent.path()).isEmpty()) << entries(parent.path()).join(u' ').toStdString();
+}
+
+// A workbook whose check finds a 错误 makes nothing and exits 4, unless the findings are accepted:
+// then the pack is written and 检查数据.txt lists them.
+TEST_F(Pack, AnErrorOfTheCheckStopsThePackUnlessAccepted) {
+    const QString broken = parent.filePath(QStringLiteral("有错误.xls"));
+    {
+        auto app = TestOffice::instance().backend().attachSpreadsheet();
+        app->openWorkbookCopy(example("设立示例.xls"));
+        // The registered capital no longer equals the subscriptions.
+        app->unprotectSheet(QStringLiteral("参数"), office::Settings::defaultProtectionPassword());
+        app->setCellValue(QStringLiteral("参数"), QStringLiteral("E7"), QStringLiteral("800"));
+        app->storeActiveWorkbookAs(broken);
+        TestOffice::instance().closeAllDocuments();
+    }
+    const QString target = parent.filePath(QStringLiteral("出错"));
+    EXPECT_EQ(run({"pack", broken, "-o", target}), cli::kCheckFoundErrors);
+    EXPECT_TRUE(errors.contains(QStringLiteral("错误  "))) << errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
+
+    ASSERT_EQ(run({"pack", broken, "-o", target, "--accept-findings"}), cli::kDocumentMade) << errors.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(fileBytes(QDir(target).filePath(QStringLiteral("检查数据.txt"))))
+                    .startsWith(QStringLiteral("错误  ")));
+}
+
+} // namespace
+} // namespace quvena::testing
