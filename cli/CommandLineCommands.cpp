@@ -1,6 +1,7 @@
 #include "cli/CommandDeclaration.h"
 
 #include "checks/CheckEngine.h"
+#include "cli/CheckGate.h"
 #include "cli/CommandCall.h"
 #include "cli/CommandLineParser.h"
 #include "cli/CommandLineRunner.h"
@@ -20,6 +21,7 @@
 #include "types/VerificationType.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -80,13 +82,26 @@ int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
     if (auto failed = openWorkbookCopy(call, *env, arguments.positional[1]))
         return *failed;
     // The data check of the menu runs before a verification report here as well; nobody is
-    // there to answer its question, so its findings are printed and the report goes on.
-    // A workbook laid out for another type is the report's guards' to refuse.
-    checks::CheckResult check = report->type ? checks::checkActiveWorkbook(*env) : checks::CheckResult{};
-    if (!check.type || check.type->id != report->type)
-        check.findings.clear();
-    printFindings(call, QStringLiteral("quvena: 检查数据："), check.findings);
+    // there to answer its question "继续生成?", so only --accept-findings makes a report from a
+    // workbook with a 错误.
+    const CheckGate gate =
+        checkBeforeDocument(call, *env, report->type, arguments.isSet(QStringLiteral("accept-findings")));
+    const checks::CheckResult& check = gate.check;
     const bool json = arguments.isSet(QStringLiteral("json"));
+    if (gate.refused) {
+        office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
+        if (json) {
+            const QJsonObject refused{
+                {QStringLiteral("output"), QJsonValue::Null},
+                {QStringLiteral("complete"), false},
+                {QStringLiteral("omissions"), QJsonArray{}},
+                {QStringLiteral("findings"), findingsJson(check.findings)},
+            };
+            call.output() << QString::fromUtf8(QJsonDocument(refused).toJson(QJsonDocument::Indented));
+            call.output().flush();
+        }
+        return *gate.refused;
+    }
     call.setPrintsPath(!json);
     const reports::ReportOutcome outcome = reports::runReport(*env, *report);
     const int stored = call.storeDocument(*env, arguments, reports::templateFile(*report));
@@ -273,13 +288,13 @@ std::span<const OptionDeclaration> commandLineOptions() {
          .description = QStringLiteral("覆盖已存在的输出文件（否则拒绝）")},
         {.longName = QStringLiteral("json"),
          .description = QStringLiteral("以 JSON 输出检查结果（check）或报告的遗漏（report）")},
+        {.longName = QStringLiteral("accept-findings"),
+         .description = QStringLiteral("检查数据发现错误时仍生成报告或全套资料（report、pack；否则不生成，退出状态 4）")},
         {.longName = QStringLiteral("type"),
          .valueName = QStringLiteral("类型"),
          .missingValue = QStringLiteral("验资类型"),
          .description =
              QStringLiteral("只列该验资类型需提供的资料（document-list；类型名称或别名），不给时列各类型的资料")},
-        {.longName = QStringLiteral("accept-findings"),
-         .description = QStringLiteral("检查数据发现错误时仍然生成（pack；错误列在标准错误中）")},
         {.longName = QStringLiteral("verbose"), .description = QStringLiteral("每写出一个文件列一行（pack）")},
         {.shortName = QStringLiteral("h"),
          .longName = QStringLiteral("help"),
@@ -297,8 +312,9 @@ std::span<const CommandDeclaration> commandLineCommands() {
          .options =
              {{.longName = QStringLiteral("output"), .required = true, .synopsisValue = QStringLiteral("输出文件")},
               force,
-              {.longName = QStringLiteral("json")}},
-         .description = QStringLiteral("用项目工作簿生成报告，存为输出文件"),
+              {.longName = QStringLiteral("json")},
+              {.longName = QStringLiteral("accept-findings")}},
+         .description = QStringLiteral("用项目工作簿生成报告，存为输出文件；检查数据发现错误时不生成"),
          .outputExtensions = kDocumentExtensions,
          .run = &runReport},
         {.name = QStringLiteral("check"),
