@@ -289,7 +289,8 @@ std::span<const OptionDeclaration> commandLineOptions() {
         {.longName = QStringLiteral("json"),
          .description = QStringLiteral("以 JSON 输出检查结果（check）或报告的遗漏（report）")},
         {.longName = QStringLiteral("accept-findings"),
-         .description = QStringLiteral("检查数据发现错误时仍生成报告或全套资料（report、pack；否则不生成，退出状态 4）")},
+         .description =
+             QStringLiteral("检查数据发现错误时仍生成报告或全套资料（report、pack；否则不生成，退出状态 4）")},
         {.longName = QStringLiteral("type"),
          .valueName = QStringLiteral("类型"),
          .missingValue = QStringLiteral("验资类型"),

@@ -19,27 +19,13 @@ const QString kEntity = QStringLiteral("被审验单位基本情况");
 // A type whose capital comes in as payments asks the banks that received them; a reduction pays
 // out and a conversion of reserves moves no money, so theirs ask none.
 const std::array<PackDescription, 7> kPacks{{
-    {VerificationTypeId::Establishment,
-     {kReport, kLetter, kList, kConfirmations, kPapers},
-     {kEntity}},
-    {VerificationTypeId::Increase,
-     {kReport, kLetter, kList, kConfirmations, kPapers},
-     {kEntity}},
-    {VerificationTypeId::InstalmentFirst,
-     {kReport, kLetter, kList, kConfirmations, kPapers},
-     {kEntity}},
-    {VerificationTypeId::InstalmentLater,
-     {kReport, kLetter, kList, kConfirmations, kPapers},
-     {kEntity}},
-    {VerificationTypeId::Reduction,
-     {kReport, kLetter, kList, kPapers},
-     {kEntity}},
-    {VerificationTypeId::InstalmentIncrease,
-     {kReport, kLetter, kList, kConfirmations, kPapers},
-     {kEntity}},
-    {VerificationTypeId::ReserveIncrease,
-     {kReport, kLetter, kList, kPapers},
-     {kEntity}},
+    {VerificationTypeId::Establishment, {kReport, kLetter, kList, kConfirmations, kPapers}, {kEntity}},
+    {VerificationTypeId::Increase, {kReport, kLetter, kList, kConfirmations, kPapers}, {kEntity}},
+    {VerificationTypeId::InstalmentFirst, {kReport, kLetter, kList, kConfirmations, kPapers}, {kEntity}},
+    {VerificationTypeId::InstalmentLater, {kReport, kLetter, kList, kConfirmations, kPapers}, {kEntity}},
+    {VerificationTypeId::Reduction, {kReport, kLetter, kList, kPapers}, {kEntity}},
+    {VerificationTypeId::InstalmentIncrease, {kReport, kLetter, kList, kConfirmations, kPapers}, {kEntity}},
+    {VerificationTypeId::ReserveIncrease, {kReport, kLetter, kList, kPapers}, {kEntity}},
 }};
 
 } // namespace

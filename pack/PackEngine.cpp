@@ -8,6 +8,7 @@
 #include "office/SpreadsheetSession.h"
 #include "office/WordProcessor.h"
 #include "office/WordSession.h"
+#include "pack/BankConfirmation.h"
 #include "pack/PackDescription.h"
 #include "pack/PackManifest.h"
 #include "ports/Environment.h"
@@ -19,6 +20,7 @@
 #include "tools/ProjectFiles.h"
 #include "types/VerificationType.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -96,6 +98,7 @@ public:
                 makeDocumentList(type, document);
                 break;
             case PackPart::BankConfirmation:
+                makeBankConfirmations(type, document);
                 break;
             case PackPart::WorkingPapers:
                 makeWorkingPapers(pack.papers + type.dataSheets, document);
@@ -105,7 +108,8 @@ public:
     }
 
     void writeCheckFile(const office::Findings& findings) {
-        writeFile(kCheckFile, (findings.empty() ? QStringLiteral("未发现问题。\n") : office::findingLines(findings)).toUtf8());
+        writeFile(kCheckFile,
+                  (findings.empty() ? QStringLiteral("未发现问题。\n") : office::findingLines(findings)).toUtf8());
     }
 
     void writeManifest(const QString& workbookSha256) {
@@ -174,6 +178,77 @@ private:
         storeDocument(document, document.title);
     }
 
+    // A confirmation per account that received payments, in the order the payments sheet names
+    // them; an engagement of no payments into an account asks no bank.
+    void makeBankConfirmations(const types::VerificationType& type, const PackDocument& document) {
+        const QString column = valueColumn(type);
+        const std::vector<ReceivingAccount> accounts = readReceivingAccounts(m_env, column, m_outcome.omissions);
+        if (accounts.empty()) {
+            m_outcome.omissions.push_back({office::Severity::Error,
+                                           QStringLiteral("pack.no-payments"),
+                                           kPaymentsSheet,
+                                           {},
+                                           QStringLiteral("入资明细表中没有缴款，未生成银行询证函")});
+            return;
+        }
+        const ConfirmationParties parties = confirmationParties(type);
+        int index = 0;
+        for (const ReceivingAccount& account : accounts) {
+            ++index;
+            const QString title =
+                document.title + u'_' + (account.number.isEmpty() ? QString::number(index) : account.number);
+            if (m_request.documentStarted && index > 1)
+                m_request.documentStarted(title);
+            try {
+                m_env.word.startNew();
+                m_env.word.app().addDocument(m_env.templateFile(kBankConfirmationTemplate));
+            } catch (const office::OfficeError& error) {
+                fail(m_env, QStringLiteral("未能生成%1").arg(title),
+                     QFileInfo::exists(m_env.templateFile(kBankConfirmationTemplate))
+                         ? error.message()
+                         : m_env.missingTemplateText(kBankConfirmationTemplate));
+            }
+            try {
+                fillBankConfirmation(m_env, parties, account, index);
+            } catch (const office::OfficeError& error) {
+                fail(m_env, QStringLiteral("未能填写%1").arg(title), error.message());
+            }
+            storeDocument(document, title);
+        }
+    }
+
+    ConfirmationParties confirmationParties(const types::VerificationType& type) {
+        const QString column = valueColumn(type);
+        const auto cell = [&](const QString& sheet, const QString& address) {
+            return office::valueOr([&] { return m_env.excel.app().cellValue(sheet, address); }, office::CellValue{});
+        };
+        const auto text = [&](int row) {
+            return office::valueOr(
+                       [&] { return office::toText(cell(types::sheets::parameters, column + QString::number(row))); },
+                       QString())
+                .trimmed();
+        };
+        // A company being established is still "（筹）"; the one date that swaps its row is the
+        // cut-off of the completion and increase.
+        const bool forming = type.id == types::VerificationTypeId::Establishment ||
+                             type.id == types::VerificationTypeId::InstalmentFirst;
+        const int cutoffRow = type.id == types::VerificationTypeId::InstalmentIncrease ? 15 : 5;
+        const office::CellValue cutoff = cell(types::sheets::parameters, column + QString::number(cutoffRow));
+        QString cutoffText = text(cutoffRow);
+        if (cutoff.kind == office::CellValue::Kind::Number) {
+            const QDate date = QDate(1899, 12, 30).addDays(qint64(cutoff.number));
+            cutoffText = QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
+        }
+        return {
+            .client = text(3).isEmpty() ? QString() : text(3) + (forming ? QStringLiteral("（筹）") : QString()),
+            .firm = text(17),
+            .replyAddress = text(18),
+            .cutoff = cutoffText,
+            .reference = office::valueOr(
+                [&] { return office::toText(cell(types::sheets::archiveParameters, QStringLiteral("E2"))).trimmed(); },
+                QString())};
+    }
+
     // The working sheets as they print, one PDF; the workbook stays as it is.
     void makeWorkingPapers(const QStringList& sheets, const PackDocument& document) {
         const QString name = packFileName(m_number, document.title, extension(PackFormat::ArchivePdf));
@@ -200,7 +275,7 @@ QString reportNumber(office::Environment& env, const QString& typeValueColumn) {
         return office::valueOr(
                    [&] {
                        return office::toText(env.excel.app().cellValue(types::sheets::parameters,
-                                                                        typeValueColumn + QString::number(row)));
+                                                                       typeValueColumn + QString::number(row)));
                    },
                    QString())
             .trimmed();

@@ -40,9 +40,8 @@ QByteArray manifestJson(const QString& folder, const QStringList& files, const Q
         {QStringLiteral("program"), QStringLiteral("Quvena验资系统")},
         {QStringLiteral("version"), programVersion()},
         {QStringLiteral("made"), made.toOffsetFromUtc(made.offsetFromUtc()).toString(Qt::ISODate)},
-        {QStringLiteral("workbook"),
-         QJsonObject{{QStringLiteral("path"), QFileInfo(workbook).absoluteFilePath()},
-                     {QStringLiteral("sha256"), workbookSha256}}},
+        {QStringLiteral("workbook"), QJsonObject{{QStringLiteral("path"), QFileInfo(workbook).absoluteFilePath()},
+                                                 {QStringLiteral("sha256"), workbookSha256}}},
         {QStringLiteral("files"), listed},
     };
     return QJsonDocument(manifest).toJson(QJsonDocument::Indented);

@@ -12,9 +12,11 @@
 #include "office/Spreadsheet.h"
 #include "office/WordProcessor.h"
 #include "pack/PackManifest.h"
+#include "reports/FigureFormat.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -37,6 +39,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace quvena::testing {
@@ -118,8 +121,9 @@ TEST_P(PackOfEverySample, WritesEveryDocumentWithItsHashInTheManifest) {
     EXPECT_EQ(entries(parent.path()), QStringList{QStringLiteral("全套资料")});
 
     const QJsonObject made = manifest(target);
-    EXPECT_EQ(made[QStringLiteral("workbook")].toObject()[QStringLiteral("sha256")].toString(),
-              QString::fromLatin1(QCryptographicHash::hash(fileBytes(example(sample)), QCryptographicHash::Sha256).toHex()));
+    EXPECT_EQ(
+        made[QStringLiteral("workbook")].toObject()[QStringLiteral("sha256")].toString(),
+        QString::fromLatin1(QCryptographicHash::hash(fileBytes(example(sample)), QCryptographicHash::Sha256).toHex()));
     EXPECT_EQ(made[QStringLiteral("version")].toString(), pack::programVersion());
     EXPECT_TRUE(QDateTime::fromString(made[QStringLiteral("made")].toString(), Qt::ISODate).isValid());
     QStringList listed;
@@ -144,10 +148,15 @@ TEST_P(PackOfEverySample, WritesEveryDocumentWithItsHashInTheManifest) {
     for (const QString& name : listed)
         if (name != u"manifest.json" && name != u"检查数据.txt")
             EXPECT_TRUE(numbered.match(name).hasMatch()) << name.toStdString();
-    for (const QString& title : {QStringLiteral("验资报告.docx"), QStringLiteral("验资报告.pdf"),
-                                 QStringLiteral("业务约定书.docx"), QStringLiteral("资料清单.docx"),
-                                 QStringLiteral("验资工作底稿.pdf")})
+    for (const QString& title :
+         {QStringLiteral("验资报告.docx"), QStringLiteral("验资报告.pdf"), QStringLiteral("业务约定书.docx"),
+          QStringLiteral("资料清单.docx"), QStringLiteral("验资工作底稿.pdf")})
         EXPECT_EQ(listed.filter(title).size(), 1) << title.toStdString();
+    // A confirmation, .docx and PDF, per account that received payments; none where nothing came in.
+    const bool paymentsIn = !sample.startsWith(QStringLiteral("减资")) && !sample.startsWith(QStringLiteral("公积"));
+    EXPECT_EQ(listed.filter(QStringLiteral("_银行询证函_")).isEmpty(), !paymentsIn) << listed.join(u' ').toStdString();
+    EXPECT_EQ(listed.filter(QRegularExpression(QStringLiteral("_银行询证函_.*\\.docx$"))).size(),
+              listed.filter(QRegularExpression(QStringLiteral("_银行询证函_.*\\.pdf$"))).size());
     // A sample's check finds reminders at most, and its documents are whole.
     EXPECT_FALSE(fileBytes(QDir(target).filePath(QStringLiteral("检查数据.txt"))).contains("错误"));
     EXPECT_FALSE(errors.contains(QStringLiteral("不完整"))) << errors.toStdString();
@@ -157,6 +166,102 @@ INSTANTIATE_TEST_SUITE_P(Samples, PackOfEverySample, ::testing::ValuesIn(sampleF
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              return "sample" + std::to_string(info.index);
                          });
+
+// The payments of the workbook's 入资明细 by account, each row as the confirmation lists it:
+// payer, date, method, amount, purpose.
+struct AccountPayments {
+    QString account;
+    std::vector<QStringList> rows;
+    double total = 0.0;
+};
+
+// verificationAccount: the cell of 参数 that holds the verification account of the type.
+std::vector<AccountPayments> workbookPayments(const QString& workbook, const QString& verificationAccountCell) {
+    auto app = TestOffice::instance().backend().attachSpreadsheet();
+    app->openWorkbookCopy(workbook);
+    const auto columns = app->columnsValues(QStringLiteral("入资明细"), 1, 7, 9, 58);
+    const QString verificationAccount = office::toText(app->cellValue(QStringLiteral("参数"), verificationAccountCell));
+    TestOffice::instance().closeAllDocuments();
+    std::vector<AccountPayments> accounts;
+    for (std::size_t row = 0; row < columns[0].size(); ++row) {
+        if (columns[0][row].isEmpty())
+            continue;
+        const QString account = columns[6][row].isEmpty() ? verificationAccount : office::toText(columns[6][row]);
+        auto found = std::find_if(accounts.begin(), accounts.end(),
+                                  [&](const AccountPayments& known) { return known.account == account; });
+        if (found == accounts.end()) {
+            accounts.push_back({account, {}, 0.0});
+            found = accounts.end() - 1;
+        }
+        const QDate date = QDate(1899, 12, 30).addDays(qint64(columns[1][row].number));
+        found->rows.push_back({office::toText(columns[0][row]),
+                               QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day()),
+                               office::toText(columns[2][row]), reports::formatFigure(columns[3][row].number),
+                               office::toText(columns[4][row])});
+        found->total += columns[3][row].number;
+    }
+    return accounts;
+}
+
+// The completion money of this sample went to another bank than the increase: two
+// confirmations, each listing exactly the payments into its account and their total, addressed
+// to its bank, with the firm's reply address and the bank's reply block.
+TEST_F(Pack, EachReceivingAccountGetsAConfirmationOfItsOwnPaymentsAndTheirTotal) {
+    const QString sample = example("分期补足后增资示例.xls");
+    const std::vector<AccountPayments> expected = workbookPayments(sample, QStringLiteral("Q11"));
+    ASSERT_EQ(expected.size(), 2u);
+    const QString target = parent.filePath(QStringLiteral("两个账户"));
+    ASSERT_EQ(run({"pack", sample, "-o", target}), cli::kDocumentMade) << errors.toStdString();
+    const QString number = QStringLiteral("华信达验字〔2025〕第058号_");
+    EXPECT_EQ(entries(target).filter(QStringLiteral("_银行询证函_")).size(), 4)
+        << entries(target).join(u' ').toStdString();
+    const QStringList banks{QStringLiteral("招商银行股份有限公司武汉分行营业部"),
+                            QStringLiteral("中信银行股份有限公司武汉光谷支行")};
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        const AccountPayments& account = expected[index];
+        const QString file = QDir(target).filePath(number + QStringLiteral("银行询证函_%1.docx").arg(account.account));
+        ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        auto word = TestOffice::instance().backend().startWordProcessor();
+        word->addDocument(file);
+        const std::vector<QStringList> table = word->tableTexts(QStringLiteral("rzmx"));
+        const QString text = word->documentText();
+        TestOffice::instance().closeAllDocuments();
+        ASSERT_EQ(table.size(), account.rows.size() + 2) << text.toStdString();
+        for (std::size_t row = 0; row < account.rows.size(); ++row)
+            EXPECT_EQ(table[row + 1], account.rows[row]) << row;
+        EXPECT_EQ(table.back().value(0), QStringLiteral("合计"));
+        EXPECT_EQ(table.back().value(3), reports::formatFigure(account.total));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("银行询证函"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(banks[index] + QStringLiteral("：\n"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("收款账号：") + account.account)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("回函地址：上海市浦东新区世纪大道1288号16层"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("截至2025年9月9日止"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("武汉江澜新材料有限公司（盖章）"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(u'【')) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("收款账户名称：武汉江澜新材料有限公司\n"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("编号：HXD-YZ-2025-058-0%1\n").arg(index + 1))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("信息证明无误"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("信息不符"))) << text.toStdString();
+    }
+}
+
+// Fifty payers into one account: fifty rows, the total of them all.
+TEST_F(Pack, FiftyPaymentsIntoOneAccountAreFiftyRows) {
+    const QString sample = example("设立示例50名股东.xls");
+    const std::vector<AccountPayments> expected = workbookPayments(sample, QStringLiteral("E11"));
+    ASSERT_EQ(expected.size(), 1u);
+    ASSERT_EQ(expected[0].rows.size(), 50u);
+    const QString target = parent.filePath(QStringLiteral("五十"));
+    ASSERT_EQ(run({"pack", sample, "-o", target}), cli::kDocumentMade) << errors.toStdString();
+    auto word = TestOffice::instance().backend().startWordProcessor();
+    word->addDocument(
+        QDir(target).filePath(QStringLiteral("华信达验字〔2025〕第022号_银行询证函_%1.docx").arg(expected[0].account)));
+    const std::vector<QStringList> table = word->tableTexts(QStringLiteral("rzmx"));
+    TestOffice::instance().closeAllDocuments();
+    ASSERT_EQ(table.size(), 52u);
+    EXPECT_EQ(table[50], expected[0].rows[49]);
+    EXPECT_EQ(table.back().value(3), QStringLiteral("10,000,000.00"));
+}
 
 TEST_F(Pack, TheReportAndTheLetterNameTheClientAndThePapersHoldTheTypesSheetsOnly) {
     const QString target = parent.filePath(QStringLiteral("设立"));
@@ -233,7 +338,8 @@ TEST_F(Pack, AFailureHalfWayLeavesNoFolder) {
             ASSERT_TRUE(QFile::link(file.absoluteFilePath(), QDir(program.path()).filePath(file.fileName())));
     const QString target = parent.filePath(QStringLiteral("半途"));
     EXPECT_EQ(run({"pack", example("设立示例.xls"), "-o", target, "--verbose"}, program.path()), cli::kNothingMade);
-    EXPECT_TRUE(errors.contains(QStringLiteral("已生成 华信达验字〔2025〕第021号_业务约定书.docx"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("已生成 华信达验字〔2025〕第021号_业务约定书.docx")))
+        << errors.toStdString();
     EXPECT_TRUE(errors.contains(QStringLiteral("未生成全套资料"))) << errors.toStdString();
     EXPECT_TRUE(errors.contains(QStringLiteral("需提供资料清单.dot"))) << errors.toStdString();
     EXPECT_TRUE(entries(parent.path()).isEmpty()) << entries(parent.path()).join(u' ').toStdString();
@@ -276,7 +382,8 @@ TEST_F(Pack, AnOfficeKilledHalfWayLeavesNoFolder) {
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status)) << said().toStdString();
     EXPECT_EQ(WEXITSTATUS(status), cli::kNothingMade) << said().toStdString();
-    EXPECT_TRUE(said().contains(QStringLiteral("已生成 华信达验字〔2025〕第022号_验资报告.docx"))) << said().toStdString();
+    EXPECT_TRUE(said().contains(QStringLiteral("已生成 华信达验字〔2025〕第022号_验资报告.docx")))
+        << said().toStdString();
     EXPECT_TRUE(said().contains(QStringLiteral("未生成全套资料"))) << said().toStdString();
     EXPECT_TRUE(said().contains(QStringLiteral("办公软件"))) << said().toStdString();
     EXPECT_TRUE(entries(parent.path()).isEmpty()) << entries(parent.path()).join(u' ').toStdString();
