@@ -85,6 +85,7 @@ const std::vector<MenuEntry>& entries() {
             separator(project, 3, xiangm),
             item(project, 4, QStringLiteral("选择验资表"), xiangm, C::ShowSheetSelection),
             item(project, 5, QStringLiteral("检查数据"), xiangm, C::CheckData),
+            item(project, 6, QStringLiteral("生成全套资料"), xiangm, C::MakePack),
             separator(QStringLiteral("f1"), 1),
             hiddenMenu,
             submenu(cssx, QStringLiteral("刷新")),

@@ -36,6 +36,7 @@ enum class CommandId {
     ShowPrintList,
     WriteFormulas, // the formula writer the menu item names
     CheckData,     // 检查数据: the data check of the active workbook
+    MakePack,      // 生成全套资料: every document of the engagement into a folder
 };
 
 // A command id, with the report row or formula writer that RunReport and WriteFormulas run.

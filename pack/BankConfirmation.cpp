@@ -41,8 +41,8 @@ QString dateText(const office::CellValue& value) {
 }
 
 office::Finding omission(int row, const QString& column, const QString& message) {
-    return {office::Severity::Error, QStringLiteral("pack.payment"), kPaymentsSheet,
-            column + QString::number(row), message};
+    return {office::Severity::Error, QStringLiteral("pack.payment"), kPaymentsSheet, column + QString::number(row),
+            message};
 }
 
 } // namespace
@@ -60,7 +60,10 @@ std::vector<ReceivingAccount> readReceivingAccounts(office::Environment& env, co
     try {
         columns = env.excel.app().columnsValues(kPaymentsSheet, 1, kPaymentColumns, kFirstPaymentRow, kLastPaymentRow);
     } catch (const office::OfficeError&) {
-        omissions.push_back({office::Severity::Error, QStringLiteral("pack.payments-sheet"), kPaymentsSheet, {},
+        omissions.push_back({office::Severity::Error,
+                             QStringLiteral("pack.payments-sheet"),
+                             kPaymentsSheet,
+                             {},
                              QStringLiteral("工作簿没有可读的“入资明细”表，未生成银行询证函")});
         return {};
     }
@@ -81,11 +84,8 @@ std::vector<ReceivingAccount> readReceivingAccounts(office::Environment& env, co
         const office::CellValue amount = cell(3);
         if (payer.isEmpty() && amount.isEmpty())
             continue;
-        Payment payment{.row = row,
-                        .payer = payer,
-                        .date = dateText(cell(1)),
-                        .method = text(cell(2)),
-                        .purpose = text(cell(4))};
+        Payment payment{
+            .row = row, .payer = payer, .date = dateText(cell(1)), .method = text(cell(2)), .purpose = text(cell(4))};
         if (payer.isEmpty())
             omissions.push_back(omission(row, QStringLiteral("A"), QStringLiteral("第%1行的缴款没有缴款人").arg(row)));
         if (payment.date.isEmpty())
@@ -124,8 +124,8 @@ std::vector<ReceivingAccount> readReceivingAccounts(office::Environment& env, co
     return accounts;
 }
 
-void fillBankConfirmation(office::Environment& env, const ConfirmationParties& parties,
-                          const ReceivingAccount& account, int index) {
+void fillBankConfirmation(office::Environment& env, const ConfirmationParties& parties, const ReceivingAccount& account,
+                          int index) {
     office::WordProcessor& word = env.word.app();
     const QString serial = QString::number(index).rightJustified(2, u'0');
     const QString number = parties.reference.isEmpty() ? serial : parties.reference + u'-' + serial;
@@ -144,8 +144,8 @@ void fillBankConfirmation(office::Environment& env, const ConfirmationParties& p
         word.replaceAll(placeholder, value);
     std::vector<QStringList> rows;
     for (const Payment& payment : account.payments)
-        rows.push_back({payment.payer, payment.date, payment.method, reports::formatFigure(payment.amount),
-                        payment.purpose});
+        rows.push_back(
+            {payment.payer, payment.date, payment.method, reports::formatFigure(payment.amount), payment.purpose});
     if (rows.size() > 1)
         word.insertTableRows(kPaymentsTable, kFirstTableRow, int(rows.size()) - 1);
     word.setTableTexts(kPaymentsTable, kFirstTableRow, 1, rows);

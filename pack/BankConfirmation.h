@@ -55,7 +55,7 @@ std::vector<ReceivingAccount> readReceivingAccounts(office::Environment& env, co
 // Fills the confirmation of one account into the word processor's active document, made from
 // kBankConfirmationTemplate: the parties, the account, a row per payment and the total.
 // `index` counts the engagement's confirmations from 1. Throws OfficeError when a step fails.
-void fillBankConfirmation(office::Environment& env, const ConfirmationParties& parties,
-                          const ReceivingAccount& account, int index);
+void fillBankConfirmation(office::Environment& env, const ConfirmationParties& parties, const ReceivingAccount& account,
+                          int index);
 
 } // namespace quvena::pack

@@ -64,8 +64,8 @@ void Pack50AgainstReport50(benchmark::State& state) {
     for (auto _ : state) {
         const double reportSeconds = timedCall(
             {QStringLiteral("report"), QStringLiteral("设立报告"), kWorkbook, QStringLiteral("-o"), report}, &errors);
-        const double packSeconds =
-            timedCall({QStringLiteral("pack"), kWorkbook, QStringLiteral("-o"), pack, QStringLiteral("--force")}, &errors);
+        const double packSeconds = timedCall(
+            {QStringLiteral("pack"), kWorkbook, QStringLiteral("-o"), pack, QStringLiteral("--force")}, &errors);
         if (reportSeconds < 0 || packSeconds < 0) {
             state.SkipWithError(errors.toLocal8Bit().constData());
             break;
