@@ -1,6 +1,7 @@
 #include "cli/CommandDeclaration.h"
 
 #include "checks/CheckEngine.h"
+#include "cli/CheckGate.h"
 #include "cli/CommandCall.h"
 #include "cli/CommandLineParser.h"
 #include "cli/CommandLineRunner.h"
@@ -19,6 +20,7 @@
 #include "types/VerificationType.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -79,12 +81,26 @@ int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
     if (auto failed = openWorkbookCopy(call, *env, arguments.positional[1]))
         return *failed;
     // The data check of the menu runs before a verification report here as well; nobody is
-    // there to answer its question, so its findings are printed and the report goes on.
-    // A workbook laid out for another type is the report's guards' to refuse.
-    checks::CheckResult check = report->type ? checks::checkActiveWorkbook(*env) : checks::CheckResult{};
-    if (!check.type || check.type->id != report->type)
-        check.findings.clear();
-    printFindings(call, QStringLiteral("quvena: 检查数据："), check.findings);
+    // there to answer its question "继续生成?", so only --accept-findings makes a report from a
+    // workbook with a 错误.
+    const CheckGate gate =
+        checkBeforeDocument(call, *env, report->type, arguments.isSet(QStringLiteral("accept-findings")));
+    const checks::CheckResult& check = gate.check;
+    const bool json = arguments.isSet(QStringLiteral("json"));
+    if (gate.refused) {
+        office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
+        if (json) {
+            const QJsonObject refused{
+                {QStringLiteral("output"), QJsonValue::Null},
+                {QStringLiteral("complete"), false},
+                {QStringLiteral("omissions"), QJsonArray{}},
+                {QStringLiteral("findings"), findingsJson(check.findings)},
+            };
+            call.output() << QString::fromUtf8(QJsonDocument(refused).toJson(QJsonDocument::Indented));
+            call.output().flush();
+        }
+        return *gate.refused;
+    }
     // The register's facts come from the copy as it was opened; a number registered for another
     // client refuses the report before it is made.
     std::optional<ReportRecording> recording = ReportRecording::prepare(call, *env, *report, arguments.positional[1]);
@@ -92,7 +108,6 @@ int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
         office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
         return kNothingMade;
     }
-    const bool json = arguments.isSet(QStringLiteral("json"));
     call.setPrintsPath(!json);
     const reports::ReportOutcome outcome = reports::runReport(*env, *report);
     const int stored = call.storeDocument(*env, arguments, reports::templateFile(*report));
@@ -224,7 +239,7 @@ int runNew(CommandCall& call, const ParsedCommandLine& arguments) {
 } // namespace
 
 std::span<const OptionDeclaration> commandLineOptions() {
-    static const std::array<OptionDeclaration, 10> options{{
+    static const std::array<OptionDeclaration, 11> options{{
         {.shortName = QStringLiteral("o"),
          .longName = QStringLiteral("output"),
          .valueName = QStringLiteral("文件"),
@@ -246,6 +261,8 @@ std::span<const OptionDeclaration> commandLineOptions() {
          .description = QStringLiteral("只列单位名称或统一社会信用代码含此文字的登记（register list）")},
         {.longName = QStringLiteral("unregistered"),
          .description = QStringLiteral("列出已生成但未能登记的文档（register list）")},
+        {.longName = QStringLiteral("accept-findings"),
+         .description = QStringLiteral("检查数据发现错误时仍生成报告（report；否则不生成，退出状态 4）")},
         {.longName = QStringLiteral("type"),
          .valueName = QStringLiteral("类型"),
          .missingValue = QStringLiteral("验资类型"),
@@ -267,8 +284,9 @@ std::span<const CommandDeclaration> commandLineCommands() {
          .options =
              {{.longName = QStringLiteral("output"), .required = true, .synopsisValue = QStringLiteral("输出文件")},
               force,
-              {.longName = QStringLiteral("json")}},
-         .description = QStringLiteral("用项目工作簿生成报告，存为输出文件"),
+              {.longName = QStringLiteral("json")},
+              {.longName = QStringLiteral("accept-findings")}},
+         .description = QStringLiteral("用项目工作簿生成报告，存为输出文件；检查数据发现错误时不生成"),
          .outputExtensions = kDocumentExtensions,
          .run = &runReport},
         {.name = QStringLiteral("check"),
