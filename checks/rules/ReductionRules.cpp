@@ -64,12 +64,13 @@ void reductionCreditors(CheckContext& context) {
         const auto date = context.parameterDate(row);
         if (!resolved || !date || resolved->daysTo(*date) <= days)
             return;
-        context.error(types::sheets::parameters, context.parameterCell(row),
-                      QStringLiteral("%1 %2 距%3 %4 已 %5 天：%6应自作出减资决议之日起%7日内进行（公司法第二百二十四条）")
-                          .arg(context.parameterPlace(row), dateText(*date), context.parameterPlace(kResolutionRow),
-                               dateText(*resolved))
-                          .arg(resolved->daysTo(*date))
-                          .arg(what, days == kNoticeDays ? QStringLiteral("十") : QStringLiteral("三十")));
+        context.error(
+            types::sheets::parameters, context.parameterCell(row),
+            QStringLiteral("%1 %2 距%3 %4 已 %5 天：%6应自作出减资决议之日起%7日内进行（公司法第二百二十四条）")
+                .arg(context.parameterPlace(row), dateText(*date), context.parameterPlace(kResolutionRow),
+                     dateText(*resolved))
+                .arg(resolved->daysTo(*date))
+                .arg(what, days == kNoticeDays ? QStringLiteral("十") : QStringLiteral("三十")));
     };
     late(kNoticeRow, kNoticeDays, QStringLiteral("通知债权人"));
     late(kPublicationRow, kPublicationDays, QStringLiteral("公告"));
