@@ -24,6 +24,8 @@ void validNames(CheckContext& context);
 void listWindow(CheckContext& context);
 void linkedNames(CheckContext& context);
 void capitalNumeralsMatch(CheckContext& context);
+void amountsWithinNumerals(CheckContext& context);
+void creditCodeValid(CheckContext& context);
 } // namespace rules
 
 } // namespace quvena::checks
