@@ -92,11 +92,15 @@ void MakePack(office::Environment& env) {
         env.messages.inform(QStringLiteral("未生成全套资料：无法保存到 %1（%2）").arg(target, reason));
         return;
     }
+    const QString unregistered = recordPack(env, outcome, target, copy);
     if (!outcome.omissions.empty())
         env.dialogs.showFindings(QStringLiteral("全套资料不完整"), outcome.omissions);
-    env.messages.inform(QStringLiteral("全套资料已生成，共 %1 个文件：\n%2\n\n%3")
-                            .arg(outcome.files.size())
-                            .arg(QDir::toNativeSeparators(target), outcome.files.join(u'\n')));
+    QString made = QStringLiteral("全套资料已生成，共 %1 个文件：\n%2\n\n%3")
+                       .arg(outcome.files.size())
+                       .arg(QDir::toNativeSeparators(target), outcome.files.join(u'\n'));
+    if (!unregistered.isEmpty())
+        made += QStringLiteral("\n\n未登记：%1").arg(unregistered);
+    env.messages.inform(made);
 }
 
 } // namespace quvena::pack

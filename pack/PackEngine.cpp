@@ -13,6 +13,8 @@
 #include "pack/PackManifest.h"
 #include "ports/Environment.h"
 #include "ports/FailureRules.h"
+#include "register/Recording.h"
+#include "register/WorkbookFacts.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportDescription.h"
 #include "reports/ReportEngine.h"
@@ -270,6 +272,20 @@ private:
 
 } // namespace
 
+QString recordPack(office::Environment& env, const PackOutcome& outcome, const QString& folder,
+                   const QString& workbook) {
+    registry::IssuedDocument document = outcome.record;
+    QStringList files;
+    for (const QString& name : outcome.files)
+        files << QDir(folder).filePath(name);
+    registry::describeStoredDocument(document, QStringLiteral("pack"), QStringLiteral("全套资料"), files,
+                                     QFileInfo(workbook).absoluteFilePath());
+    const registry::RecordingOutcome recorded = registry::recordIssuedDocument(env.settings, document);
+    if (recorded.registered)
+        return {};
+    return recorded.keptUnregistered ? recorded.message + QStringLiteral("；已记入未登记清单") : recorded.message;
+}
+
 QString reportNumber(office::Environment& env, const QString& typeValueColumn) {
     const auto part = [&](int row) {
         return office::valueOr(
@@ -324,8 +340,15 @@ PackOutcome makePack(office::Environment& env, const PackRequest& request) {
         if (!check.type)
             throw StepFailed{QStringLiteral("工作簿没有选定验资类型（底稿归档参数!E1）")};
         outcome.findings = check.findings;
+        // The register's facts come from the copy as it was opened; a number registered for
+        // another client refuses the pack before anything is made.
+        registry::WorkbookFacts facts;
+        office::skipOnFailure([&] { facts = registry::readWorkbookFacts(env.excel.app()); });
+        outcome.record = facts.document;
         if (check.hasErrors() && !request.acceptFindings) {
             outcome.status = PackOutcome::Status::Refused;
+        } else if (const QString refusal = registry::numberRefusal(env.settings, facts); !refusal.isEmpty()) {
+            throw StepFailed{refusal};
         } else {
             run.make(*check.type);
             run.writeCheckFile(check.findings);

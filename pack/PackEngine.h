@@ -1,6 +1,7 @@
 #pragma once
 
 #include "office/Finding.h"
+#include "register/IssuedDocument.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,12 +37,21 @@ struct PackOutcome {
     office::Findings findings{}; // what the data check found
     office::Findings omissions{};
     QString failure{};
+    // What the register keeps of the engagement, read from the copy (the files are added when
+    // the pack is recorded).
+    registry::IssuedDocument record{};
 };
 
 // Makes the documents of the workbook's verification type (its PackDescription) in the folder.
 // Opens the workbook copy once, checks it, then makes and stores each document from it, closing
 // each as soon as it is stored; the copy is closed at the end whatever happened.
 PackOutcome makePack(office::Environment& env, const PackRequest& request);
+
+// Records a pack that stands in its folder in the firm's register, as kind "pack", with every
+// file of outcome.files. Returns empty when it is registered; otherwise why not (it is then kept
+// in the list of unregistered documents where that could be done, and the message says so).
+QString recordPack(office::Environment& env, const PackOutcome& outcome, const QString& folder,
+                   const QString& workbook);
 
 // The report number of the active workbook's type ("华信达验字〔2025〕第023号"), as its parts stand
 // on 参数; empty when one of them is empty.

@@ -53,7 +53,7 @@ TEST_F(PackCommand, PacksTheWorkbookAsItStandsIntoANewFolderAndLeavesOnlyTheWork
     excel.app().openWorkbookCopy(QStringLiteral(QUVENA_EXAMPLES_FOLDER "/设立示例.xls"));
     // An edit the user has not saved goes into the pack.
     excel.app().unprotectSheet(QStringLiteral("参数"), office::Settings::defaultProtectionPassword());
-    excel.app().setCellValue(QStringLiteral("参数"), QStringLiteral("E3"), QStringLiteral("上海澄川智能技术有限公司"));
+    excel.app().setCellValue(QStringLiteral("参数"), QStringLiteral("E15"), QStringLiteral("2025年3月19日"));
     const int documents = TestOffice::instance().documentCount();
     dialogs.folder = chosen.path();
 
@@ -68,12 +68,12 @@ TEST_F(PackCommand, PacksTheWorkbookAsItStandsIntoANewFolderAndLeavesOnlyTheWork
         << user.progress.join(u'|').toStdString();
     // The workbook stays as it was, edit included, and nothing the pack made is open.
     EXPECT_EQ(TestOffice::instance().documentCount(), documents);
-    EXPECT_EQ(office::toText(excel.app().cellValue(QStringLiteral("参数"), QStringLiteral("E3"))),
-              QStringLiteral("上海澄川智能技术有限公司"));
+    EXPECT_EQ(office::toText(excel.app().cellValue(QStringLiteral("参数"), QStringLiteral("E15"))),
+              QStringLiteral("2025年3月19日"));
     {
         auto reader = TestOffice::instance().backend().startWordProcessor();
         reader->addDocument(QDir(first).filePath(QStringLiteral("华信达验字〔2025〕第021号_验资报告.docx")));
-        EXPECT_TRUE(reader->documentText().contains(QStringLiteral("上海澄川智能技术有限公司（筹）")))
+        EXPECT_TRUE(reader->documentText().contains(QStringLiteral("于2025年3月19日缴存")))
             << reader->documentText().toStdString();
         reader->closeDocument();
     }

@@ -389,6 +389,40 @@ TEST_F(Pack, AnOfficeKilledHalfWayLeavesNoFolder) {
     EXPECT_TRUE(entries(parent.path()).isEmpty()) << entries(parent.path()).join(u' ').toStdString();
 }
 
+// A pack is one document of the register with every file it holds; its number, once issued to a
+// client, refuses the pack of another client's workbook before anything is made.
+TEST_F(Pack, IsRecordedInTheRegisterAndItsNumberIsTheClients) {
+    const QString target = parent.filePath(QStringLiteral("登记"));
+    ASSERT_EQ(run({"pack", example("分期首次示例.xls"), "-o", target}), cli::kDocumentMade) << errors.toStdString();
+    const QString number = entries(target).filter(QStringLiteral("_验资报告.docx")).value(0).section(u'_', 0, 0);
+    ASSERT_EQ(run({"register", "show", number, "--json"}), cli::kDocumentMade) << errors.toStdString();
+    QStringList recorded;
+    for (const QJsonValue& value :
+         QJsonDocument::fromJson(output.toUtf8()).object()[QStringLiteral("documents")].toArray()) {
+        const QJsonObject document = value.toObject();
+        if (document[QStringLiteral("kind")].toString() != u"pack")
+            continue;
+        for (const QJsonValue& file : document[QStringLiteral("files")].toArray())
+            recorded << QFileInfo(file.toObject()[QStringLiteral("path")].toString()).fileName();
+    }
+    recorded.sort();
+    EXPECT_EQ(recorded, entries(target)) << output.toStdString();
+
+    const QString other = parent.filePath(QStringLiteral("别家.xls"));
+    {
+        auto app = TestOffice::instance().backend().attachSpreadsheet();
+        app->openWorkbookCopy(example("分期首次示例.xls"));
+        app->unprotectSheet(QStringLiteral("参数"), office::Settings::defaultProtectionPassword());
+        app->setCellValue(QStringLiteral("参数"), QStringLiteral("I3"), QStringLiteral("另一家有限公司"));
+        app->storeActiveWorkbookAs(other);
+        TestOffice::instance().closeAllDocuments();
+    }
+    const QString refused = parent.filePath(QStringLiteral("别家资料"));
+    EXPECT_EQ(run({"pack", other, "-o", refused}), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains(QStringLiteral("未生成全套资料"))) << errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(refused));
+}
+
 // A workbook whose check finds a 错误 makes nothing and exits 4, unless the findings are accepted:
 // then the pack is written and 检查数据.txt lists them.
 TEST_F(Pack, AnErrorOfTheCheckStopsThePackUnlessAccepted) {
