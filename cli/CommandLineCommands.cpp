@@ -81,7 +81,7 @@ int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
     // there to answer its question, so its findings are printed and the report goes on.
     // A workbook laid out for another type is the report's guards' to refuse.
     checks::CheckResult check = report->type ? checks::checkActiveWorkbook(*env) : checks::CheckResult{};
-    if (!check.type || check.type->id != report->type)
+    if (!check.type || check.type->id != report->type || check.interrupted)
         check.findings.clear();
     printFindings(call, QStringLiteral("quvena: 检查数据："), check.findings);
     const bool json = arguments.isSet(QStringLiteral("json"));
@@ -135,6 +135,10 @@ int runCheck(CommandCall& call, const ParsedCommandLine& arguments) {
     const checks::CheckResult result = checks::checkActiveWorkbook(*env);
     // The copy was only read from.
     office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
+    // An office that went during the check is the reason, not the findings it could not make.
+    const QString lost = CommandCall::lostOfficeReason(*env);
+    if (!lost.isEmpty() || result.interrupted)
+        return call.fail((lost.isEmpty() ? QStringLiteral("办公软件已结束，") : lost) + QStringLiteral("检查未完成。"));
     if (!result.projectWorkbook)
         return call.fail(kNotAProjectWorkbook + QStringLiteral("未检查。"));
     if (arguments.isSet(QStringLiteral("json")))
