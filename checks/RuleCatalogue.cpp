@@ -75,6 +75,18 @@ std::span<const Rule> allRules() {
              "减资公告日期至审验截止日不少于45天，债权人申报期届满日不晚于审验截止日（公司法第二百二十四条）。"),
          {T::Reduction},
          &rules::reductionAnnouncement},
+        {QStringLiteral("reduction.consent"),
+         QStringLiteral("不按比例减资的全体股东同意"),
+         QStringLiteral("减资前后任一股东的出资比例不同时，须录入全体股东一致同意的日期（公司法第二百二十四条）。"),
+         {T::Reduction},
+         &rules::reductionConsent},
+        {QStringLiteral("reduction.creditors"),
+         QStringLiteral("通知债权人和公告期限"),
+         QStringLiteral(
+             "通知已知债权人的日期不晚于减资决议之日起十日、减资公告日期不晚于决议之日起三十日（公司法第二百二十四"
+             "条）；未填写通知债权人日期时提醒；退还已实缴出资时须填写退还出资款支付日期。"),
+         {T::Reduction},
+         &rules::reductionCreditors},
         {QStringLiteral("reserve.legal-reserve"),
          QStringLiteral("法定公积金留存25%"),
          QStringLiteral(
@@ -82,6 +94,10 @@ std::span<const Rule> allRules() {
              "各项转增额不超过其转增前余额；法定盈余公积部分不超过盈余公积转增额。"),
          {T::ReserveIncrease},
          &rules::legalReserveLeft},
+        {QStringLiteral("entity.credit-code"), QStringLiteral("统一社会信用代码"),
+         QStringLiteral("参数中填写的被审验单位统一社会信用代码为18位，只用数字和除I、O、S、V、Z以外的大写字母，"
+                        "末位校验码符合GB 32100-2015。"),
+         kAllTypes, &rules::creditCodeValid},
         {QStringLiteral("names.valid"), QStringLiteral("股东名称"),
          QStringLiteral("股东名称不为空（有金额的行）、不重复、不是错误值；股东行之间的空行作提醒。"), kAllTypes,
          &rules::validNames},
@@ -96,6 +112,10 @@ std::span<const Rule> allRules() {
         {QStringLiteral("capitals.numerals"), QStringLiteral("大写金额"),
          QStringLiteral("每一大写金额与其数字金额相符（“大写”辅助表及报告文字中的“人民币……元（大写：……）”）。"),
          kAllTypes, &rules::capitalNumeralsMatch},
+        {QStringLiteral("capitals.range"), QStringLiteral("大写金额范围"),
+         QStringLiteral("报告中每一写出大写的金额（“大写”辅助表中的金额）小于1万亿元：大写金额最多写到"
+                        "999,999,999,999.99 元，金额达到或超过1万亿元时为错误。"),
+         kAllTypes, &rules::amountsWithinNumerals},
     };
     return table;
 }

@@ -1,10 +1,12 @@
 #include "cli/CommandDeclaration.h"
 
 #include "checks/CheckEngine.h"
+#include "cli/CheckGate.h"
 #include "cli/CommandCall.h"
 #include "cli/CommandLineParser.h"
 #include "cli/CommandLineRunner.h"
 #include "cli/FindingsOutput.h"
+#include "cli/RegisterCommandLine.h"
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
@@ -18,6 +20,7 @@
 #include "types/VerificationType.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -78,13 +81,33 @@ int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
     if (auto failed = openWorkbookCopy(call, *env, arguments.positional[1]))
         return *failed;
     // The data check of the menu runs before a verification report here as well; nobody is
-    // there to answer its question, so its findings are printed and the report goes on.
-    // A workbook laid out for another type is the report's guards' to refuse.
-    checks::CheckResult check = report->type ? checks::checkActiveWorkbook(*env) : checks::CheckResult{};
-    if (!check.type || check.type->id != report->type || check.interrupted)
-        check.findings.clear();
-    printFindings(call, QStringLiteral("quvena: 检查数据："), check.findings);
+    // there to answer its question "继续生成?", so only --accept-findings makes a report from a
+    // workbook with a 错误.
+    const CheckGate gate =
+        checkBeforeDocument(call, *env, report->type, arguments.isSet(QStringLiteral("accept-findings")));
+    const checks::CheckResult& check = gate.check;
     const bool json = arguments.isSet(QStringLiteral("json"));
+    if (gate.refused) {
+        office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
+        if (json) {
+            const QJsonObject refused{
+                {QStringLiteral("output"), QJsonValue::Null},
+                {QStringLiteral("complete"), false},
+                {QStringLiteral("omissions"), QJsonArray{}},
+                {QStringLiteral("findings"), findingsJson(check.findings)},
+            };
+            call.output() << QString::fromUtf8(QJsonDocument(refused).toJson(QJsonDocument::Indented));
+            call.output().flush();
+        }
+        return *gate.refused;
+    }
+    // The register's facts come from the copy as it was opened; a number registered for another
+    // client refuses the report before it is made.
+    std::optional<ReportRecording> recording = ReportRecording::prepare(call, *env, *report, arguments.positional[1]);
+    if (!recording) {
+        office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
+        return kNothingMade;
+    }
     call.setPrintsPath(!json);
     const reports::ReportOutcome outcome = reports::runReport(*env, *report);
     const int stored = call.storeDocument(*env, arguments, reports::templateFile(*report));
@@ -92,6 +115,7 @@ int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
     office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
     if (stored != kDocumentMade)
         return stored;
+    recording->recordStored(call, *env, arguments.value(QStringLiteral("output")));
     printFindings(call, QStringLiteral("quvena: 报告不完整："), outcome.omissions);
     if (json) {
         const QJsonObject made{
@@ -219,7 +243,7 @@ int runNew(CommandCall& call, const ParsedCommandLine& arguments) {
 } // namespace
 
 std::span<const OptionDeclaration> commandLineOptions() {
-    static const std::array<OptionDeclaration, 6> options{{
+    static const std::array<OptionDeclaration, 11> options{{
         {.shortName = QStringLiteral("o"),
          .longName = QStringLiteral("output"),
          .valueName = QStringLiteral("文件"),
@@ -229,7 +253,20 @@ std::span<const OptionDeclaration> commandLineOptions() {
          .longName = QStringLiteral("force"),
          .description = QStringLiteral("覆盖已存在的输出文件（否则拒绝）")},
         {.longName = QStringLiteral("json"),
-         .description = QStringLiteral("以 JSON 输出检查结果（check）或报告的遗漏（report）")},
+         .description = QStringLiteral("以 JSON 输出检查结果（check）、报告的遗漏（report）或登记（register）")},
+        {.longName = QStringLiteral("csv"), .description = QStringLiteral("以 CSV 输出登记（register list）")},
+        {.longName = QStringLiteral("year"),
+         .valueName = QStringLiteral("年度"),
+         .missingValue = QStringLiteral("年度"),
+         .description = QStringLiteral("只列该年度的登记（register list）")},
+        {.longName = QStringLiteral("client"),
+         .valueName = QStringLiteral("文字"),
+         .missingValue = QStringLiteral("单位名称或代码中的文字"),
+         .description = QStringLiteral("只列单位名称或统一社会信用代码含此文字的登记（register list）")},
+        {.longName = QStringLiteral("unregistered"),
+         .description = QStringLiteral("列出已生成但未能登记的文档（register list）")},
+        {.longName = QStringLiteral("accept-findings"),
+         .description = QStringLiteral("检查数据发现错误时仍生成报告（report；否则不生成，退出状态 4）")},
         {.longName = QStringLiteral("type"),
          .valueName = QStringLiteral("类型"),
          .missingValue = QStringLiteral("验资类型"),
@@ -245,14 +282,15 @@ std::span<const OptionDeclaration> commandLineOptions() {
 
 std::span<const CommandDeclaration> commandLineCommands() {
     const CommandOption force{.longName = QStringLiteral("force")};
-    static const std::array<CommandDeclaration, 4> commands{{
+    static const std::array<CommandDeclaration, 8> commands{{
         {.name = QStringLiteral("report"),
          .arguments = {QStringLiteral("名称"), QStringLiteral("工作簿")},
          .options =
              {{.longName = QStringLiteral("output"), .required = true, .synopsisValue = QStringLiteral("输出文件")},
               force,
-              {.longName = QStringLiteral("json")}},
-         .description = QStringLiteral("用项目工作簿生成报告，存为输出文件"),
+              {.longName = QStringLiteral("json")},
+              {.longName = QStringLiteral("accept-findings")}},
+         .description = QStringLiteral("用项目工作簿生成报告，存为输出文件；检查数据发现错误时不生成"),
          .outputExtensions = kDocumentExtensions,
          .run = &runReport},
         {.name = QStringLiteral("check"),
@@ -276,6 +314,29 @@ std::span<const CommandDeclaration> commandLineCommands() {
          .description = QStringLiteral("由工作簿模板新建按该验资类型布置好的项目工作簿"),
          .outputExtensions = kWorkbookExtensions,
          .run = &runNew},
+        {.name = QStringLiteral("register take"),
+         .arguments = {QStringLiteral("工作簿")},
+         .description = QStringLiteral(
+             "为工作簿取下一个报告文号（事务所字号与年度取自参数表），写入参数表的序号并保存工作簿，输出报告文号"),
+         .run = &runRegisterTake},
+        {.name = QStringLiteral("register list"),
+         .options = {{.longName = QStringLiteral("year"), .synopsisValue = QStringLiteral("年度")},
+                     {.longName = QStringLiteral("client"), .synopsisValue = QStringLiteral("文字")},
+                     {.longName = QStringLiteral("json")},
+                     {.longName = QStringLiteral("csv")},
+                     {.longName = QStringLiteral("unregistered")}},
+         .description = QStringLiteral("列出报告登记簿中出具的文档"),
+         .run = &runRegisterList},
+        {.name = QStringLiteral("register show"),
+         .arguments = {QStringLiteral("报告文号")},
+         .options = {{.longName = QStringLiteral("json")}},
+         .description = QStringLiteral("显示一个报告文号的登记：取号的单位和以此文号出具的文档"),
+         .run = &runRegisterShow},
+        {.name = QStringLiteral("register verify"),
+         .arguments = {QStringLiteral("文件")},
+         .options = {{.longName = QStringLiteral("json")}},
+         .description = QStringLiteral("按 SHA-256 查验文件是否为本所出具的文档（退出状态 0 是，1 否）"),
+         .run = &runRegisterVerify},
     }};
     return commands;
 }

@@ -19,11 +19,15 @@ void previousReport(CheckContext& context);
 void datesInOrder(CheckContext& context);
 void instalmentDeadline(CheckContext& context);
 void reductionAnnouncement(CheckContext& context);
+void reductionConsent(CheckContext& context);
+void reductionCreditors(CheckContext& context);
 void legalReserveLeft(CheckContext& context);
 void validNames(CheckContext& context);
 void listWindow(CheckContext& context);
 void linkedNames(CheckContext& context);
 void capitalNumeralsMatch(CheckContext& context);
+void amountsWithinNumerals(CheckContext& context);
+void creditCodeValid(CheckContext& context);
 } // namespace rules
 
 } // namespace quvena::checks

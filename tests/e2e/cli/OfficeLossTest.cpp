@@ -157,7 +157,10 @@ protected:
         EXPECT_TRUE(processesNaming(QFile::encodeName(temporaryFolder())).isEmpty())
             << "an office of the call's own still runs";
         EXPECT_TRUE(QDir(temporaryFolder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-            << QDir(temporaryFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString();
+            << QDir(temporaryFolder())
+                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                   .join(' ')
+                   .toStdString();
         QStringList expected;
         if (result.exitCode == 0)
             expected << QStringLiteral("报告.docx");
