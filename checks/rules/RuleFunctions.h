@@ -24,6 +24,8 @@ void validNames(CheckContext& context);
 void listWindow(CheckContext& context);
 void linkedNames(CheckContext& context);
 void capitalNumeralsMatch(CheckContext& context);
+void nonCashAssetsMatch(CheckContext& context);
+void nonCashAssetDetails(CheckContext& context);
 } // namespace rules
 
 } // namespace quvena::checks
