@@ -1,5 +1,6 @@
 #include "app/AboutDialog.h"
 
+#include "app/CloseOnEscape.h"
 #include "app/ToolbarIcons.h"
 
 #include <QFrame>
@@ -44,6 +45,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Win
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    closeOnEscape(this);
 
     // Nine decorative lines: a double rule above and below the logo and name, a rule under
     // the name, a rule on either side of the logo and the text, and a double rule at the foot.

@@ -25,7 +25,8 @@ QString placeOf(const office::Finding& finding) {
 
 FindingsDialog::FindingsDialog(office::Environment& env, Kind kind, QWidget* parent) : QDialog(parent), m_env(env) {
     setObjectName(kind == Kind::Question ? QStringLiteral("FindingsQuestion") : QStringLiteral("Findings"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // An ordinary window: it goes behind the workbook when the user clicks there (the cells a
+    // double-click selected, say), and the user brings it back from the taskbar or with 检查数据.
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("Summary"));
     m_summary->setWordWrap(true);

@@ -1,6 +1,7 @@
 #include "app/StartupTypeDialog.h"
 
 #include "app/BusyCursor.h"
+#include "app/CloseOnEscape.h"
 #include "app/ToolbarIcons.h"
 #include "types/StartupProject.h"
 
@@ -47,6 +48,7 @@ StartupTypeDialog::StartupTypeDialog(office::Environment& env, QWidget* parent)
     setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
 
     connect(m_controls.confirm, &QPushButton::clicked, this, &StartupTypeDialog::confirm);
+    closeOnEscape(this);
 }
 
 // The dialog is on the screen, painted, before the load step: reaching or starting the office

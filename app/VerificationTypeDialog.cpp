@@ -1,6 +1,7 @@
 #include "app/VerificationTypeDialog.h"
 
 #include "app/BusyCursor.h"
+#include "app/CloseOnEscape.h"
 #include "types/VerificationTypeCommands.h"
 
 #include <QComboBox>
@@ -27,6 +28,7 @@ VerificationTypeDialog::VerificationTypeDialog(office::Environment& env, QWidget
     setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
 
     connect(m_controls.confirm, &QPushButton::clicked, this, &VerificationTypeDialog::confirm);
+    closeOnEscape(this);
 }
 
 void VerificationTypeDialog::confirm() {

@@ -34,7 +34,8 @@ public:
     void show(office::DialogId dialog) override;
     // The findings window FindingsDialog: one at a time, modeless; a new list replaces the shown one.
     void showFindings(const QString& title, const office::Findings& findings) override;
-    // The findings as a modal question before a report: 继续生成 (true) or 取消.
+    // The findings as a modal question before a report: 继续生成 (true) or 取消. An open findings
+    // window closes; the question shows where it was.
     bool confirmReport(const office::Findings& findings) override;
     QWidget* findingsWindow() const { return m_findings.data(); }
     void close(office::DialogId dialog) override;

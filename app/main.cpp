@@ -1,5 +1,6 @@
 #include "app/ApplicationSetup.h"
 #include "app/BringToFront.h"
+#include "app/DesktopDisplay.h"
 #include "app/MessageBoxes.h"
 #include "app/SingleInstance.h"
 #include "app/StartupTypeDialog.h"
@@ -33,6 +34,10 @@ std::unique_ptr<quvena::office::OfficeBackend> makeOfficeBackend() {
 
 int runToolWindow(int argc, char** argv) {
     using namespace quvena;
+    if (!app::desktopDisplayReachable()) {
+        app::reportNoDesktopDisplay();
+        return 1;
+    }
     QApplication application(argc, argv);
     app::setUpApplication();
     // A second start on the same display brings the running program to the front instead.

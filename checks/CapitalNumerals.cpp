@@ -1,6 +1,6 @@
 #include "checks/CapitalNumerals.h"
 
-#include <cstdlib>
+#include <cmath>
 
 namespace quvena::checks {
 namespace {
@@ -17,11 +17,22 @@ long long power10(int exponent) {
 
 } // namespace
 
-QString capitalNumerals(long long fen) {
+std::optional<long long> numeralsFen(double yuan) {
+    if (!std::isfinite(yuan))
+        return std::nullopt;
+    const double fen = std::round(yuan * 100.0);
+    if (std::fabs(fen) > double(kLargestNumeralsFen))
+        return std::nullopt;
+    return static_cast<long long>(fen);
+}
+
+std::optional<QString> capitalNumerals(long long fen) {
+    if (fen > kLargestNumeralsFen || fen < -kLargestNumeralsFen)
+        return std::nullopt;
     if (fen == 0)
         return QStringLiteral("人民币零元整");
     const bool negative = fen < 0;
-    const long long amount = std::llabs(fen);
+    const long long amount = negative ? -fen : fen;
     const long long yuan = amount / 100;
     // The digit of the integer position p (0 = 元, 4 = 万, 8 = 亿).
     auto digit = [&](int p) { return int((yuan / power10(p)) % 10); };

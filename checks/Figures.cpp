@@ -8,6 +8,14 @@ namespace quvena::checks {
 
 QString yuanText(double wan) {
     const double yuan = wan * 10000.0;
+    // Beyond what fen in a long long hold (an amount typed far too large), the figure is written
+    // from the number itself, so that a finding can still quote it.
+    if (!std::isfinite(yuan) || std::fabs(yuan) * 100.0 >= 9.0e18) {
+        QString figure = QString::number(std::fabs(yuan), 'f', 2);
+        for (qsizetype at = figure.indexOf(u'.') - 3; at > 0; at -= 3)
+            figure.insert(at, u',');
+        return (yuan < 0 ? QStringLiteral("-") : QString()) + figure;
+    }
     const long long fen = std::llround(std::fabs(yuan) * 100.0);
     QString whole = QString::number(fen / 100);
     for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
@@ -25,6 +33,11 @@ QString dateText(const QDate& date) {
 }
 
 bool sameAmount(double a, double b) {
+    // Millionths of 万元 of amounts this large no longer fit a long long: they are the same only
+    // when they are equal.
+    constexpr double kLargest = 9.0e12;
+    if (!(std::fabs(a) < kLargest && std::fabs(b) < kLargest))
+        return a == b;
     return std::llround(a * 1000000.0) == std::llround(b * 1000000.0);
 }
 

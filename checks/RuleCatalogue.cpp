@@ -96,6 +96,10 @@ std::span<const Rule> allRules() {
              "各项转增额不超过其转增前余额；法定盈余公积部分不超过盈余公积转增额。"),
          {T::ReserveIncrease},
          &rules::legalReserveLeft},
+        {QStringLiteral("entity.credit-code"), QStringLiteral("统一社会信用代码"),
+         QStringLiteral("参数中填写的被审验单位统一社会信用代码为18位，只用数字和除I、O、S、V、Z以外的大写字母，"
+                        "末位校验码符合GB 32100-2015。"),
+         kAllTypes, &rules::creditCodeValid},
         {QStringLiteral("names.valid"), QStringLiteral("股东名称"),
          QStringLiteral("股东名称不为空（有金额的行）、不重复、不是错误值；股东行之间的空行作提醒。"), kAllTypes,
          &rules::validNames},
@@ -110,6 +114,10 @@ std::span<const Rule> allRules() {
         {QStringLiteral("capitals.numerals"), QStringLiteral("大写金额"),
          QStringLiteral("每一大写金额与其数字金额相符（“大写”辅助表及报告文字中的“人民币……元（大写：……）”）。"),
          kAllTypes, &rules::capitalNumeralsMatch},
+        {QStringLiteral("capitals.range"), QStringLiteral("大写金额范围"),
+         QStringLiteral("报告中每一写出大写的金额（“大写”辅助表中的金额）小于1万亿元：大写金额最多写到"
+                        "999,999,999,999.99 元，金额达到或超过1万亿元时为错误。"),
+         kAllTypes, &rules::amountsWithinNumerals},
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #include "cli/CommandDeclaration.h"
 
 #include "checks/CheckEngine.h"
+#include "cli/CheckGate.h"
 #include "cli/CommandCall.h"
 #include "cli/CommandLineParser.h"
 #include "cli/CommandLineRunner.h"
@@ -18,6 +19,7 @@
 #include "types/VerificationType.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -78,13 +80,26 @@ int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
     if (auto failed = openWorkbookCopy(call, *env, arguments.positional[1]))
         return *failed;
     // The data check of the menu runs before a verification report here as well; nobody is
-    // there to answer its question, so its findings are printed and the report goes on.
-    // A workbook laid out for another type is the report's guards' to refuse.
-    checks::CheckResult check = report->type ? checks::checkActiveWorkbook(*env) : checks::CheckResult{};
-    if (!check.type || check.type->id != report->type)
-        check.findings.clear();
-    printFindings(call, QStringLiteral("quvena: 检查数据："), check.findings);
+    // there to answer its question "继续生成?", so only --accept-findings makes a report from a
+    // workbook with a 错误.
+    const CheckGate gate =
+        checkBeforeDocument(call, *env, report->type, arguments.isSet(QStringLiteral("accept-findings")));
+    const checks::CheckResult& check = gate.check;
     const bool json = arguments.isSet(QStringLiteral("json"));
+    if (gate.refused) {
+        office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
+        if (json) {
+            const QJsonObject refused{
+                {QStringLiteral("output"), QJsonValue::Null},
+                {QStringLiteral("complete"), false},
+                {QStringLiteral("omissions"), QJsonArray{}},
+                {QStringLiteral("findings"), findingsJson(check.findings)},
+            };
+            call.output() << QString::fromUtf8(QJsonDocument(refused).toJson(QJsonDocument::Indented));
+            call.output().flush();
+        }
+        return *gate.refused;
+    }
     call.setPrintsPath(!json);
     const reports::ReportOutcome outcome = reports::runReport(*env, *report);
     const int stored = call.storeDocument(*env, arguments, reports::templateFile(*report));
@@ -215,7 +230,7 @@ int runNew(CommandCall& call, const ParsedCommandLine& arguments) {
 } // namespace
 
 std::span<const OptionDeclaration> commandLineOptions() {
-    static const std::array<OptionDeclaration, 6> options{{
+    static const std::array<OptionDeclaration, 7> options{{
         {.shortName = QStringLiteral("o"),
          .longName = QStringLiteral("output"),
          .valueName = QStringLiteral("文件"),
@@ -226,6 +241,8 @@ std::span<const OptionDeclaration> commandLineOptions() {
          .description = QStringLiteral("覆盖已存在的输出文件（否则拒绝）")},
         {.longName = QStringLiteral("json"),
          .description = QStringLiteral("以 JSON 输出检查结果（check）或报告的遗漏（report）")},
+        {.longName = QStringLiteral("accept-findings"),
+         .description = QStringLiteral("检查数据发现错误时仍生成报告（report；否则不生成，退出状态 4）")},
         {.longName = QStringLiteral("type"),
          .valueName = QStringLiteral("类型"),
          .missingValue = QStringLiteral("验资类型"),
@@ -247,8 +264,9 @@ std::span<const CommandDeclaration> commandLineCommands() {
          .options =
              {{.longName = QStringLiteral("output"), .required = true, .synopsisValue = QStringLiteral("输出文件")},
               force,
-              {.longName = QStringLiteral("json")}},
-         .description = QStringLiteral("用项目工作簿生成报告，存为输出文件"),
+              {.longName = QStringLiteral("json")},
+              {.longName = QStringLiteral("accept-findings")}},
+         .description = QStringLiteral("用项目工作簿生成报告，存为输出文件；检查数据发现错误时不生成"),
          .outputExtensions = kDocumentExtensions,
          .run = &runReport},
         {.name = QStringLiteral("check"),

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
     libreoffice-calc libreoffice-writer libreoffice-dev python3-uno
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-noto-cjk xdg-utils xvfb xauth
+    fonts-noto-cjk xdg-utils xvfb xauth openbox xdotool
     python3-xlrd python3-msoffcrypto-tool
     libreoffice-l10n-zh-cn
     dpkg-dev file librsvg2-bin desktop-file-utils appstream

@@ -1,5 +1,6 @@
 #include "app/tools/PrintListDialog.h"
 
+#include "app/ReturnToFront.h"
 #include "app/WindowsAside.h"
 #include "app/tools/DialogRelease.h"
 #include "app/tools/ListWidth.h"
@@ -158,13 +159,13 @@ void PrintListDialog::preview() {
         },
         [&] {
             aside.reset();
-            show();
+            returnToFront(this);
         });
 }
 
 void PrintListDialog::print() {
     if (!m_lists.print(
-            m_env, [this] { hide(); }, [this] { show(); }))
+            m_env, [this] { hide(); }, [this] { returnToFront(this); }))
         return;
     closeAndRelease(this, m_env, office::DialogId::PrintList);
 }

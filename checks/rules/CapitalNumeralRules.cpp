@@ -6,8 +6,6 @@
 
 #include <QRegularExpression>
 
-#include <cmath>
-
 namespace quvena::checks::rules {
 namespace {
 
@@ -33,7 +31,11 @@ void capitalNumeralsMatch(CheckContext& context) {
         const auto yuan = numberOf(*amount);
         if (!yuan)
             continue;
-        const QString expected = capitalNumerals(std::llround(*yuan * 100.0));
+        // An amount the numerals cannot write is the range rule's finding.
+        const auto fen = numeralsFen(*yuan);
+        if (!fen)
+            continue;
+        const QString expected = *capitalNumerals(*fen);
         if (shownText(*numerals) == expected)
             continue;
         context.error(kCapitalsSheet, cellName(row, kNumeralsColumn),
@@ -53,7 +55,10 @@ void capitalNumeralsMatch(CheckContext& context) {
         for (const QRegularExpressionMatch& match : phrase.globalMatch(value->text)) {
             QString figure = match.captured(1);
             figure.remove(u',');
-            const QString expected = capitalNumerals(std::llround(figure.toDouble() * 100.0));
+            const auto fen = numeralsFen(figure.toDouble());
+            if (!fen)
+                continue;
+            const QString expected = *capitalNumerals(*fen);
             if (match.captured(2) == expected)
                 continue;
             context.error(placeholders.sheet, cellName(row, placeholders.valueColumn),
@@ -61,6 +66,24 @@ void capitalNumeralsMatch(CheckContext& context) {
                               .arg(placeholders.sheet, cellName(row, placeholders.valueColumn), match.captured(1),
                                    match.captured(2), expected));
         }
+    }
+}
+
+// Every amount of the helper sheet is one the numerals can write: from 1万亿元 on they have no
+// unit left, and the report would state the amount without its 大写 (or with a wrong one).
+void amountsWithinNumerals(CheckContext& context) {
+    WorkbookReader& cells = context.cells();
+    for (int row = kFirstCapitalRow; row <= kLastCapitalRow; ++row) {
+        const auto amount = cells.value(kCapitalsSheet, row, kAmountColumn);
+        if (!amount)
+            break;
+        const auto yuan = numberOf(*amount);
+        if (!yuan || numeralsFen(*yuan))
+            continue;
+        context.error(kCapitalsSheet, cellName(row, kAmountColumn),
+                      QStringLiteral("%1!%2 的金额 %3 元达到或超过1万亿元，超出大写金额能书写的范围（最大为"
+                                     " 999,999,999,999.99 元）；请核对参数及明细表中的金额（单位为万元）")
+                          .arg(kCapitalsSheet, cellName(row, kAmountColumn), yuanText(*yuan / 10000.0)));
     }
 }
 

@@ -12,13 +12,15 @@ the payment-settlement conventions:
 
 One row per amount: B the amount (formula), C the amount in 分, D the 元, E to P the twelve
 integer positions (千亿 down to 元), Q the 角 part, R the 分 part or 整, S the finished text.
-Amounts up to 999,999,999,999.99; a negative amount gives "负" in front.
+Amounts up to 999,999,999,999.99 either way; a negative amount gives "负" in front, and an amount
+of 1万亿元 or more gives "金额超出大写范围" in place of numerals.
 """
 
 from cells import column_letters
 
 DIGITS = '"零壹贰叁肆伍陆柒捌玖"'
 UNITS = ["", "拾", "佰", "仟"]
+BEYOND = "金额超出大写范围"
 
 
 def digit(p):
@@ -60,8 +62,10 @@ def build_sheet(builder, sheet, amounts):
         cells["Q"] = ('=IF(%s<>0,IF(AND($D{r}>0,%s=0),"零","")&MID(%s,%s+1,1)&"角",IF(AND(%s<>0,$D{r}>0),"零",""))'
                       % (jiao, digit(0), DIGITS, jiao, fen))
         cells["R"] = '=IF(%s<>0,MID(%s,%s+1,1)&"分","整")' % (fen, DIGITS, fen)
-        cells["S"] = ('=IF($C{r}=0,"人民币零元整","人民币"&IF(N(B{r})<0,"负","")&E{r}&F{r}&G{r}&H{r}&I{r}&J{r}&K{r}'
-                      '&L{r}&M{r}&N{r}&O{r}&P{r}&IF($D{r}>0,"元","")&Q{r}&R{r})')
+        # From 1万亿元 on the twelve positions cannot hold the amount: the text says so instead
+        # of numerals that drop its highest digits (the data check calls the amount an error).
+        cells["S"] = ('=IF($C{r}>=10^14,"%s",IF($C{r}=0,"人民币零元整","人民币"&IF(N(B{r})<0,"负","")&E{r}&F{r}&G{r}'
+                      '&H{r}&I{r}&J{r}&K{r}&L{r}&M{r}&N{r}&O{r}&P{r}&IF($D{r}>0,"元","")&Q{r}&R{r}))' % BEYOND)
         for letter, value in cells.items():
             if letter in "AB" or index == 0:
                 builder.put(sheet, "%s%d" % (letter, r), value.replace("{r}", str(r)))

@@ -171,9 +171,11 @@ TEST_F(CommandLineSamples, NewWorkbooksAreLaidOutForTheirTypeAndPassItsReportGua
         EXPECT_FALSE(office::toText(app->cellValue(types::sheets::archiveParameters, types::kTypeCell)).isEmpty());
         TestOffice::instance().closeAllDocuments();
 
-        // The report of that type passes its guards on the new workbook.
+        // The report of that type passes its guards on the new workbook; its empty parameters are
+        // errors of the check, so it is made only with them accepted.
         const QString target = folder.filePath(QStringLiteral("新报告-%1.odt").arg(report));
-        EXPECT_EQ(run({"report", report, workbook, "-o", target}), cli::kDocumentMade)
+        EXPECT_EQ(run({"report", report, workbook, "-o", target}), cli::kCheckFoundErrors) << report.toStdString();
+        EXPECT_EQ(run({"report", report, workbook, "-o", target, "--accept-findings"}), cli::kDocumentMade)
             << report.toStdString() << ": " << errors.toStdString();
     }
     EXPECT_EQ(run({"new", "减资", "-o", folder.filePath(QStringLiteral("新项目-减资报告.xls"))}), cli::kNothingMade);
@@ -208,6 +210,72 @@ TEST_F(CommandLineSamples, CheckExitsWithItsOwnStatusOnErrorsAndPrintsJson) {
     EXPECT_EQ(run({"check", folder.filePath(QStringLiteral("没有.xls"))}), cli::kNothingMade);
 }
 
+// A report is not made from a workbook whose check finds a 错误 (here a short payment of the
+// one-off establishment): the findings on standard error, exit status 4 as `check` gives, no
+// file. --accept-findings makes it, with the findings on standard error all the same.
+TEST_F(CommandLineSamples, AWorkbookWithAnErrorGivesNoReportUnlessTheFindingsAreAccepted) {
+    const QString broken = brokenCopy("设立示例.xls", "少缴.xls", {{"设立注册资本实收情况表", "D9", "249.123456"}});
+    const QString finding = QStringLiteral("错误  设立注册资本实收情况表!I9  股东 王振宇：实缴 2,491,234.56 元");
+    const QString target = folder.filePath(QStringLiteral("设立报告.docx"));
+
+    EXPECT_EQ(run({"report", "设立报告", broken, "-o", target}), cli::kCheckFoundErrors);
+    EXPECT_TRUE(errors.contains(finding)) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("--accept-findings"))) << errors.toStdString();
+    EXPECT_TRUE(output.isEmpty()) << output.toStdString();
+    EXPECT_EQ(run({"report", "设立报告", broken, "-o", target, "--json"}), cli::kCheckFoundErrors);
+    const QJsonObject refused = QJsonDocument::fromJson(output.toUtf8()).object();
+    EXPECT_TRUE(refused.value("output").isNull()) << output.toStdString();
+    EXPECT_EQ(refused.value("findings").toArray().first().toObject().value("rule").toString(),
+              QStringLiteral("payments.paid-in-full"));
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("设立报告*")}, QDir::Files | QDir::Hidden), QStringList{});
+    // The copy opened for the check is gone again, whatever the check said.
+    EXPECT_EQ(TestOffice::instance().documentCount(), 0);
+
+    EXPECT_EQ(run({"report", "设立报告", broken, "-o", target, "--accept-findings"}), cli::kDocumentMade)
+        << errors.toStdString();
+    EXPECT_TRUE(errors.contains(finding)) << errors.toStdString();
+    EXPECT_EQ(output.trimmed(), QFileInfo(target).absoluteFilePath());
+    EXPECT_TRUE(storedText(target).contains(QStringLiteral("王振宇")));
+}
+
+// The capital numerals write amounts below 1万亿元: an amount at or beyond it is a 错误 of the
+// check (and so no report), never a crash; the 大写 says it cannot write the amount instead of
+// dropping its highest digits ("人民币元整"). Registered capital in 万元 on 参数!E7.
+TEST_F(CommandLineSamples, AmountsBeyondWhatTheCapitalNumeralsWriteAreErrors) {
+    const std::vector<std::pair<QString, bool>> capitals{
+        {QStringLiteral("99999999.999999"), false}, // 999,999,999,999.99 元
+        {QStringLiteral("100000000"), true},        // 1万亿元
+        {QStringLiteral("10000000000000"), true},   // 1e13 万元: beyond a long long in fen
+    };
+    for (const auto& [capital, beyond] : capitals) {
+        SCOPED_TRACE(capital.toStdString());
+        const QString workbook =
+            brokenCopy("设立示例.xls", QStringLiteral("注册资本%1.xls").arg(capital), {{"参数", "E7", capital}});
+        ASSERT_EQ(run({"check", workbook, "--json"}), cli::kCheckFoundErrors) << errors.toStdString();
+        QStringList rules;
+        for (const QJsonValue each : QJsonDocument::fromJson(output.toUtf8()).object().value("findings").toArray())
+            rules << each.toObject().value("rule").toString();
+        EXPECT_EQ(rules.contains(QStringLiteral("capitals.range")), beyond) << rules.join(u' ').toStdString();
+        // The registered capital differs from the subscriptions either way.
+        EXPECT_TRUE(rules.contains(QStringLiteral("subscriptions.total")));
+        EXPECT_FALSE(rules.contains(QStringLiteral("capitals.numerals"))) << output.toStdString();
+
+        const QString target = folder.filePath(QStringLiteral("报告%1.odt").arg(capital));
+        EXPECT_EQ(run({"report", "设立报告", workbook, "-o", target}), cli::kCheckFoundErrors);
+        EXPECT_FALSE(QFile::exists(target));
+        const int accepted = run({"report", "设立报告", workbook, "-o", target, "--accept-findings"});
+        EXPECT_TRUE(accepted == cli::kDocumentMade || accepted == cli::kIncomplete) << errors.toStdString();
+        const QString text = storedText(target);
+        EXPECT_FALSE(text.contains(QStringLiteral("人民币元整")));
+        EXPECT_EQ(text.contains(QStringLiteral("金额超出大写范围")), beyond);
+        if (!beyond) {
+            EXPECT_TRUE(text.contains(QStringLiteral(
+                "人民币999,999,999,999.99元（大写：人民币玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分）")))
+                << text.toStdString();
+        }
+    }
+}
+
 // A report that lacks something is made, but not reported as a success: each omission on
 // standard error, its own exit status, the same as data with --json.
 TEST_F(CommandLineSamples, AnIncompleteReportIsListedAndExitsWithItsOwnStatus) {
@@ -240,12 +308,15 @@ TEST_F(CommandLineSamples, AnIncompleteReportIsListedAndExitsWithItsOwnStatus) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         const QString target = folder.filePath(QString::fromUtf8(each.name) + QStringLiteral(".odt"));
-        EXPECT_EQ(run({"report", "设立报告", each.workbook, "-o", target}), cli::kIncomplete) << errors.toStdString();
+        // A name that is an error value is a 错误 of the check as well: accepted here, to see the report.
+        EXPECT_EQ(run({"report", "设立报告", each.workbook, "-o", target, "--accept-findings"}), cli::kIncomplete)
+            << errors.toStdString();
         EXPECT_TRUE(QFile::exists(target));
         EXPECT_TRUE(errors.contains(QStringLiteral("报告不完整"))) << errors.toStdString();
         EXPECT_TRUE(errors.contains(each.message)) << errors.toStdString();
 
-        ASSERT_EQ(run({"report", "设立报告", each.workbook, "-o", target, "--force", "--json"}), cli::kIncomplete);
+        ASSERT_EQ(run({"report", "设立报告", each.workbook, "-o", target, "--force", "--json", "--accept-findings"}),
+                  cli::kIncomplete);
         const QJsonObject made = QJsonDocument::fromJson(output.toUtf8()).object();
         EXPECT_EQ(made.value("output").toString(), QFileInfo(target).absoluteFilePath());
         EXPECT_FALSE(made.value("complete").toBool(true));

@@ -90,4 +90,51 @@ TEST(PrintPreviewWindows, TheToolWindowStepsAsideWhileThePreviewShowsAndComesBac
     EXPECT_EQ(office.previewed, (QStringList{QStringLiteral("银行询证函"), QStringLiteral("货币资金")}));
 }
 
+// The preview is the office's: its window fills the screen and the user works in it, the last
+// click of the preview (its close button) the user's latest input. When the previews end, the
+// print dialog is in front again and the active window, not left behind the workbook asking for
+// attention.
+TEST(PrintPreviewWindows, ThePrintDialogIsInFrontAgainWhenThePreviewsEnd) {
+    REQUIRE_X11();
+    if (!WindowManager::isRunning())
+        GTEST_SKIP() << "no window manager (openbox)";
+    GuiHarness harness;
+    FakeSpreadsheet& office = harness.runningOfficeWithProject();
+    FakeWorkbook& book = office.activeWorkbook();
+    book.sheet(QStringLiteral("参数")).putText(QStringLiteral("B3"), QStringLiteral("银行询证函"));
+    book.sheet(QStringLiteral("参数")).putText(QStringLiteral("C3"), QStringLiteral("√"));
+    book.addSheet(QStringLiteral("银行询证函"));
+    harness.excel.attach();
+    app::ToolWindow toolWindow(harness.env, &harness.dialogs);
+    ASSERT_TRUE(showAndWaitMapped(&toolWindow));
+    harness.dialogs.show(office::DialogId::PrintList);
+    QWidget* form = harness.dialogs.instance(office::DialogId::PrintList);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return x11ActiveWindow() == quint32(form->winId()); }, 5000));
+    click(form, "Command1"); // >
+
+    ForeignWindow workbook(QStringLiteral("无标题 1 - LibreOffice Calc"), QRect(0, 0, 1600, 1000));
+    bool clicked = false;
+    office.failWhen = [&](const QString& operation, const QString&) {
+        if (operation == QStringLiteral("printPreview")) {
+            EXPECT_TRUE(workbook.show());
+            QTest::qWait(300);
+            clicked = x11ClickAsUser(workbook.id(), QPoint(800, 500));
+            (void)QTest::qWaitFor([&] { return x11ActiveWindow() == workbook.id(); }, 3000);
+            QTest::qWait(200);
+        }
+        return false;
+    };
+    click(form, "Command2"); // 预览
+    office.failWhen = nullptr;
+    if (!clicked)
+        GTEST_SKIP() << "no xdotool to click as the user";
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return x11ActiveWindow() == quint32(form->winId()); }, 5000))
+        << "active: " << x11ActiveWindow() << ", the dialog " << form->winId() << ", the workbook " << workbook.id();
+    EXPECT_TRUE(x11StackedAbove(quint32(form->winId()), workbook.id()));
+    EXPECT_FALSE(x11WindowStates(form).contains(QStringLiteral("_NET_WM_STATE_DEMANDS_ATTENTION")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return x11StackedAbove(quint32(toolWindow.winId()), workbook.id()); }, 5000));
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QList>
+#include <QProcess>
+#include <QRect>
 #include <QSize>
 #include <QStandardPaths>
 #include <QTest>
@@ -229,6 +231,71 @@ void x11RequestMaximize(QWidget* window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection());
+}
+
+quint32 x11ActiveWindow() {
+    if (!onX11())
+        return 0;
+    const QList<quint32> active = words(rawProperty(rootWindow(), atom("_NET_ACTIVE_WINDOW")));
+    return active.isEmpty() ? 0 : active.front();
+}
+
+QList<quint32> x11StackingOrder() {
+    if (!onX11())
+        return {};
+    return words(rawProperty(rootWindow(), atom("_NET_CLIENT_LIST_STACKING")));
+}
+
+bool x11StackedAbove(quint32 window, quint32 other) {
+    const QList<quint32> stack = x11StackingOrder();
+    const qsizetype at = stack.indexOf(window);
+    const qsizetype otherAt = stack.indexOf(other);
+    return at >= 0 && otherAt >= 0 && at > otherAt;
+}
+
+ForeignWindow::ForeignWindow(const QString& title, const QRect& geometry) {
+    if (!onX11())
+        return;
+    m_connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(m_connection))
+        return;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    m_window = xcb_generate_id(m_connection);
+    const uint32_t background = screen->white_pixel;
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, int16_t(geometry.x()),
+                      int16_t(geometry.y()), uint16_t(geometry.width()), uint16_t(geometry.height()), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &background);
+    const QByteArray name = title.toUtf8();
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        uint32_t(name.size()), name.constData());
+    xcb_flush(m_connection);
+}
+
+ForeignWindow::~ForeignWindow() {
+    if (m_connection)
+        xcb_disconnect(m_connection);
+}
+
+bool ForeignWindow::show() {
+    if (!m_connection || !m_window)
+        return false;
+    xcb_map_window(m_connection, m_window);
+    xcb_flush(m_connection);
+    if (!WindowManager::isRunning())
+        return true;
+    return QTest::qWaitFor(
+        [&] { return words(rawProperty(rootWindow(), atom("_NET_CLIENT_LIST"))).contains(m_window); }, 5000);
+}
+
+bool x11ClickAsUser(quint32 window, const QPoint& at) {
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (!onX11() || xdotool.isEmpty())
+        return false;
+    QProcess click;
+    click.start(xdotool,
+                {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window),
+                 QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    return click.waitForFinished(10000) && click.exitStatus() == QProcess::NormalExit && click.exitCode() == 0;
 }
 
 namespace {

@@ -2,7 +2,9 @@
 
 #include "QStringPrinter.h"
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -10,6 +12,7 @@
 #include <ostream>
 
 class QWidget;
+struct xcb_connection_t;
 
 // What the window manager reads from a window of ours.
 namespace quvena::testing {
@@ -60,6 +63,36 @@ QStringList x11AllowedActions(QWidget* window);
 // Asks the window manager to maximize the window, as a taskbar or a key binding does (a
 // _NET_WM_STATE message to the root window).
 void x11RequestMaximize(QWidget* window);
+
+// The window the window manager has made the active one (_NET_ACTIVE_WINDOW of the root), 0
+// when none; and the windows it manages, from the bottom of its stack to the top
+// (_NET_CLIENT_LIST_STACKING).
+quint32 x11ActiveWindow();
+QList<quint32> x11StackingOrder();
+// Whether the window manager stacks the window above the other (both listed), client windows.
+bool x11StackedAbove(quint32 window, quint32 other);
+
+// A window of another program, as the office's is: made on an X connection of its own, so the
+// window manager takes it for another application's.
+class ForeignWindow {
+public:
+    ForeignWindow(const QString& title, const QRect& geometry);
+    ~ForeignWindow();
+    ForeignWindow(const ForeignWindow&) = delete;
+    ForeignWindow& operator=(const ForeignWindow&) = delete;
+    quint32 id() const { return m_window; }
+    // Maps it and waits until the window manager manages it.
+    bool show();
+
+private:
+    xcb_connection_t* m_connection = nullptr;
+    quint32 m_window = 0;
+};
+
+// Clicks into the window (at a point of its client area) as the user does, through the X
+// server's test extension (xdotool), so that the window manager takes the click for the user's
+// latest input. False where xdotool is not installed.
+bool x11ClickAsUser(quint32 window, const QPoint& at);
 
 // A window manager (openbox) on the tests' X server for its lifetime (one for all the tests);
 // running() is false where none is installed or it did not come up.

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace quvena;
 using namespace quvena::testing;
 
@@ -102,6 +104,42 @@ TEST(CheckBeforeReport, CancelMakesNoReportAndContinueMakesIt) {
     EXPECT_EQ(notice->windowTitle(), QStringLiteral("报告不完整"));
     EXPECT_TRUE(notice->list()->topLevelItem(0)->text(2).contains(QStringLiteral("【报告文号】")));
     EXPECT_TRUE(harness.messages.shown.empty());
+}
+
+// 检查数据 first, its window left open and moved, then a report: the question is the one window of
+// findings on the screen, where the findings window was; the findings window is gone after it.
+TEST(CheckBeforeReport, TheQuestionTakesThePlaceOfAnOpenFindingsWindow) {
+    GuiHarness harness;
+    emptyEstablishment(harness);
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    menuAction(window, QStringLiteral("新建项目(5)"))->trigger();
+    QWidget* findings = harness.dialogs.findingsWindow();
+    ASSERT_TRUE(findings && findings->isVisible());
+    findings->setGeometry(QRect(90, 80, 700, 300));
+    const QRect place = findings->geometry();
+
+    QStringList titlesShown;
+    QRect questionPlace;
+    std::function<void()> answer = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            QTimer::singleShot(0, answer);
+            return;
+        }
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (shown->isVisible() && !shown->windowTitle().isEmpty())
+                titlesShown << shown->windowTitle();
+        questionPlace = modal->geometry();
+        modal->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    };
+    QTimer::singleShot(0, answer);
+    menuAction(window, QStringLiteral("slbg(0)"))->trigger();
+    harness.flushDeletions();
+
+    EXPECT_EQ(titlesShown.count(QStringLiteral("检查数据")), 1) << titlesShown.join(u',').toStdString();
+    EXPECT_EQ(questionPlace, place);
+    EXPECT_EQ(harness.dialogs.findingsWindow(), nullptr);
+    EXPECT_FALSE(documentMade(harness));
 }
 
 TEST(CheckBeforeReport, TheSettingsTurnTheCheckAndTheNoticeOff) {

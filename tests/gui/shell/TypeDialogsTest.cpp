@@ -293,4 +293,38 @@ TEST(Form8, ClosedThroughItsFrameItShowsTheOfficeAgainAndEndsTheProgram) {
     GuiHarness::flushDeletions();
 }
 
+// Escape closes a dialog as its close box does, wherever the focus is: Form4 and 关于 release
+// their instance, Form8 shows the office again and ends the program without applying a type.
+TEST(TypeDialogs, EscapeClosesAsTheCloseBoxDoes) {
+    for (const DialogId id : {DialogId::VerificationType, DialogId::About}) {
+        GuiHarness harness;
+        FakeSpreadsheet& office = harness.runningOfficeWithProject();
+        harness.dialogs.show(id);
+        QWidget* dialog = harness.dialogs.instance(id);
+        ASSERT_TRUE(dialog);
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(harness.dialogs.isOpen(id));
+        EXPECT_EQ(hiddenParameterColumns(office.activeWorkbook()), u"");
+        GuiHarness::flushDeletions();
+    }
+    GuiHarness harness;
+    FakeSpreadsheet& office = harness.runningOfficeWithProject();
+    auto* form8 = new app::StartupTypeDialog(harness.env);
+    form8->setAttribute(Qt::WA_DeleteOnClose);
+    QSignalSpy mainWindow(form8, &app::StartupTypeDialog::mainWindowRequested);
+    QSignalSpy abandoned(form8, &app::StartupTypeDialog::abandoned);
+    form8->start();
+    auto* combo = form8->findChild<QComboBox*>("Combo1");
+    combo->setEditText(QStringLiteral("减资"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(abandoned.count(), 1);
+    EXPECT_EQ(mainWindow.count(), 0);
+    EXPECT_TRUE(office.visible);
+    EXPECT_EQ(hiddenParameterColumns(office.activeWorkbook()), u"");
+    GuiHarness::flushDeletions();
+}
+
 } // namespace

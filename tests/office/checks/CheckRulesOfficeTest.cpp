@@ -189,6 +189,18 @@ std::vector<BrokenCase> brokenCases() {
          {{"大写", "S3", "人民币伍佰万元整整"}},
          "capitals.numerals",
          "大写!S3 的大写为“人民币伍佰万元整整”"},
+        {"CapitalBeyondTheNumerals",
+         est,
+         {{"参数", "E7", "100000000"}},
+         "capitals.range",
+         "1,000,000,000,000.00 元达到或超过1万亿元"},
+        {"CreditCodeCheckCharacter",
+         increase,
+         {{"参数", "G27", "91330110MA2KX6QJ3R"}},
+         "entity.credit-code",
+         "校验码为“R”，按GB 32100-2015应为“9”",
+         S::Error,
+         "G27"},
     };
 }
 

@@ -326,6 +326,11 @@ class WorkbookTemplateTest(unittest.TestCase):
             (0.05, "人民币伍分"),
             (0, "人民币零元整"),
             (123456789012.34, "人民币壹仟贰佰叁拾肆亿伍仟陆佰柒拾捌万玖仟零壹拾贰元叁角肆分"),
+            (999999999999.99, "人民币玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分"),
+            # Beyond twelve integer positions no numerals, rather than "人民币元整".
+            (1e12, "金额超出大写范围"),
+            (-1e12, "金额超出大写范围"),
+            (1e17, "金额超出大写范围"),
         ]
         self.doc.unprotect(PASSWORD)
         helper = self.doc.Sheets.getByName("大写")
