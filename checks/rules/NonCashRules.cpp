@@ -15,8 +15,8 @@ namespace {
 const ShareholderTable kAssets{QStringLiteral("非货币出资")};
 enum AssetColumn { Holder = 1, Asset, Method, Valuer, ValuationReport, ValuationDate, Appraised, Agreed, Transfer };
 
-const char16_t* const kHeadings[] = {u"出资人",       u"资产名称",   u"出资方式", u"评估机构",      u"评估报告文号",
-                                     u"评估基准日",   u"评估价值",   u"作价金额", u"财产权转移日期"};
+const char16_t* const kHeadings[] = {u"出资人",     u"资产名称", u"出资方式", u"评估机构",      u"评估报告文号",
+                                     u"评估基准日", u"评估价值", u"作价金额", u"财产权转移日期"};
 
 // The method column (0 to 3 from the table's first non-monetary column) that an asset's method
 // is counted in; -1 for a method the law's list does not name.
@@ -57,8 +57,9 @@ QString asset(CheckContext& context, int row) {
     const QString who = text(context, row, Holder);
     if (name.isEmpty() && who.isEmpty())
         return QStringLiteral("第%1行").arg(row);
-    return QStringLiteral("%1的“%2”").arg(who.isEmpty() ? QStringLiteral("（出资人未填）") : who,
-                                          name.isEmpty() ? QStringLiteral("（资产名称未填）") : name);
+    return QStringLiteral("%1的“%2”")
+        .arg(who.isEmpty() ? QStringLiteral("（出资人未填）") : who,
+             name.isEmpty() ? QStringLiteral("（资产名称未填）") : name);
 }
 
 } // namespace
@@ -84,8 +85,9 @@ void nonCashAssetsMatch(CheckContext& context) {
                 continue;
             }
             if (!holderName.isEmpty() && !names.contains(holderName)) {
-                context.error(kAssets.sheet, cellName(row, Holder),
-                              QStringLiteral("%1：出资人“%2”不在%3中").arg(asset(context, row), holderName, table.sheet));
+                context.error(
+                    kAssets.sheet, cellName(row, Holder),
+                    QStringLiteral("%1：出资人“%2”不在%3中").arg(asset(context, row), holderName, table.sheet));
                 continue;
             }
             if (const auto agreed = context.amount(kAssets, row, Agreed))
@@ -138,10 +140,10 @@ void nonCashAssetDetails(CheckContext& context) {
         for (int column : {ValuationDate, Transfer}) {
             const auto value = context.cells().value(kAssets.sheet, row, column);
             if (value && filled(context, row, column) && !dateOf(*value))
-                context.error(kAssets.sheet, cellName(row, column),
-                              QStringLiteral("%1：%2“%3”不是日期")
-                                  .arg(asset(context, row), QString::fromUtf16(kHeadings[column - 1]),
-                                       shownText(*value)));
+                context.error(
+                    kAssets.sheet, cellName(row, column),
+                    QStringLiteral("%1：%2“%3”不是日期")
+                        .arg(asset(context, row), QString::fromUtf16(kHeadings[column - 1]), shownText(*value)));
         }
         const auto valued = context.cells().value(kAssets.sheet, row, ValuationDate);
         if (valued && cutoff && dateOf(*valued) && *dateOf(*valued) > *cutoff)
@@ -155,9 +157,10 @@ void nonCashAssetDetails(CheckContext& context) {
                           QStringLiteral("%1：未填写财产权转移（交付）日期；财产权尚未转移的，该项出资尚未缴纳")
                               .arg(asset(context, row)));
         } else if (moved && cutoff && dateOf(*moved) && *dateOf(*moved) > *cutoff) {
-            context.error(kAssets.sheet, cellName(row, Transfer),
-                          QStringLiteral("%1：财产权转移（交付）日期 %2 晚于审验截止日 %3，截至审验截止日该项出资尚未缴纳")
-                              .arg(asset(context, row), dateText(*dateOf(*moved)), dateText(*cutoff)));
+            context.error(
+                kAssets.sheet, cellName(row, Transfer),
+                QStringLiteral("%1：财产权转移（交付）日期 %2 晚于审验截止日 %3，截至审验截止日该项出资尚未缴纳")
+                    .arg(asset(context, row), dateText(*dateOf(*moved)), dateText(*cutoff)));
         }
     }
 }

@@ -5,7 +5,9 @@
 namespace quvena::formulas::contribution {
 namespace {
 
-QString offset(int by) { return by == 0 ? QString() : QStringLiteral("[%1]").arg(by); }
+QString offset(int by) {
+    return by == 0 ? QString() : QStringLiteral("[%1]").arg(by);
+}
 
 } // namespace
 
@@ -46,7 +48,8 @@ QString methodAmounts(const std::vector<Method>& methods, const QString& deposit
 
 QString paymentSentence(const QString& name, const QString& wording, const QString& total,
                         const std::vector<Method>& methods, const QString& deposit) {
-    return QStringLiteral(R"f(=IF(%1<>0,%1&"%2人民币"&%3&"元"&IF(ROUND(N(%4),6)=0,"。","，其中："&MID(%5,2,4000)&"。"),0))f")
+    return QStringLiteral(
+               R"f(=IF(%1<>0,%1&"%2人民币"&%3&"元"&IF(ROUND(N(%4),6)=0,"。","，其中："&MID(%5,2,4000)&"。"),0))f")
         .arg(name, wording, yuan(total), total, methodAmounts(methods, deposit));
 }
 
