@@ -134,8 +134,9 @@ def fill(office, doc, sample, password):
     for letter in "DEFGHIJKLMNOPQ":
         columns.getByName(letter).IsVisible = letter in shown
 
-    # The sheet index: the type's sheets and the common papers are chosen, the rest hidden.
-    chosen = set(COMMON_PAPERS) | set(data_sheets) | ({PAYMENTS_SHEET} if payments(sample) else set())
+    # The sheet index: the type's sheets, the common papers, any other sheet the sample fills
+    # (非货币出资) and the payments where there are any are chosen, the rest hidden.
+    chosen = set(COMMON_PAPERS) | set(data_sheets) | set(sample.tables) | ({PAYMENTS_SHEET} if payments(sample) else set())
     row = 3
     while True:
         name = parameters.getCellRangeByName("B%d" % row).getString()
