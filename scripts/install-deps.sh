@@ -13,6 +13,7 @@ packages=(
     libreoffice-l10n-zh-cn
     dpkg-dev debhelper lintian file librsvg2-bin desktop-file-utils appstream
     clang-format git
+    libqt6sql6-sqlite libqt6sql6-psql postgresql
 )
 
 missing=()

@@ -24,10 +24,12 @@ public:
         // The user's office first: the call then works in it, like the menu would, except that
         // the copies it opens and the documents it makes are never shown there: they go to
         // files, not in front of the user.
-        // One call, one office: an office that ends during the call is not started again.
+        // One call, one office: an office that ends or stops answering during the call ends the
+        // call; none is started on the user's pipe, none reattached, none waited for again.
         office::UnoOfficeOptions userOptions = office::userOfficeOptions();
         userOptions.documentsStayHidden = true;
         userOptions.restartWhenGone = false;
+        userOptions.oneOfficeOnly = true;
         userOptions.pipeNameFile.clear(); // a taken pipe means no office of the user's for this call
         auto user = office::makeUnoOfficeBackend(userOptions);
         try {
@@ -45,9 +47,13 @@ public:
                                .arg(QCoreApplication::applicationPid())
                                .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
         options.profileUrl = office::seedOfficeProfile(m_profile->path());
+        options.temporaryFolder = m_profile->filePath(QStringLiteral("tmp"));
+        if (!QDir().mkpath(options.temporaryFolder))
+            throw office::OfficeError(QStringLiteral("无法建立临时文件夹"));
         options.headless = true;
         options.ownStartedOffice = true;
         options.documentsStayHidden = true;
+        options.oneOfficeOnly = true;
         options.callTimeoutMs = office::Settings::load().officeCallTimeoutSeconds * 1000;
         auto own = office::makeUnoOfficeBackend(options);
         m_owned = own.get();
@@ -58,8 +64,10 @@ public:
 
     ~UserOrHeadlessOffice() override {
         // Only an office of our own is ended (its unsaved copies go with it); the user's stays.
+        // Ours is killed: an orderly end would only write its settings and the backup of its
+        // profile into a folder that is removed right after, and the call would wait for it.
         if (m_owned)
-            m_owned->terminateStartedOffice();
+            m_owned->killStartedOffice();
     }
 
 private:

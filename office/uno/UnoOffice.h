@@ -29,6 +29,10 @@ struct UnoOfficeOptions {
     // dies with the process and is ended by terminateStartedOffice() (tests, batch work). An
     // office of the desktop program is left running for the user.
     bool ownStartedOffice = false;
+    // The folder an office of our own keeps its temporary files in (its TMPDIR); empty leaves it
+    // the one of this process. A killed office leaves its temporary files behind: in a folder of
+    // the call's own they go with it.
+    QString temporaryFolder;
     // How long the office may take to answer a call (or a busy office that holds the pipe to
     // take a connection) before it counts as not answering; the operation then fails.
     int callTimeoutMs = 30000;
@@ -39,6 +43,10 @@ struct UnoOfficeOptions {
     // When the office has ended, the next operation starts one (the desktop program); without
     // it, the next operation only reattaches to an office on the pipe and fails without one.
     bool restartWhenGone = false;
+    // The first office this backend reaches is its only one (the command line's call): once it
+    // has ended or stopped answering, every further operation fails at once with that loss. No
+    // office is started on the pipe after it, none reattached, and none waited for again.
+    bool oneOfficeOnly = false;
     // The language of the menus and dialogs of an office we start (--language, a tag such as
     // "zh-CN"); empty leaves it to the office. A language the user chose in the office's own
     // options still wins, and an office already running keeps its own.
