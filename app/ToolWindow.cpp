@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -201,12 +202,13 @@ void ToolWindow::openMenuFromKeyboard() {
         if (action->data().toString() == QStringLiteral("zhuyaogongneng"))
             if (const QWidget* button = m_toolBar->widgetForAction(action))
                 at = button->mapToGlobal(QPoint(0, button->height()));
+    // Where it does not fit below (the window sits at the foot of the screen), above the window.
+    const QSize size = m_menu->sizeHint();
+    if (const QScreen* place = screen(); place && at.y() + size.height() > place->availableGeometry().bottom() + 1)
+        at.setY(frameGeometry().top() - size.height());
     m_menu->popup(at);
-    for (QAction* action : m_menu->actions())
-        if (action->isVisible() && !action->isSeparator() && action->isEnabled()) {
-            m_menu->setActiveAction(action);
-            break;
-        }
+    // Its first entry chosen as the Down key chooses it (setActiveAction would open a submenu).
+    QCoreApplication::postEvent(m_menu, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
 }
 
 void ToolWindow::buildMenu() {
