@@ -56,7 +56,9 @@ uno::Reference<frame::XLayoutManager> layoutManagerOf(const uno::Reference<frame
 UnoWordProcessor::UnoWordProcessor(std::shared_ptr<UnoConnection> connection) : m_connection(std::move(connection)) {}
 
 UnoWordProcessor::~UnoWordProcessor() {
-    // A document this object locked must not stay locked after it, nor deaf to the user's edits.
+    // A document this object locked must not stay locked after it, nor deaf to the user's edits;
+    // an office that does not answer is not waited for.
+    const UnoConnection::Operation bounded(*m_connection);
     try {
         if (m_xLocked.is())
             m_xLocked->unlockControllers();
