@@ -494,6 +494,23 @@ COMPLETION_NONCASH = ('SUMPRODUCT((%sD%d:D%d<>"")*(%sD%d:D%d<>"货币")*%sH%d:H%
 NEW_NONCASH = noncash(N1, "D", "G")
 RECEIVED_CASH = "SUM(%s)+%s-%s" % (N1.total("C"), P.cell(30), COMPLETION_NONCASH)
 RECEIVED_NONCASH = "%s+%s" % (NEW_NONCASH, COMPLETION_NONCASH)
+COMPLETION_CASH = "%s-%s" % (P.cell(30), COMPLETION_NONCASH)
+
+
+def completed_by(method):
+    return 'SUMPRODUCT((%sD%d:D%d="%s")*%sH%d:H%d)' % (DS, S.first, S.last, method, DS, S.first, S.last)
+
+
+# What came in by each method: the new contributions by their columns, the completions by the
+# method named beside them (any other than the three named kinds counts as other property).
+RECEIVED_BY_METHOD = [
+    ("货币", RECEIVED_CASH),
+    ("实物", "SUM(%s)+%s" % (N1.total("D"), completed_by("实物"))),
+    ("知识产权", "SUM(%s)+%s" % (N1.total("E"), completed_by("知识产权"))),
+    ("土地使用权", "SUM(%s)+%s" % (N1.total("F"), completed_by("土地使用权"))),
+    ("其他非货币财产", "SUM(%s)+%s-%s-%s-%s" % (N1.total("G"), COMPLETION_NONCASH, completed_by("实物"),
+                                          completed_by("知识产权"), completed_by("土地使用权"))),
+]
 def completion_deposit(p):
     """Where the completion payment went: its own day, bank and account where 参数 gives them,
     else those of the new money (the same account, on the same day)."""
@@ -511,17 +528,21 @@ def completion_deposit(p):
 SLZZ_MORE = {
     "【中国城市】": city_line(P),
     "【补足明细】": list_sentence(COMPLETION),
-    "【补足缴存】": completion_deposit(P),
+    # Only money is deposited: nothing to say where the completion came in other property alone.
+    "【补足缴存】": clause(COMPLETION_CASH, completion_deposit(P)),
     "【本次收到合计】": money("%s+%s" % (P.cell(30), P.cell(32))),
-    "【出资方式合计】": '"其中以货币出资"&%s&%s' % (yuan(RECEIVED_CASH), clause(RECEIVED_NONCASH,
-                                                          '"，以非货币资产出资"&%s' % yuan(RECEIVED_NONCASH))),
+    "【出资方式合计】": '"其中"&' + method_totals(RECEIVED_BY_METHOD),
     "【非货币出资说明】": noncash_note(RECEIVED_NONCASH),
+    "【审验程序】": procedures("查阅公司章程、股东会决议及前期验资报告，检查会计记录", RECEIVED_CASH, RECEIVED_NONCASH, "，"),
+    "【货币出资核验】": money_checked(RECEIVED_CASH),
+    "【新增货币缴存】": clause("SUM(%s)" % N1.total("C"), '"新增出资款于"&%s&"缴存贵公司在"&%s&"开立的账户（账号："&%s&"），"'
+                         % (date_text(P.cell(P.deposit_row())), text(P.cell(10)), text(P.cell(11)))),
 }
 SLZZ_SHEET = TextSheet("slzz", "B", "C", laid_out(3, [
-    "【报告文号】", "【被审验单位】", "【截止日】", "【缴存日期】", "【原注册资本】", "【原实收资本】",
+    "【报告文号】", "【被审验单位】", "【截止日】", "【原注册资本】", "【原实收资本】",
     "【本次补足】", "【新增注册资本】", "【本次新增实收】", "【变更后注册资本】", "【变更后实收资本】",
     "【决议日期】", "【章程日期】", "【出资期限】", "【前次验资事务所】", "【前次验资报告文号】",
-    "【前次验资报告日期】", "【开户银行】", "【银行账号】", "【事务所】", "【事务所地址】", "【注册会计师一】",
+    "【前次验资报告日期】", "【事务所】", "【事务所地址】", "【注册会计师一】",
     "【注册会计师二】", "【报告日期】", "【报备号】"], SLZZ_TOKENS, last_row=27),
     more_block(28, 52, SLZZ_MORE))
 
