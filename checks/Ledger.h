@@ -66,6 +66,16 @@ struct Totals {
     std::vector<int> columns{};
 };
 
+// Contributions other than money, described asset by asset on the sheet 非货币出资 (one asset a
+// row: 出资人, 资产名称, 出资方式, 评估机构, 评估报告文号, 评估基准日, 评估价值, 作价金额, 财产权转移日期).
+// The table's four non-monetary method columns from firstColumn (实物, 知识产权, 土地使用权, 其他)
+// hold each shareholder's sums of the asset rows' agreed values; 股权 counts as 其他.
+struct NonCashContributions {
+    ShareholderTable table{};
+    int firstColumn = 0;
+    int cutoffRow = 5; // row of 参数 holding the cut-off date the transfers must not come after
+};
+
 // A row of 参数 with the severity an empty cell gets.
 struct RequiredParameter {
     int row = 0;
@@ -96,6 +106,7 @@ struct Ledger {
     std::vector<Payment> payments{};
     std::vector<Change> changes{};
     std::vector<Totals> totals{};
+    std::vector<NonCashContributions> nonCash{};
     std::vector<DateOrder> dateOrders{};
     PlaceholderValues placeholders{};
 };

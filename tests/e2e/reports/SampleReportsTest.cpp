@@ -43,6 +43,7 @@ std::vector<SampleCase> sampleCases() {
         {"Establishment50", "establishment", "设立示例50名股东.xls"},
         {"EstablishmentNonMonetary", "establishment", "设立示例非货币出资.xls"},
         {"Increase", "increase", "增资示例.xls"},
+        {"IncreaseNonMonetary", "increase", "增资示例非货币出资.xls"},
         {"InstalmentFirst", "instalment-first", "分期首次示例.xls"},
         {"InstalmentLater", "instalment-later", "分期非首次示例.xls"},
         {"InstalmentIncrease", "instalment-increase", "分期补足后增资示例.xls"},
@@ -170,10 +171,12 @@ TEST_P(SampleReport, ExactTexts) {
             QStringLiteral("王振宇出资人民币250万元，占注册资本的50%"
                            "，出资方式为货币；刘思敏出资人民币150万元，占注册资本的30%，出资方式为"
                            "货币；上海沛德投资管理有限公司出资人民币100万元，占注册资本的20%，出资方式为货币。")));
-        EXPECT_TRUE(document.contains(QStringLiteral(
-            "\n王振宇实际缴纳出资额人民币250万元。其中：货币出资250万元，于2025年3月18日缴存贵公司（筹）在招商银行股份"
-            "有限公"
-            "司上海张江支行开立的临时存款账户121908654310201账号内。\n刘思敏实际缴纳出资额人民币150万元。")));
+        EXPECT_TRUE(
+            document.contains(QStringLiteral("\n王振宇实际缴纳出资额人民币2,500,000.00元，其中：以货币出资人民币2,500,"
+                                             "000.00元，于2025年3月18日缴存贵公司"
+                                             "（筹）在招商银行股份有限公司上海张江支行开立的临时存款账户（账号：1219086"
+                                             "54310201）。\n刘思敏实际缴纳出资额"
+                                             "人民币1,500,000.00元，")));
     } else if (name == "Establishment50") {
         QString names;
         for (int row = 9; row <= 58; ++row)
@@ -186,7 +189,7 @@ TEST_P(SampleReport, ExactTexts) {
         const QStringList paid = lists.at("cz1").split('\n', Qt::SkipEmptyParts);
         ASSERT_FALSE(paid.isEmpty());
         for (const QString& line : paid) {
-            EXPECT_TRUE(line.endsWith(QStringLiteral("账号内。\t"))) << line.toStdString();
+            EXPECT_TRUE(line.endsWith(QStringLiteral("。\t"))) << line.toStdString();
             EXPECT_TRUE(document.contains('\n' + line + '\n')) << line.toStdString();
         }
         EXPECT_FALSE(lists.at("gd").contains(u'\t'));
@@ -344,10 +347,10 @@ TEST_P(SampleDetailTables, OneRowPerShareholderAndTotalsThatAgreeWithTheWorkbook
 
 INSTANTIATE_TEST_SUITE_P(ShippedTemplates, SampleDetailTables,
                          ::testing::Values(sample("Establishment"), sample("EstablishmentNonMonetary"),
-                                           sample("Establishment50"), sample("Increase"), sample("InstalmentFirst"),
-                                           sample("InstalmentLater"), sample("InstalmentIncrease"),
-                                           sample("InstalmentIncrease50"), sample("Reduction"),
-                                           sample("ReserveIncrease"), sample("ReserveIncrease7")),
+                                           sample("Establishment50"), sample("Increase"), sample("IncreaseNonMonetary"),
+                                           sample("InstalmentFirst"), sample("InstalmentLater"),
+                                           sample("InstalmentIncrease"), sample("InstalmentIncrease50"),
+                                           sample("Reduction"), sample("ReserveIncrease"), sample("ReserveIncrease7")),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The sections of the shipped document list by a heading and a document only that section asks
