@@ -6,6 +6,7 @@
 #include "pack/PackCommands.h"
 #include "ports/DialogHost.h"
 #include "ports/Environment.h"
+#include "register/RegisterCommands.h"
 #include "reports/ReportDescription.h"
 #include "reports/ReportEngine.h"
 #include "tools/ProjectFiles.h"
@@ -28,6 +29,7 @@ CommandProcedure commandProcedure(const Command& command) {
             if (!checks::mayMakeReport(env, report->type))
                 return;
             const reports::ReportOutcome outcome = reports::runReport(env, *report);
+            NoteReportMade(env, *report);
             // The report stays as silent as ever; what it lacks is listed beside it.
             if (env.settings.omissionNotice && !outcome.complete())
                 env.dialogs.showFindings(QCoreApplication::translate("quvena::app::CommandBinding", "报告不完整"),
@@ -38,7 +40,7 @@ CommandProcedure commandProcedure(const Command& command) {
         const formulas::FormulaWriterDescription* writer = command.formulaWriter;
         return [writer](office::Environment& env) { formulas::runFormulaWriter(env, *writer); };
     }
-    static const std::array<std::pair<CommandId, void (*)(office::Environment&)>, 13> binding{{
+    static const std::array<std::pair<CommandId, void (*)(office::Environment&)>, 16> binding{{
         {C::NewProject, &tools::NewProject},
         {C::OpenProjectFile, &tools::OpenProjectFile},
         {C::ShowDocumentList, &tools::ShowDocumentList},
@@ -52,6 +54,9 @@ CommandProcedure commandProcedure(const Command& command) {
         {C::ProtectSheetWizard, &tools::ProtectSheetWizard},
         {C::ProtectWorkbookWizard, &tools::ProtectWorkbookWizard},
         {C::ShowPrintList, &tools::ShowPrintList},
+        {C::TakeReportNumber, &registry::TakeReportNumber},
+        {C::RecordReport, &RecordReport},
+        {C::ShowReportRegister, &ShowReportRegister},
     }};
     for (const auto& [id, procedure] : binding)
         if (id == command.id)

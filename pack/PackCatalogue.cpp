@@ -15,16 +15,17 @@ const PackDocument kConfirmations{
 const PackDocument kPapers{PackPart::WorkingPapers, QStringLiteral("验资工作底稿"), {PackFormat::ArchivePdf}};
 
 const QString kEntity = QStringLiteral("被审验单位基本情况");
+const QString kPayments = QStringLiteral("入资明细");
 
 // A type whose capital comes in as payments asks the banks that received them; a reduction pays
 // out and a conversion of reserves moves no money, so theirs ask none.
 const std::array<PackDescription, 7> kPacks{{
-    {VerificationTypeId::Establishment, {kReport, kLetter, kList, kConfirmations, kPapers}, {kEntity}},
-    {VerificationTypeId::Increase, {kReport, kLetter, kList, kConfirmations, kPapers}, {kEntity}},
-    {VerificationTypeId::InstalmentFirst, {kReport, kLetter, kList, kConfirmations, kPapers}, {kEntity}},
-    {VerificationTypeId::InstalmentLater, {kReport, kLetter, kList, kConfirmations, kPapers}, {kEntity}},
+    {VerificationTypeId::Establishment, {kReport, kLetter, kList, kConfirmations, kPapers}, {kEntity, kPayments}},
+    {VerificationTypeId::Increase, {kReport, kLetter, kList, kConfirmations, kPapers}, {kEntity, kPayments}},
+    {VerificationTypeId::InstalmentFirst, {kReport, kLetter, kList, kConfirmations, kPapers}, {kEntity, kPayments}},
+    {VerificationTypeId::InstalmentLater, {kReport, kLetter, kList, kConfirmations, kPapers}, {kEntity, kPayments}},
     {VerificationTypeId::Reduction, {kReport, kLetter, kList, kPapers}, {kEntity}},
-    {VerificationTypeId::InstalmentIncrease, {kReport, kLetter, kList, kConfirmations, kPapers}, {kEntity}},
+    {VerificationTypeId::InstalmentIncrease, {kReport, kLetter, kList, kConfirmations, kPapers}, {kEntity, kPayments}},
     {VerificationTypeId::ReserveIncrease, {kReport, kLetter, kList, kPapers}, {kEntity}},
 }};
 

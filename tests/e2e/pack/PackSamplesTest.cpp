@@ -423,6 +423,36 @@ TEST_F(Pack, IsRecordedInTheRegisterAndItsNumberIsTheClients) {
     EXPECT_FALSE(QFileInfo::exists(refused));
 }
 
+// A workbook of a type that receives money, without its payments: the pack is written without
+// confirmations and says so (exit 3); a payment without its payer is listed as it stands and named.
+TEST_F(Pack, MissingPaymentsMakeAnIncompletePack) {
+    const QString none = parent.filePath(QStringLiteral("无缴款.xls"));
+    const QString partial = parent.filePath(QStringLiteral("缺缴款人.xls"));
+    {
+        auto app = TestOffice::instance().backend().attachSpreadsheet();
+        for (const QString& path : {none, partial}) {
+            app->openWorkbookCopy(example("设立示例.xls"));
+            app->unprotectSheet(QStringLiteral("入资明细"), office::Settings::defaultProtectionPassword());
+            for (const char* cell : {"A9", "A10", "A11", "D9", "D10", "D11"})
+                if (path == none || QByteArray(cell) == "A10")
+                    app->setCellValue(QStringLiteral("入资明细"), QString::fromLatin1(cell), QString());
+            app->storeActiveWorkbookAs(path);
+            TestOffice::instance().closeAllDocuments();
+        }
+    }
+    const QString withoutPayments = parent.filePath(QStringLiteral("无询证函"));
+    EXPECT_EQ(run({"pack", none, "-o", withoutPayments}), cli::kIncomplete) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("资料不完整"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("入资明细表中没有缴款"))) << errors.toStdString();
+    EXPECT_TRUE(entries(withoutPayments).filter(QStringLiteral("银行询证函")).isEmpty());
+    EXPECT_TRUE(entries(withoutPayments).contains(QStringLiteral("manifest.json")));
+
+    const QString unnamed = parent.filePath(QStringLiteral("缺名"));
+    EXPECT_EQ(run({"pack", partial, "-o", unnamed}), cli::kIncomplete) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("入资明细!A10"))) << errors.toStdString();
+    EXPECT_EQ(entries(unnamed).filter(QStringLiteral("银行询证函")).size(), 2);
+}
+
 // A workbook whose check finds a 错误 makes nothing and exits 4, unless the findings are accepted:
 // then the pack is written and 检查数据.txt lists them.
 TEST_F(Pack, AnErrorOfTheCheckStopsThePackUnlessAccepted) {
