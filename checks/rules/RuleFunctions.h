@@ -26,6 +26,8 @@ void linkedNames(CheckContext& context);
 void capitalNumeralsMatch(CheckContext& context);
 void amountsWithinNumerals(CheckContext& context);
 void creditCodeValid(CheckContext& context);
+void entityAssessed(CheckContext& context);
+void letterWorkingDays(CheckContext& context);
 } // namespace rules
 
 } // namespace quvena::checks

@@ -36,6 +36,18 @@ def chosen_type_name():
     return "CHOOSE(%s,%s)" % (ts.TYPE_INDEX, ",".join('"%s"' % name for name in TYPE_NAMES))
 
 
+# The rows of 被审验单位基本情况 that the preparer assesses (column B), which the data check asks for.
+ASSESSMENT_ROWS = {"独立性及专业胜任能力评价": 24, "初步评估的验资风险": 25}
+
+
+def previous_verification(forming):
+    """The last verification of a company that exists: firm, report number and date from 参数;
+    a company being formed has had none."""
+    firm, number, date = ts.chosen(22), ts.chosen(23), ts.chosen(24)
+    return ('IF(%s,"不适用（设立验资）",IF(%s&%s="","",%s&"出具的"&%s&"验资报告"&IF(N(%s)=0,"","（"&%s&"）")))'
+            % (forming, firm, number, firm, number, date, ts.date_text(date)))
+
+
 def entity_sheet(b):
     sheet = b.sheet(ENTITY_SHEET)
     b.style(sheet.getCellRangeByName("A1:D40"), size=10.5)
@@ -47,9 +59,10 @@ def entity_sheet(b):
     b.put(sheet, "B5", "内容")
     sheet.getCellRangeByName("B5:D5").merge(True)
     b.style(sheet.getCellRangeByName("A5:D5"), bold=True, back=HEADING_BACK, center=True)
+    forming = "OR(%s=1,%s=3)" % (ts.TYPE_INDEX, ts.TYPE_INDEX)
     rows = [
         ("单位名称", "=" + ts.chosen(3) + '&""'),
-        ("统一社会信用代码", "=" + ts.chosen(27) + '&""'),
+        ("统一社会信用代码", '=IF(AND(%s,%s&""=""),"公司设立中，尚未取得",%s&"")' % (forming, ts.chosen(27), ts.chosen(27))),
         ("住所", "=" + ts.chosen(6) + '&""'),
         ("法定代表人", "=" + ts.chosen(4) + '&""'),
         ("注册资本（万元）", "=" + ts.chosen(7)),
@@ -62,10 +75,14 @@ def entity_sheet(b):
         ("登记机关", None),
         ("经营范围", None),
         ("股东（发起人）构成", None),
-        ("最近一次验资情况", None),
+        ("最近一次验资情况", "=" + previous_verification(forming)),
         ("主要财务负责人", None),
         ("联系人及电话", None),
-        ("了解被审验单位基本情况的程序", "查阅营业执照、章程及股东会决议，询问管理层，查询国家企业信用信息公示系统"),
+        # A company being formed has no licence and no entry in the registry yet.
+        ("了解被审验单位基本情况的程序",
+         '=IF(%s,"%s","%s")' % (forming, "查阅名称自主申报（预先核准）文件、全体股东签署的公司章程及出资协议、全体股东的身份证明，"
+                                         "询问全体股东（或其指定代表）",
+                                "查阅营业执照、章程及股东会决议，询问管理层，查询国家企业信用信息公示系统")),
         ("独立性及专业胜任能力评价", None),
         ("初步评估的验资风险", None),
         ("备注", None),
@@ -82,6 +99,8 @@ def entity_sheet(b):
         b.style(sheet.getCellRangeByName("B%d" % row), wrap=True)
         # Rows a preparer can write in by hand; the business scope takes a few lines.
         b.row_height(sheet, row, 1600 if label == "经营范围" else 700)
+    for label, row in ASSESSMENT_ROWS.items():
+        assert rows[row - 6][0] == label
     last = 5 + len(rows)
     b.grid(sheet.getCellRangeByName("A5:D%d" % last))
     b.put(sheet, "A%d" % (last + 2), "编制人：")

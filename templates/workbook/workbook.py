@@ -325,13 +325,16 @@ class Builder:
         self.put(sheet, "D13", "参数列序号（自动）")
         self.put(sheet, "E13", "=" + conditions + "1" + ")" * (len(ps.TYPE_CELL_TEXTS) - 1))
         self.style(sheet.getCellRangeByName("E13"), back=TOTAL_BACK)
-        self.grid(sheet.getCellRangeByName("D1:E13"))
+        # Added below the type index, which other cells read by its address.
+        self.put(sheet, "D14", "出具报告的工作日数（业务约定书）")
+        self.style(self.put(sheet, "E14", None), back=INPUT_BACK, locked=False, fmt="0")
+        self.grid(sheet.getCellRangeByName("D1:E14"))
         self.merge(sheet, "A2:C2", '="被审验单位："&%s' % papers.chosen_company(), wrap=True)
         self.row_height(sheet, 2, 900)
         # A note for the preparer on screen, below the printed paper.
         self.merge(sheet, "A15:E15", "注：验资类型由“选择验资类型”窗口写入E1，请勿手工修改。", color=0x555555)
         self.widths(sheet, {"A": 10, "B": 10, "C": 10, "D": 24, "E": 30})
-        self.page(sheet, landscape=False, area="A1:E13", one_page=True)
+        self.page(sheet, landscape=False, area="A1:E14", one_page=True)
 
     def data_sheet(self, data):
         sheet = self.sheet(data.name)

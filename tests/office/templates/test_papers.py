@@ -115,5 +115,153 @@ class DocumentLanguageTest(unittest.TestCase):
                     self.assertEqual(broken, [])
 
 
+CHINESE_NUMBERS = "一二三四五六七八九十"
+
+
+def list_items(text):
+    """The document list as its parts: {part ordinal: [item texts]} ("二" → ["（一）…", …])."""
+    parts, current = {}, None
+    for line in text.split("\n"):
+        heading = re.match(r"^([一二三四五六七八九十]+)、", line)
+        if heading:
+            current = heading.group(1)
+            parts[current] = []
+        elif current and re.match(r"^（[一二三四五六七八九十]+）", line):
+            parts[current].append(line)
+    return parts
+
+
+def copy_with(sample, folder, name, cells):
+    """A copy of a sample with input cells (unlocked on their protected sheets) typed over
+    ({(sheet, address): value}), stored as .xls."""
+    from office import props, file_url
+    doc = office.load(os.path.join(EXAMPLES, sample), as_template=True)
+    try:
+        for (sheet, address), value in cells.items():
+            cell = doc.Sheets.getByName(sheet).getCellRangeByName(address)
+            if isinstance(value, (int, float)):
+                cell.setValue(value)
+            else:
+                cell.setString(value)
+        path = os.path.join(folder, name)
+        doc.storeToURL(file_url(path), props(FilterName="MS Excel 97"))
+        return path
+    finally:
+        doc.close(True)
+
+
+class DocumentListTest(unittest.TestCase):
+    def test_each_type_list_refers_to_its_own_items_and_names_the_parties(self):
+        """The list of each type made from its sample: every "同第X部分第（Y）项" points at an item
+        of that list; the documents for contributions in kind are asked for wherever a type
+        takes them; the client and the firm are those of the workbook."""
+        with tempfile.TemporaryDirectory() as folder:
+            for alias, sample in TYPES.items():
+                with self.subTest(type=alias):
+                    output = os.path.join(folder, alias + ".odt")
+                    made("document-list", "--workbook", os.path.join(EXAMPLES, sample), "-o", output)
+                    workbook = office.load(os.path.join(EXAMPLES, sample), read_only=True)
+                    try:
+                        client = workbook.Sheets.getByName("J").getCellRangeByName("B38").getString()
+                        firm = workbook.Sheets.getByName("J").getCellRangeByName("B41").getString()
+                    finally:
+                        workbook.close(True)
+                    doc = office.load(output)
+                    try:
+                        text = doc.Text.getString().replace("\r\n", "\n")
+                    finally:
+                        doc.close(True)
+                    parts = list_items(text)
+                    self.assertEqual(sorted(parts), ["一", "二"], text)
+                    # "非货币资产出资的资料同第二部分第（四）项": the item exists and is about the subject.
+                    for subject, part, item in re.findall(
+                            r"([^；，。）]+)同第([一二三四五六七八九十]+)部分第（([一二三四五六七八九十]+)）项", text):
+                        self.assertIn(part, parts, text)
+                        self.assertLessEqual(CHINESE_NUMBERS.index(item) + 1, len(parts[part]), text)
+                        self.assertIn(subject.strip()[:3], parts[part][CHINESE_NUMBERS.index(item)], subject)
+                    takes_assets = alias not in ("reduction", "reserve-increase")
+                    self.assertEqual("资产评估报告" in "".join(parts["二"]), takes_assets)
+                    self.assertIn("致：%s\n" % client, text)
+                    self.assertIn("会计师事务所：%s\n" % firm, text)
+                    self.assertNotIn("＿＿＿", text)
+                    if alias in ("establishment", "instalment-first"):
+                        self.assertTrue(client.endswith("（筹）全体股东"), client)
+                    else:
+                        self.assertNotIn("（筹）", client)
+
+
+class EngagementLetterTest(unittest.TestCase):
+    def test_the_client_and_the_time_for_the_report(self):
+        """The letter of a company being formed is made with all its shareholders (a company
+        being formed has no seal); the days for the report come from the workbook, and without
+        them the letter promises no blank number of days."""
+        with tempfile.TemporaryDirectory() as folder:
+            no_days = copy_with("增资示例.xls", folder, "无工作日.xls", {("底稿归档参数", "E14"): ""})
+            cases = [
+                (os.path.join(EXAMPLES, "设立示例.xls"),
+                 ["甲方（委托人）：上海澄川智能科技有限公司（筹）全体股东",
+                  "甲方委托乙方对上海澄川智能科技有限公司（筹）截至2025年3月20日止申请设立登记的注册资本实收情况进行审验",
+                  "在甲方提供全部资料后5个工作日内出具验资报告",
+                  "甲方（全体股东签字、盖章）：上海澄川智能科技有限公司（筹）全体股东"],
+                 ["甲方（盖章）"]),
+                (os.path.join(EXAMPLES, "增资示例.xls"),
+                 ["甲方（委托人）：杭州晴岚生物医药有限公司\n", "甲方委托乙方对甲方截至2025年5月12日止",
+                  "在甲方提供全部资料后5个工作日内出具验资报告", "甲方（盖章）：杭州晴岚生物医药有限公司"],
+                 ["全体股东签字", "（筹）"]),
+                (no_days, ["在甲方提供全部资料后于双方商定的期限内出具验资报告"], ["个工作日"]),
+            ]
+            for workbook, present, absent in cases:
+                with self.subTest(workbook=os.path.basename(workbook)):
+                    output = os.path.join(folder, os.path.basename(workbook) + ".odt")
+                    made("report", "业务约定书", workbook, "-o", output)
+                    doc = office.load(output)
+                    try:
+                        text = doc.Text.getString().replace("\r\n", "\n")
+                    finally:
+                        doc.close(True)
+                    self.assertNotIn("____个", text)
+                    self.assertEqual(re.findall(r"【[^】]*】", text), [])
+                    for phrase in present:
+                        self.assertIn(phrase, text)
+                    for phrase in absent:
+                        self.assertNotIn(phrase, text)
+
+
+class EntitySheetTest(unittest.TestCase):
+    def test_what_the_basic_information_says_for_each_type(self):
+        """被审验单位基本情况 of every sample: no licence or registry for a company being formed;
+        the last verification of a company that exists, from 参数; the assessments filled in."""
+        import glob
+        for path in sorted(glob.glob(os.path.join(EXAMPLES, "*示例*.xls"))):
+            doc = office.load(path, read_only=True)
+            try:
+                index = int(doc.Sheets.getByName("底稿归档参数").getCellRangeByName("E13").getValue())
+                column = "DEFGHIJKLMNOPQ"[2 * index - 1]
+                parameters = doc.Sheets.getByName("参数")
+                sheet = doc.Sheets.getByName("被审验单位基本情况")
+                rows = {sheet.getCellRangeByName("A%d" % r).getString(): sheet.getCellRangeByName("B%d" % r).getString()
+                        for r in range(6, 27)}
+                with self.subTest(sample=os.path.basename(path)):
+                    procedure = rows["了解被审验单位基本情况的程序"]
+                    if index in (1, 3):
+                        for registered in ("营业执照", "公示系统"):
+                            self.assertNotIn(registered, procedure)
+                        self.assertIn("公司章程", procedure)
+                        self.assertEqual(rows["最近一次验资情况"], "不适用（设立验资）")
+                        self.assertEqual(rows["统一社会信用代码"], "公司设立中，尚未取得")
+                    else:
+                        self.assertIn("营业执照", procedure)
+                        last = rows["最近一次验资情况"]
+                        for row in (22, 23):
+                            self.assertIn(parameters.getCellRangeByName("%s%d" % (column, row)).getString(), last)
+                        self.assertRegex(last, r"验资报告（\d{4}年\d{1,2}月\d{1,2}日）$")
+                        self.assertEqual(rows["统一社会信用代码"],
+                                         parameters.getCellRangeByName("%s27" % column).getString())
+                    for assessed in ("独立性及专业胜任能力评价", "初步评估的验资风险"):
+                        self.assertNotEqual(rows[assessed].strip(), "")
+            finally:
+                doc.close(True)
+
+
 if __name__ == "__main__":
     unittest.main()
