@@ -34,11 +34,16 @@ const std::array<ToolbarButton, 15>& buttons() {
     return table;
 }
 
-MenuEntry submenu(const QString& name, const QString& caption) {
-    return {K::Submenu, name, -1, caption, QString(), C::None};
+MenuEntry submenu(const QString& name, const QString& caption, QChar mnemonic = {}) {
+    MenuEntry entry{K::Submenu, name, -1, caption, QString(), C::None};
+    entry.mnemonic = mnemonic;
+    return entry;
 }
-MenuEntry item(const QString& name, int index, const QString& caption, const QString& parent, Command command) {
-    return {K::Item, name, index, caption, parent, command};
+MenuEntry item(const QString& name, int index, const QString& caption, const QString& parent, Command command,
+               QChar mnemonic = {}) {
+    MenuEntry entry{K::Item, name, index, caption, parent, command};
+    entry.mnemonic = mnemonic;
+    return entry;
 }
 MenuEntry separator(const QString& name, int index, const QString& parent = QString()) {
     return {K::Separator, name, index, QString(), parent, C::None};
@@ -54,10 +59,15 @@ Command reportCommand(const reports::ReportDescription& report) {
 // the menu control array changes (between slbg and the engagement letter's yds).
 void appendReportItems(std::vector<MenuEntry>& table, const QString& parent) {
     QString previousMenu;
+    int position = 0;
     for (const reports::ReportDescription* report : reports::reportCatalogue()) {
         if (!previousMenu.isEmpty() && report->menu.name != previousMenu)
             table.push_back(separator(QStringLiteral("yu"), -1, parent));
-        table.push_back(item(report->menu.name, report->menu.index, report->caption, parent, reportCommand(*report)));
+        // Numbered from the keyboard in their order: 1 to 9.
+        ++position;
+        const QChar mnemonic = position <= 9 ? QChar(u'0' + position) : QChar();
+        table.push_back(
+            item(report->menu.name, report->menu.index, report->caption, parent, reportCommand(*report), mnemonic));
         previousMenu = report->menu.name;
     }
 }
@@ -78,32 +88,32 @@ const std::vector<MenuEntry>& entries() {
         formulas.hidden = true;
         formulas.disabled = true;
         std::vector<MenuEntry> entries{
-            submenu(xiangm, QStringLiteral("项目")),
-            item(project, 0, QStringLiteral("新建项目"), xiangm, C::NewProject),
-            item(project, 1, QStringLiteral("打开文件"), xiangm, C::OpenProjectFile),
-            item(project, 2, QStringLiteral("资料清单"), xiangm, C::ShowDocumentList),
+            submenu(xiangm, QStringLiteral("项目"), u'F'),
+            item(project, 0, QStringLiteral("新建项目"), xiangm, C::NewProject, u'N'),
+            item(project, 1, QStringLiteral("打开文件"), xiangm, C::OpenProjectFile, u'O'),
+            item(project, 2, QStringLiteral("资料清单"), xiangm, C::ShowDocumentList, u'L'),
             separator(project, 3, xiangm),
-            item(project, 4, QStringLiteral("选择验资表"), xiangm, C::ShowSheetSelection),
-            item(project, 5, QStringLiteral("检查数据"), xiangm, C::CheckData),
+            item(project, 4, QStringLiteral("选择验资表"), xiangm, C::ShowSheetSelection, u'S'),
+            item(project, 5, QStringLiteral("检查数据"), xiangm, C::CheckData, u'C'),
             separator(QStringLiteral("f1"), 1),
             hiddenMenu,
-            submenu(cssx, QStringLiteral("刷新")),
+            submenu(cssx, QStringLiteral("刷新"), u'R'),
         };
         appendReportItems(entries, cssx);
         entries.insert(entries.end(),
                        {
                            separator(QStringLiteral("fgt3"), -1),
-                           submenu(cxbh, QStringLiteral("撤销保护")),
-                           item(gzb, 1, QStringLiteral("工作表"), cxbh, C::ProtectSheetWizard),
-                           item(gzb, 2, QStringLiteral("工作簿"), cxbh, C::ProtectWorkbookWizard),
+                           submenu(cxbh, QStringLiteral("撤销保护"), u'U'),
+                           item(gzb, 1, QStringLiteral("工作表"), cxbh, C::ProtectSheetWizard, u'S'),
+                           item(gzb, 2, QStringLiteral("工作簿"), cxbh, C::ProtectWorkbookWizard, u'B'),
                            separator(QStringLiteral("fgt4"), -1),
-                           item(QStringLiteral("dy"), 1, QStringLiteral("打印"), top, C::ShowPrintList),
+                           item(QStringLiteral("dy"), 1, QStringLiteral("打印"), top, C::ShowPrintList, u'P'),
                            separator(QStringLiteral("fgt6"), 15),
-                           item(QStringLiteral("help"), 0, QStringLiteral("帮助            "), top, C::Help),
+                           item(QStringLiteral("help"), 0, QStringLiteral("帮助            "), top, C::Help, u'H'),
                            separator(QStringLiteral("fgt61"), 16),
-                           item(QStringLiteral("gy"), 13, QStringLiteral("关于......"), top, C::ShowAbout),
+                           item(QStringLiteral("gy"), 13, QStringLiteral("关于......"), top, C::ShowAbout, u'A'),
                            separator(QStringLiteral("fgt7"), 17),
-                           item(QStringLiteral("dc"), 14, QStringLiteral("退出"), top, C::ExitProgram),
+                           item(QStringLiteral("dc"), 14, QStringLiteral("退出"), top, C::ExitProgram, u'X'),
                            formulas,
                        });
         return entries;
@@ -147,6 +157,16 @@ QString commandCaption(const Command& command) {
         if (Command(button.command) == command)
             return button.tooltip;
     return {};
+}
+
+QString menuText(const MenuEntry& entry) {
+    if (entry.mnemonic.isNull())
+        return entry.caption;
+    // After the word, before the blanks or dots that follow it: "关于(&A)......".
+    qsizetype end = entry.caption.size();
+    while (end > 0 && (entry.caption.at(end - 1) == u' ' || entry.caption.at(end - 1) == u'.'))
+        --end;
+    return entry.caption.left(end) + QStringLiteral("(&%1)").arg(entry.mnemonic) + entry.caption.mid(end);
 }
 
 QString toolbarObjectName(const ToolbarButton& button, int position) {

@@ -68,6 +68,9 @@ struct MenuEntry {
     Command command{};
     bool hidden = false;
     bool disabled = false;
+    // The letter or digit that picks the entry from the keyboard while its menu is open, shown
+    // after the caption ("项目(&F)"); none where null.
+    QChar mnemonic{};
 };
 
 // The toolbar tbToolBar: fifteen buttons in this order.
@@ -86,6 +89,10 @@ Command menuCommand(const QString& name, int index);
 // The text a command goes by: its menu caption (without trailing blanks), else its toolbar
 // tooltip; empty for None. Names the command's undo step.
 QString commandCaption(const Command& command);
+
+// The text a menu shows for the entry: its caption with its mnemonic after the word, the blanks
+// or dots that follow it kept after the mnemonic ("帮助(&H)            ", "关于(&A)......").
+QString menuText(const MenuEntry& entry);
 
 // The stable object name of a toolbar button ("xj"; "button11" for the unnamed one) and of a
 // menu entry ("slbg(3)", "cssx").

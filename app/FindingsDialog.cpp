@@ -45,11 +45,11 @@ FindingsDialog::FindingsDialog(office::Environment& env, Kind kind, QWidget* par
     if (kind == Kind::Question) {
         QPushButton* go = buttons->addButton(QStringLiteral("继续生成"), QDialogButtonBox::AcceptRole);
         go->setObjectName(QStringLiteral("Continue"));
-        QPushButton* cancel = buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+        QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
         cancel->setObjectName(QStringLiteral("Cancel"));
         cancel->setDefault(true);
     } else {
-        QPushButton* close = buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole);
+        QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
         close->setObjectName(QStringLiteral("Close"));
     }
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace quvena::app {
 
@@ -58,27 +57,22 @@ MessageAnswer MessageBoxes::ask(const QString& text, const QString& title, Messa
     box.setTextFormat(Qt::PlainText);
     if (title.isEmpty())
         showEmptyNativeTitle(&box);
-    QPushButton* ok = nullptr;
-    QPushButton* cancel = nullptr;
-    QPushButton* yes = nullptr;
-    QPushButton* no = nullptr;
+    // The buttons are Qt's standard ones, with Qt's own (Chinese) texts: 确定, 取消, 是(&Y), 否(&N).
     switch (buttons) {
     case MessageButtons::Ok:
-        ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-        box.setDefaultButton(ok);
-        box.setEscapeButton(ok);
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
         break;
     case MessageButtons::OkCancel:
-        ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-        cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
-        box.setDefaultButton(ok);
-        box.setEscapeButton(cancel);
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Cancel);
         break;
     case MessageButtons::YesNo:
-        yes = box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
-        box.setEscapeButton(no);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
         break;
     }
 
@@ -89,11 +83,11 @@ MessageAnswer MessageBoxes::ask(const QString& text, const QString& title, Messa
     if (busy)
         QGuiApplication::restoreOverrideCursor();
 
-    QAbstractButton* clicked = box.clickedButton();
+    const auto clicked = QMessageBox::StandardButton(box.standardButton(box.clickedButton()));
     if (buttons == MessageButtons::YesNo)
-        return clicked == yes ? MessageAnswer::Yes : MessageAnswer::No;
+        return clicked == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     if (buttons == MessageButtons::OkCancel)
-        return clicked == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+        return clicked == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
     return MessageAnswer::Ok;
 }
 

@@ -9,7 +9,7 @@ class QWidget;
 namespace quvena::app {
 
 // The message boxes of the program: the exact text and title, the icon and the buttons the
-// command asks for, Chinese button texts. A box stays above the always-on-top tool window and
+// command asks for, Qt's standard buttons with their Chinese texts. A box stays above the always-on-top tool window and
 // shows the normal pointer even while a command's busy cursor is up.
 class ProgressNoticeWindow;
 

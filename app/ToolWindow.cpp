@@ -92,6 +92,7 @@ ToolWindow::ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, Bind
     setAttribute(Qt::WA_AlwaysShowToolTips);
     buildToolBar();
     buildMenu();
+    buildMenuKeys();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -170,7 +171,38 @@ void ToolWindow::buildToolBar() {
         action->setVisible(button.command != CommandId::None);
         const QString key = button.key;
         connect(action, &QAction::triggered, this, [this, key] { runToolbarKey(key); });
+        // Reachable from the keyboard: Tab goes from button to button, Space clicks.
+        if (QWidget* widget = m_toolBar->widgetForAction(action)) {
+            widget->setFocusPolicy(Qt::TabFocus);
+            widget->setAccessibleName(button.tooltip);
+        }
     }
+}
+
+void ToolWindow::buildMenuKeys() {
+    // The main menu from the keyboard, as a desktop's context menu opens: the Menu key, Shift+F10,
+    // and F10 as a menu bar's. It opens below its toolbar button with its first entry chosen.
+    auto* openMenu = new QAction(this);
+    openMenu->setObjectName(QStringLiteral("openMainMenuKey"));
+    openMenu->setShortcuts(
+        {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_F10)});
+    openMenu->setShortcutContext(Qt::WindowShortcut);
+    addAction(openMenu);
+    connect(openMenu, &QAction::triggered, this, &ToolWindow::openMenuFromKeyboard);
+}
+
+void ToolWindow::openMenuFromKeyboard() {
+    QPoint at = mapToGlobal(QPoint(0, height()));
+    for (QAction* action : m_toolBar->actions())
+        if (action->data().toString() == QStringLiteral("zhuyaogongneng"))
+            if (const QWidget* button = m_toolBar->widgetForAction(action))
+                at = button->mapToGlobal(QPoint(0, button->height()));
+    m_menu->popup(at);
+    for (QAction* action : m_menu->actions())
+        if (action->isVisible() && !action->isSeparator() && action->isEnabled()) {
+            m_menu->setActiveAction(action);
+            break;
+        }
 }
 
 void ToolWindow::buildMenu() {
@@ -182,7 +214,7 @@ void ToolWindow::buildMenu() {
         QAction* action = nullptr;
         switch (entry.kind) {
         case MenuEntryKind::Submenu: {
-            QMenu* submenu = parentMenu->addMenu(entry.caption);
+            QMenu* submenu = parentMenu->addMenu(menuText(entry));
             submenu->setObjectName(menuObjectName(entry));
             submenus[entry.name] = submenu;
             action = submenu->menuAction();
@@ -192,7 +224,7 @@ void ToolWindow::buildMenu() {
             action = parentMenu->addSeparator();
             break;
         case MenuEntryKind::Item: {
-            action = parentMenu->addAction(entry.caption);
+            action = parentMenu->addAction(menuText(entry));
             const QString name = entry.name;
             const int index = entry.index;
             connect(action, &QAction::triggered, this, [this, name, index] { runMenuItem(name, index); });

@@ -82,6 +82,8 @@ private:
     static QList<QRect> availableScreenAreas();
     void buildToolBar();
     void buildMenu();
+    void buildMenuKeys();
+    void openMenuFromKeyboard();
     void runCommand(const Command& command);
     bool confirmExit();
     bool showHelpInOffice(const QString& path);

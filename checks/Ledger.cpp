@@ -112,7 +112,8 @@ std::array<Ledger, 7> makeLedgers() {
             .valueColumn = QStringLiteral("M"),
             .required = withCommon({must(5), must(8), must(22), must(25), must(26), must(27), must(28), must(32),
                                     must(33), must(34), must(35)}),
-            .dateRows = {5, 15, 21, 24, 25, 26, 28, 32, 34, 35},
+            // Rows 38 and 39: the shareholders' consent to a reduction out of proportion, the notice to creditors.
+            .dateRows = {5, 15, 21, 24, 25, 26, 28, 32, 34, 35, 38, 39},
             .shareholders = {kReductionChange, kReductionAfter},
             .nameLinks = {{kReductionChange, kReductionAfter}},
             .subscriptions = {{kReductionAfter, col('F'), col('G'), 7, QStringLiteral("变更前认缴出资")},
@@ -124,7 +125,7 @@ std::array<Ledger, 7> makeLedgers() {
                          QStringLiteral("本次减少实缴出资"), QStringLiteral("变更后实缴出资"), 8, 31}},
             .totals = {{kReductionChange, {col('B'), col('C'), col('D')}},
                        {kReductionAfter, {col('B'), col('D'), col('E'), col('F'), col('H'), col('I')}}},
-            .dateOrders = {{25, 32, 5, 21}, {26, 5}, {24, 25}},
+            .dateOrders = {{25, 32, 5, 21}, {26, 5}, {24, 25}, {25, 39, 5}, {38, 5}},
             .placeholders = {QStringLiteral("F"), 9, 35, col('I')},
         },
         {

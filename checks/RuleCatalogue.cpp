@@ -75,6 +75,18 @@ std::span<const Rule> allRules() {
              "减资公告日期至审验截止日不少于45天，债权人申报期届满日不晚于审验截止日（公司法第二百二十四条）。"),
          {T::Reduction},
          &rules::reductionAnnouncement},
+        {QStringLiteral("reduction.consent"),
+         QStringLiteral("不按比例减资的全体股东同意"),
+         QStringLiteral("减资前后任一股东的出资比例不同时，须录入全体股东一致同意的日期（公司法第二百二十四条）。"),
+         {T::Reduction},
+         &rules::reductionConsent},
+        {QStringLiteral("reduction.creditors"),
+         QStringLiteral("通知债权人和公告期限"),
+         QStringLiteral(
+             "通知已知债权人的日期不晚于减资决议之日起十日、减资公告日期不晚于决议之日起三十日（公司法第二百二十四"
+             "条）；未填写通知债权人日期时提醒；退还已实缴出资时须填写退还出资款支付日期。"),
+         {T::Reduction},
+         &rules::reductionCreditors},
         {QStringLiteral("reserve.legal-reserve"),
          QStringLiteral("法定公积金留存25%"),
          QStringLiteral(

@@ -6,6 +6,7 @@
 #include "cli/CommandLineParser.h"
 #include "cli/CommandLineRunner.h"
 #include "cli/FindingsOutput.h"
+#include "cli/RegisterCommandLine.h"
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
@@ -100,6 +101,13 @@ int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
         }
         return *gate.refused;
     }
+    // The register's facts come from the copy as it was opened; a number registered for another
+    // client refuses the report before it is made.
+    std::optional<ReportRecording> recording = ReportRecording::prepare(call, *env, *report, arguments.positional[1]);
+    if (!recording) {
+        office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
+        return kNothingMade;
+    }
     call.setPrintsPath(!json);
     const reports::ReportOutcome outcome = reports::runReport(*env, *report);
     const int stored = call.storeDocument(*env, arguments, reports::templateFile(*report));
@@ -107,6 +115,7 @@ int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
     office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
     if (stored != kDocumentMade)
         return stored;
+    recording->recordStored(call, *env, arguments.value(QStringLiteral("output")));
     printFindings(call, QStringLiteral("quvena: 报告不完整："), outcome.omissions);
     if (json) {
         const QJsonObject made{
@@ -245,7 +254,7 @@ int runNew(CommandCall& call, const ParsedCommandLine& arguments) {
 } // namespace
 
 std::span<const OptionDeclaration> commandLineOptions() {
-    static const std::array<OptionDeclaration, 8> options{{
+    static const std::array<OptionDeclaration, 12> options{{
         {.shortName = QStringLiteral("o"),
          .longName = QStringLiteral("output"),
          .valueName = QStringLiteral("文件"),
@@ -255,7 +264,18 @@ std::span<const OptionDeclaration> commandLineOptions() {
          .longName = QStringLiteral("force"),
          .description = QStringLiteral("覆盖已存在的输出文件（否则拒绝）")},
         {.longName = QStringLiteral("json"),
-         .description = QStringLiteral("以 JSON 输出检查结果（check）或报告的遗漏（report）")},
+         .description = QStringLiteral("以 JSON 输出检查结果（check）、报告的遗漏（report）或登记（register）")},
+        {.longName = QStringLiteral("csv"), .description = QStringLiteral("以 CSV 输出登记（register list）")},
+        {.longName = QStringLiteral("year"),
+         .valueName = QStringLiteral("年度"),
+         .missingValue = QStringLiteral("年度"),
+         .description = QStringLiteral("只列该年度的登记（register list）")},
+        {.longName = QStringLiteral("client"),
+         .valueName = QStringLiteral("文字"),
+         .missingValue = QStringLiteral("单位名称或代码中的文字"),
+         .description = QStringLiteral("只列单位名称或统一社会信用代码含此文字的登记（register list）")},
+        {.longName = QStringLiteral("unregistered"),
+         .description = QStringLiteral("列出已生成但未能登记的文档（register list）")},
         {.longName = QStringLiteral("accept-findings"),
          .description = QStringLiteral("检查数据发现错误时仍生成报告（report；否则不生成，退出状态 4）")},
         {.longName = QStringLiteral("type"),
@@ -278,7 +298,7 @@ std::span<const OptionDeclaration> commandLineOptions() {
 
 std::span<const CommandDeclaration> commandLineCommands() {
     const CommandOption force{.longName = QStringLiteral("force")};
-    static const std::array<CommandDeclaration, 4> commands{{
+    static const std::array<CommandDeclaration, 8> commands{{
         {.name = QStringLiteral("report"),
          .arguments = {QStringLiteral("名称"), QStringLiteral("工作簿")},
          .options =
@@ -311,6 +331,29 @@ std::span<const CommandDeclaration> commandLineCommands() {
          .description = QStringLiteral("由工作簿模板新建按该验资类型布置好的项目工作簿"),
          .outputExtensions = kWorkbookExtensions,
          .run = &runNew},
+        {.name = QStringLiteral("register take"),
+         .arguments = {QStringLiteral("工作簿")},
+         .description = QStringLiteral(
+             "为工作簿取下一个报告文号（事务所字号与年度取自参数表），写入参数表的序号并保存工作簿，输出报告文号"),
+         .run = &runRegisterTake},
+        {.name = QStringLiteral("register list"),
+         .options = {{.longName = QStringLiteral("year"), .synopsisValue = QStringLiteral("年度")},
+                     {.longName = QStringLiteral("client"), .synopsisValue = QStringLiteral("文字")},
+                     {.longName = QStringLiteral("json")},
+                     {.longName = QStringLiteral("csv")},
+                     {.longName = QStringLiteral("unregistered")}},
+         .description = QStringLiteral("列出报告登记簿中出具的文档"),
+         .run = &runRegisterList},
+        {.name = QStringLiteral("register show"),
+         .arguments = {QStringLiteral("报告文号")},
+         .options = {{.longName = QStringLiteral("json")}},
+         .description = QStringLiteral("显示一个报告文号的登记：取号的单位和以此文号出具的文档"),
+         .run = &runRegisterShow},
+        {.name = QStringLiteral("register verify"),
+         .arguments = {QStringLiteral("文件")},
+         .options = {{.longName = QStringLiteral("json")}},
+         .description = QStringLiteral("按 SHA-256 查验文件是否为本所出具的文档（退出状态 0 是，1 否）"),
+         .run = &runRegisterVerify},
     }};
     return commands;
 }

@@ -59,6 +59,10 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
             parsed.positional << argument;
         }
     }
+    // A command of two words ("register take"): the first argument is its second word.
+    if (!parsed.positional.isEmpty() && findCommand(parsed.command + u' ' + parsed.positional.front())) {
+        parsed.command += u' ' + parsed.positional.takeFirst();
+    }
     return parsed;
 }
 

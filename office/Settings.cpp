@@ -36,6 +36,8 @@ Settings Settings::load() {
         settings.officeCallTimeoutSeconds = timeout;
     settings.checkBeforeReport = file.value(QStringLiteral("check/BeforeReport"), settings.checkBeforeReport).toBool();
     settings.omissionNotice = file.value(QStringLiteral("report/OmissionNotice"), settings.omissionNotice).toBool();
+    settings.registerDatabase = file.value(QStringLiteral("register/Database")).toString();
+    settings.registerPasswordFile = file.value(QStringLiteral("register/PasswordFile")).toString();
     return settings;
 }
 

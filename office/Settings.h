@@ -24,6 +24,12 @@ struct Settings {
     bool checkBeforeReport = true;
     // [report] OmissionNotice: the tool window lists what a report it made lacks.
     bool omissionNotice = true;
+    // [register] Database: where the firm's report register lives; empty for the user's own
+    // SQLite file. A PostgreSQL address names no password (see registry::RegisterLocation).
+    QString registerDatabase{};
+    // [register] PasswordFile: a file whose first line is the register's password; empty for
+    // the PostgreSQL password file. The password itself is never a setting.
+    QString registerPasswordFile{};
 
     static QString defaultProtectionPassword();
     static QString defaultProjectMarkerText();

@@ -124,6 +124,9 @@ public:
     // Fails on a locked cell of a protected sheet.
     virtual void setCellValue(const QString& sheet, const QString& address, const QString& text) = 0;
     virtual void setCellValue(const QString& sheet, int row, int column, const QString& text) = 0;
+    // Writes the text into the cell as a text, even one that reads as a number or starts with
+    // "=" ("018" stays "018"). Fails on a locked cell of a protected sheet.
+    virtual void setCellText(const QString& sheet, const QString& address, const QString& text) = 0;
     // Writes the cells in their order, each exactly as setCellValue(sheet, address, text) would:
     // a write that fails (a locked cell, a formula giving an error value, a missing sheet) fails
     // just that cell, and the next one is still written. Returns whether each write was done.

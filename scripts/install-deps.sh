@@ -5,14 +5,15 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev libxcb1-dev
     libreoffice-calc libreoffice-writer libreoffice-dev python3-uno
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk xdg-utils xvfb xauth openbox xdotool
     python3-xlrd python3-msoffcrypto-tool
     libreoffice-l10n-zh-cn
-    dpkg-dev file librsvg2-bin desktop-file-utils appstream poppler-utils
+    dpkg-dev debhelper lintian file librsvg2-bin desktop-file-utils appstream poppler-utils
     clang-format git
+    libqt6sql6-sqlite libqt6sql6-psql postgresql
 )
 
 missing=()

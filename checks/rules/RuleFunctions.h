@@ -19,6 +19,8 @@ void previousReport(CheckContext& context);
 void datesInOrder(CheckContext& context);
 void instalmentDeadline(CheckContext& context);
 void reductionAnnouncement(CheckContext& context);
+void reductionConsent(CheckContext& context);
+void reductionCreditors(CheckContext& context);
 void legalReserveLeft(CheckContext& context);
 void validNames(CheckContext& context);
 void listWindow(CheckContext& context);

@@ -45,6 +45,9 @@ public:
                                .arg(QCoreApplication::applicationPid())
                                .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
         options.profileUrl = office::seedOfficeProfile(m_profile->path());
+        options.temporaryFolder = m_profile->filePath(QStringLiteral("tmp"));
+        if (!QDir().mkpath(options.temporaryFolder))
+            throw office::OfficeError(QStringLiteral("无法建立临时文件夹"));
         options.headless = true;
         options.ownStartedOffice = true;
         options.documentsStayHidden = true;
@@ -58,8 +61,10 @@ public:
 
     ~UserOrHeadlessOffice() override {
         // Only an office of our own is ended (its unsaved copies go with it); the user's stays.
+        // Ours is killed: an orderly end would only write its settings and the backup of its
+        // profile into a folder that is removed right after, and the call would wait for it.
         if (m_owned)
-            m_owned->terminateStartedOffice();
+            m_owned->killStartedOffice();
     }
 
 private:

@@ -10,7 +10,8 @@
 # SUFFIX   "before" or "after": the names end in -SUFFIX.png
 # OUTDIR   where the cropped shots go; the whole screens go to OUTDIR/raw
 # SHOT     tooltip undo-sheet-selection undo-report second-launch second-launch-minimised
-#          tool-window-place sample (all when none is named)
+#          tool-window-place sample findings-behind print-after-preview escape-about
+#          escape-start-up keyboard-menu hidpi (all when none is named)
 #
 # Needs xdotool, xwininfo and imagemagick. Each shot runs in a home, runtime folder, office pipe
 # and LibreOffice profile of its own, and ends the program and the office it started.
@@ -18,7 +19,8 @@
 # English interface on a 1600x1000 screen.
 set -u
 TREE=$(realpath "$1"); NUM=${2#:}; SUFFIX=$3; OUTDIR=$(realpath -m "$4"); shift 4
-SHOTS=${*:-tooltip undo-sheet-selection undo-report second-launch second-launch-minimised tool-window-place sample}
+SHOTS=${*:-tooltip undo-sheet-selection undo-report second-launch second-launch-minimised tool-window-place sample
+    findings-behind print-after-preview escape-about escape-start-up keyboard-menu hidpi}
 export DISPLAY=:$NUM
 BIN=$TREE/build/bin/quvena
 RAW=$OUTDIR/raw; mkdir -p "$RAW"
@@ -86,9 +88,9 @@ start_program() { # the start-up dialog confirmed with 确定(Y) (type 设立) -
     TOOL=$(wait_win "Ver 2.0") || return 1
     sleep 3
 }
-toolbar_xy() { # button 0..7 of the tool window -> BX BY
-    local tx ty; read -r tx ty < <(pos_of "$TOOL")
-    BX=$((tx + 16 + 25 * $1)); BY=$((ty + 11))
+toolbar_xy() { # button 0..7 of the tool window -> BX BY (at the scale factor QT_SCALE_FACTOR)
+    local tx ty s=${QT_SCALE_FACTOR:-1}; read -r tx ty < <(pos_of "$TOOL")
+    BX=$((tx + (16 + 25 * $1) * s)); BY=$((ty + 11 * s))
 }
 click_toolbar() { toolbar_xy "$1"; xdotool mousemove "$BX" "$BY" click 1; }
 drag_tool_window() { # x y: by its title bar to that place, as a user does
@@ -206,6 +208,69 @@ shot_sample() {
     shot save
     keep window-menu 820x130+230+0 14-sample-window-menu
     keep save 720x460+440+280 14-sample-save
+}
+
+menu_path() { # keys after the main menu opened from its toolbar button (no mnemonics: both builds)
+    click_toolbar 5; sleep 1.5; xdotool key --delay 200 "$@"; sleep 2
+}
+shot_findings_behind() { # 检查数据, then a click into the workbook below the list's window
+    start_program
+    menu_path Down Right Up Return              # 项目 → 检查数据 (the last of its entries)
+    wait_win "^检查数据$" 10 > /dev/null || return 1
+    sleep 1; xdotool mousemove 300 880 click 1; sleep 2
+    shot clicked
+    keep clicked 1600x1000+0+0 17-findings-behind 50%
+}
+shot_print_after_preview() { # 打印 → > → 预览, the preview closed with its own button
+    start_program
+    menu_path Up Up Up Up Return                # 打印 (from the foot: 退出, 关于, 帮助, 打印)
+    local d dx dy; d=$(wait_win "^打印$" 10) || return 1
+    xdotool windowactivate --sync "$d"; read -r dx dy < <(pos_of "$d")
+    xdotool mousemove $((dx + 295)) $((dy + 123)) click 1; sleep 0.5   # >
+    xdotool mousemove $((dx + 367)) $((dy + 315)) click 1; sleep 6     # 预览
+    shot preview
+    xdotool mousemove 450 78 click 1; sleep 4   # the preview's Close Preview
+    shot back
+    keep back 1600x1000+0+0 18-print-after-preview 50%
+}
+shot_escape_about() { # 关于, then Escape
+    start_program
+    menu_path Up Up Return                      # 关于......
+    local a; a=$(wait_win "^关于" 10) || return 1
+    xdotool windowactivate --sync "$a"; sleep 1
+    xdotool key --window "$a" Escape; sleep 2
+    shot escape
+    keep escape 800x500+400+250 19-escape-about
+}
+shot_escape_start_up() { # the start-up dialog, the context menu of the type's text, then Escape
+    launch "$BIN"
+    local w wx wy; w=$(wait_win "选择验资类型") || return 1
+    sleep 8; read -r wx wy < <(pos_of "$w")
+    xdotool mousemove $((wx + 200)) $((wy + 56)) click 3; sleep 1.5
+    shot context
+    keep context "560x320+$((wx - 20))+$((wy - 20))" 20-context-menu
+    xdotool key Escape; sleep 0.5
+    xdotool windowactivate --sync "$w"; xdotool key --window "$w" Escape; sleep 4
+    shot escape
+    keep escape 1600x1000+0+0 19-escape-start-up 50%
+}
+shot_keyboard_menu() { # the tool window active, F10
+    start_program
+    xdotool windowactivate --sync "$TOOL"; sleep 0.5
+    xdotool key --window "$TOOL" F10; sleep 1.5
+    shot keys
+    keep keys "$(around_tool_window 300 420 700 500)" 21-keyboard-menu
+}
+shot_hidpi() { # the tool window and 关于 at a scale factor of 2
+    export QT_SCALE_FACTOR=2
+    start_program
+    menu_path Up Up Return
+    wait_win "^关于" 10 > /dev/null; sleep 1.5
+    shot scaled
+    unset QT_SCALE_FACTOR
+    local a ax ay; a=$(wait_win "^关于" 5); read -r ax ay < <(pos_of "$a")
+    keep scaled "760x440+$((ax - 20))+$((ay - 40))" 22-hidpi-about
+    keep scaled "$(around_tool_window 20 40 600 110)" 22-hidpi-toolbar
 }
 
 for CURRENT in $SHOTS; do

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -42,6 +43,9 @@ namespace {
 constexpr const char* kProgramFolder = "/usr/lib/libreoffice/program";
 // How long an office may take to answer after its start (a loaded machine running many tests).
 constexpr int kStartTimeoutMs = 60000;
+// How often an office we start is looked at until it listens on its pipe, and one we end until
+// it has exited: each look is a file lookup, a refused connect or a wait that does not block.
+constexpr int kPollMs = 2;
 
 // The local UNO environment of this process, bootstrapped once. Without URE_BOOTSTRAP pointing
 // at the office's fundamentalrc the local side knows only the core types and the first bridged
@@ -84,6 +88,14 @@ std::vector<QByteArray> officeArguments(const UnoOfficeOptions& options, const Q
     if (!options.interfaceLanguage.isEmpty())
         arguments.push_back(("--language=" + options.interfaceLanguage).toUtf8());
     return arguments;
+}
+
+// The environment with the variable set to value, in place of what it held.
+std::vector<QByteArray> withVariable(std::vector<QByteArray> environment, const QByteArray& name,
+                                     const QByteArray& value) {
+    std::erase_if(environment, [&](const QByteArray& entry) { return entry.startsWith(name + '='); });
+    environment.push_back(name + '=' + value);
+    return environment;
 }
 
 std::vector<char*> argv(std::vector<QByteArray>& arguments) {
@@ -357,6 +369,14 @@ void UnoConnection::startOffice() {
                     break;
                 throw OfficeError(QStringLiteral("the office ended during its start (exit code %1)").arg(exitCode));
             }
+            // Until the office listens, a look costs a file lookup or a refused connect and sends
+            // nothing: it is looked for every few milliseconds, so that the connection follows
+            // its listening at once. An office that listens but does not answer yet is asked
+            // less and less often.
+            if (reach == Reach::NothingListening) {
+                QThread::msleep(kPollMs);
+                continue;
+            }
             QThread::msleep(pauseMs);
             pauseMs = std::min(pauseMs * 2, 200);
         }
@@ -376,6 +396,8 @@ void UnoConnection::startOwnedOffice() {
     std::vector<char*> pointers = argv(arguments);
     setenv("SAL_ENABLE_FILE_LOCKING", "1", 0);
     std::vector<QByteArray> environment = childEnvironment();
+    if (!m_options.temporaryFolder.isEmpty())
+        environment = withVariable(std::move(environment), "TMPDIR", QFile::encodeName(m_options.temporaryFolder));
     std::vector<char*> environmentPointers = argv(environment);
     const pid_t child = fork();
     if (child < 0)
@@ -438,7 +460,7 @@ void UnoConnection::reapStartedOffice(int timeoutMs) {
             forgetEndedChild();
             return;
         }
-        QThread::msleep(10);
+        QThread::msleep(kPollMs);
     }
 }
 

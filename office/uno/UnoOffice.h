@@ -29,6 +29,10 @@ struct UnoOfficeOptions {
     // dies with the process and is ended by terminateStartedOffice() (tests, batch work). An
     // office of the desktop program is left running for the user.
     bool ownStartedOffice = false;
+    // The folder an office of our own keeps its temporary files in (its TMPDIR); empty leaves it
+    // the one of this process. A killed office leaves its temporary files behind: in a folder of
+    // the call's own they go with it.
+    QString temporaryFolder;
     // How long the office may take to answer a call (or a busy office that holds the pipe to
     // take a connection) before it counts as not answering; the operation then fails.
     int callTimeoutMs = 30000;

@@ -27,6 +27,7 @@
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
+#include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/ui/dialogs/ExecutableDialogResults.hpp>
 #include <com/sun/star/ui/dialogs/FilePicker.hpp>
 #include <com/sun/star/ui/dialogs/TemplateDescription.hpp>
@@ -472,6 +473,20 @@ void UnoSpreadsheet::setCellValue(const QString& sheet, int row, int column, con
             throw OfficeError(QStringLiteral("the cell %1 of the protected sheet %2 is locked")
                                   .arg(cellAddressText(row, column), sheet));
         writeCell(xCell, text, formulaOf(xModel));
+    });
+}
+
+void UnoSpreadsheet::setCellText(const QString& sheet, const QString& address, const QString& text) {
+    const auto cell = parseCellAddress(address);
+    if (!cell)
+        throw OfficeError(QStringLiteral("not a cell address: %1").arg(address));
+    run([&] {
+        const uno::Reference<frame::XModel> xModel = activeWorkbook();
+        const auto xSheet = findSheet(sheetsOf(xModel), sheet);
+        const auto xCell = xSheet->getCellByPosition(cell->column - 1, cell->row - 1);
+        if (uno::Reference<util::XProtectable>(xSheet, uno::UNO_QUERY_THROW)->isProtected() && isCellLocked(xCell))
+            throw OfficeError(QStringLiteral("the cell %1 of the protected sheet %2 is locked").arg(address, sheet));
+        uno::Reference<text::XText>(xCell, uno::UNO_QUERY_THROW)->setString(toOUString(text));
     });
 }
 

@@ -75,6 +75,7 @@ public:
                                                       int firstRow, int lastRow) override;
     void setCellValue(const QString& sheet, const QString& address, const QString& text) override;
     void setCellValue(const QString& sheet, int row, int column, const QString& text) override;
+    void setCellText(const QString& sheet, const QString& address, const QString& text) override;
     std::vector<bool> setCellValues(const std::vector<CellWrite>& writes) override;
     QString cellFormulaR1C1(const QString& sheet, const QString& address) override;
     int fontColorIndex(const QString& sheet, const QString& address) override;

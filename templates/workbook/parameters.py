@@ -116,6 +116,8 @@ INSTALMENT_LATER_PARAMETERS = ParameterColumns("InstalmentLater", "分期(非首
     31: ("本期变更后累计实收资本（万元）", "amount", INSTALMENT_LATER.total("H")),
 }))
 
+REDUCTION_CONSENT_ROW, REDUCTION_NOTICE_ROW = 38, 39
+
 REDUCTION_PARAMETERS = ParameterColumns("Reduction", "减资", "L", "M", merged(common(CUTOFF, ("退还出资款支付日期", "date", None)), PREVIOUS, {
     7: ("变更前注册资本（万元）", "amount", None),
     8: ("变更前实收资本（万元）", "amount", None),
@@ -130,6 +132,10 @@ REDUCTION_PARAMETERS = ParameterColumns("Reduction", "减资", "L", "M", merged(
     34: ("债务清偿或担保情况说明出具日期", "date", None),
     35: ("资产负债表及财产清单编制日", "date", None),
     37: ("未按原出资比例减资的依据（空白时以股东会决议为依据）", "text", None),
+    # A reduction out of proportion to the holdings needs every shareholder's consent; the
+    # notice to the creditors is a fact of its own beside the public notice (rows 32, 33).
+    REDUCTION_CONSENT_ROW: ("全体股东一致同意不按出资比例减资的日期（按比例减资可留空）", "date", None),
+    REDUCTION_NOTICE_ROW: ("书面通知已知债权人的日期", "date", None),
 }))
 
 RESERVE_PARAMETERS = ParameterColumns("ReserveIncrease", "盈余公积、未分配利润等增资", "N", "O", merged(common(CUTOFF, ("转增基准日", "date", None)), PREVIOUS, {
@@ -170,7 +176,7 @@ INSTALMENT_INCREASE_PARAMETERS = ParameterColumns("InstalmentIncrease", "分期�
 # In the column order of the sheet (D to Q).
 ALL = [ESTABLISHMENT_PARAMETERS, INCREASE_PARAMETERS, INSTALMENT_FIRST_PARAMETERS, INSTALMENT_LATER_PARAMETERS,
        REDUCTION_PARAMETERS, RESERVE_PARAMETERS, INSTALMENT_INCREASE_PARAMETERS]
-LAST_ROW = 37
+LAST_ROW = 39
 
 # What the type cell (底稿归档参数!E1) holds for each type, in the column order above.
 TYPE_CELL_TEXTS = ["设立", "增资", "分期(首次)", "分期(非首次)", "减资", "资本公积", "分期补足后增资"]

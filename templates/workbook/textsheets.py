@@ -335,6 +335,31 @@ S2 = ds.REDUCTION_AFTER
 D2 = "'%s'!" % S2.name
 REPAID = "SUM(%s)" % S1.total("D")
 NOT_REPAID = '"本次减少的是股东尚未实缴的认缴出资，不涉及向股东退还出资。"'
+UNEVEN = ("SUMPRODUCT(ABS(ROUND(%sG%d:G%d,4)-%sJ%d:J%d))>=0.00005" % (D2, S2.first, S2.last, D2, S2.first, S2.last))
+
+
+def given(cell):
+    return '%s&""<>""' % cell
+
+
+def when(cell, text_expression):
+    """A clause that stands only when the cell of 参数 holds something."""
+    return 'IF(%s,%s,"")' % (given(cell), text_expression)
+
+
+def sentence_of(clauses, subject):
+    """Clauses that each begin with "，", as one sentence of `subject`; nothing when none stands."""
+    joined_clauses = "&".join(clauses)
+    return 'IF(%s="","",%s&MID(%s,2,1000)&"。")' % (joined_clauses, subject, joined_clauses)
+
+
+CONSENT, NOTICE = P.cell(ps.REDUCTION_CONSENT_ROW), P.cell(ps.REDUCTION_NOTICE_ROW)
+NOTICE_CLAUSE = when(NOTICE, '"，于"&%s&"书面通知了已知债权人"' % date_text(NOTICE))
+PUBLICATION_CLAUSE = when(P.cell(32), '"，于"&%s&%s&"发布了减资公告"'
+                          % (date_text(P.cell(32)), when(P.cell(33), '"在"&%s' % text(P.cell(33)))))
+DEBTS_CLAUSE = when(P.cell(34), '"，于"&%s&"出具了债务清偿或债务担保情况的说明"' % date_text(P.cell(34)))
+# Paid-in capital changes only when paid-in contributions are refunded.
+CHANGED = 'IF(ROUND(N(%s),6)=0,"注册资本","注册资本及实收资本")' % REPAID
 F_TOKENS = dict(common_tokens(P))
 F_TOKENS.update({
     "【原注册资本】": money(P.cell(7)),
@@ -343,33 +368,42 @@ F_TOKENS.update({
     "【变更后注册资本】": money(P.cell(9)),
     "【退还出资】": money(REPAID),
     "【变更后实收资本】": money(P.cell(31)),
-    "【退还审验结果】": 'IF(ROUND(N(%s),6)=0,%s,"向股东退还出资"&%s&"，已于"&%s&"前支付完毕，我们检查了相关支付凭证。")'
-                  % (REPAID, NOT_REPAID, money(REPAID), date_text(P.cell(15))),
-    "【公告日期】": date_text(P.cell(32)),
-    "【公告媒体】": text(P.cell(33)),
-    "【债务说明日期】": date_text(P.cell(34)),
-    "【资产负债表日】": date_text(P.cell(35)),
-    "【申报期届满日】": date_text(P.cell(28)),
+    "【退还审验结果】": 'IF(ROUND(N(%s),6)=0,%s,"向股东退还出资"&%s&%s&"，我们检查了相关支付凭证。")'
+                  % (REPAID, NOT_REPAID, money(REPAID),
+                     when(P.cell(15), '"，已于"&%s&"前支付完毕"' % date_text(P.cell(15)))),
+    # What the workbook records of the creditors' protection, each fact only where it is given.
+    "【减资程序意见】": sentence_of([NOTICE_CLAUSE, PUBLICATION_CLAUSE, DEBTS_CLAUSE], '"贵公司已"'),
+    "【减资查阅】": '"查阅股东会决议、章程修正案"&%s&%s&%s&%s' % (
+        'IF(AND(%s,%s),"、全体股东同意减资方案的书面文件","")' % (UNEVEN, given(CONSENT)),
+        when(NOTICE, '"、通知债权人的书面文件及送达凭证"'), when(P.cell(32), '"、减资公告"'),
+        when(P.cell(34), '"、债务清偿或债务担保情况的说明"')),
+    "【减资程序】": sentence_of([when(P.cell(35), '"，以"&%s&"为基准日编制了资产负债表及财产清单"' % date_text(P.cell(35))),
+                            NOTICE_CLAUSE, PUBLICATION_CLAUSE], '"贵公司"')
+               + "&" + when(P.cell(28), '"债权人申报债权的期限已于"&%s&"届满。"' % date_text(P.cell(28)))
+               + "&" + when(P.cell(34), '"贵公司于"&%s&"出具了债务清偿或提供担保情况的说明。"' % date_text(P.cell(34))),
+    "【减少对象】": CHANGED,
 })
 PAID_BEFORE = helper_column("F", "K", "L", S2.first, S2.last,
                             'IF(%sA{r}&""="","",%sA{r}&"已实缴出资人民币"&%s&"元；")' % (D2, D2, wan_text(D2 + "B{r}")))
-UNEVEN = ("SUMPRODUCT(ABS(ROUND(%sG%d:G%d,4)-%sJ%d:J%d))" % (D2, S2.first, S2.last, D2, S2.first, S2.last))
+# Company Law 2023, art. 224: a reduction out of proportion to the holdings stands on the
+# agreement of all shareholders, not on a majority resolution.
+BASIS = 'IF(%s&""="",%s&"股东会决议",%s&"")' % (P.cell(37), date_text(P.cell(25)), P.cell(37))
 F_MORE = {
     "【中国城市】": city_line(P),
     "【退还程序】": clause(REPAID, '"和退还出资的支付凭证"'),
     "【退还说明】": 'IF(ROUND(N(%s),6)=0,%s,"贵公司已向股东退还出资合计"&%s&"。")' % (REPAID, NOT_REPAID, money(REPAID)),
     "【变更前实缴明细】": list_sentence(PAID_BEFORE),
-    "【减资比例说明】": 'IF(%s<0.00005,"","本次减资未按股东原出资比例进行，"&IF(%s&""="","各股东减少的出资额以"&%s&"股东会决议为依据",'
-                  '"其依据为"&%s)&"。")' % (UNEVEN, P.cell(37), date_text(P.cell(25)), P.cell(37)),
 }
+F_TOKENS["【减资比例说明】"] = ('IF(%s,"本次减资未按股东原出资比例进行，"&%s&"各股东减少的出资额以"&%s&"为依据。","")'
+                          % (UNEVEN, when(CONSENT, '"经全体股东于"&%s&"一致同意，"' % date_text(CONSENT)), BASIS))
 F_TOKENS["【明细表注】"] = 'IF(ROUND(N(%s),6)=0,"注："&%s,"注：本次减少的已实缴出资"&%s&"已退还股东。")' % (
     REPAID, NOT_REPAID, yuan(REPAID))
 F_SHEET = TextSheet("F", "I", "J", laid_out(9, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【原注册资本】", "【原实收资本】", "【减少注册资本】",
-    "【变更后注册资本】", "【变更后实收资本】", "【决议日期】", "【章程日期】", "【公告日期】",
-    "【公告媒体】", "【债务说明日期】", "【资产负债表日】", "【申报期届满日】", "【退还审验结果】",
+    "【变更后注册资本】", "【变更后实收资本】", "【决议日期】", "【章程日期】", "【减资程序意见】",
+    "【减资查阅】", "【减资程序】", "【减少对象】", "【退还审验结果】",
     "【前次验资事务所】", "【前次验资报告文号】", "【前次验资报告日期】", "【事务所】", "【事务所地址】",
-    "【注册会计师一】", "【注册会计师二】", "【报告日期】", "【统一社会信用代码】", "【报备号】", "【明细表注】"], F_TOKENS,
+    "【注册会计师一】", "【注册会计师二】", "【报告日期】", "【统一社会信用代码】", "【报备号】", "【明细表注】", "【减资比例说明】"], F_TOKENS,
     last_row=35),
     more_block(36, 58, F_MORE))
 

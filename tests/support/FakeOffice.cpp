@@ -352,6 +352,17 @@ void FakeSpreadsheet::setCellValue(const QString& sheet, int row, int column, co
     setCellValue(sheet, office::cellAddressText(row, column), text);
 }
 
+void FakeSpreadsheet::setCellText(const QString& sheet, const QString& address, const QString& text) {
+    enter(QStringLiteral("setCellText"), sheet, address + u' ' + text);
+    const auto at = cellOrThrow(address);
+    FakeSheet& target = sheetOrThrow(sheet);
+    FakeCell& cell = target.cells[{at.row, at.column}];
+    if (target.isProtected && cell.locked)
+        throw OfficeError(QStringLiteral("the cell is locked on a protected sheet"));
+    cell.formula.clear();
+    cell.value = text.isEmpty() ? office::CellValue::empty() : office::CellValue::fromText(text);
+}
+
 QString FakeSpreadsheet::cellFormulaR1C1(const QString& sheet, const QString& address) {
     enter(QStringLiteral("cellFormulaR1C1"), sheet, address);
     const auto at = cellOrThrow(address);

@@ -118,6 +118,7 @@ public:
     std::vector<office::CellValue> columnValues(const QString& sheet, int column, int firstRow, int lastRow) override;
     void setCellValue(const QString& sheet, const QString& address, const QString& text) override;
     void setCellValue(const QString& sheet, int row, int column, const QString& text) override;
+    void setCellText(const QString& sheet, const QString& address, const QString& text) override;
     QString cellFormulaR1C1(const QString& sheet, const QString& address) override;
     int fontColorIndex(const QString& sheet, const QString& address) override;
     void setFontColorIndex(const QString& sheet, const QString& address, int colorIndex) override;

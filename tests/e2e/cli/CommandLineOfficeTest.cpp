@@ -205,5 +205,44 @@ TEST_F(CommandLineOfficeTest, TheExecutableRunsOnItsOwnOffice) {
     EXPECT_TRUE(outputFiles().isEmpty());
 }
 
+// The processes whose command line holds text (the office of one call names its pipe there).
+QStringList processesWith(const QByteArray& text) {
+    QStringList found;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().contains(text))
+            found << entry;
+    }
+    return found;
+}
+
+// The office a call started for itself is gone when the call returns, with its pipe's socket
+// and its profile: nothing of it stays on the machine.
+TEST_F(CommandLineOfficeTest, TheExecutablesOwnOfficeLeavesNothingBehind) {
+    const QString temporary = files.path(QStringLiteral("临时"));
+    QDir().mkpath(temporary);
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary); // where the call keeps its profile
+    cli.setProcessEnvironment(environment);
+    const QString foreign = files.path(QStringLiteral("外来.fods"));
+    files.writeWorkbook(QStringLiteral("外来.fods"), {QStringLiteral("表1")});
+    cli.start(QStringLiteral(QUVENA_CLI_EXECUTABLE),
+              {QStringLiteral("report"), QStringLiteral("increase"), foreign, QStringLiteral("-o"),
+               outputFolder + QStringLiteral("/报告.docx")});
+    ASSERT_TRUE(cli.waitForStarted(30000));
+    const QByteArray pipe = "quvena-cli-" + QByteArray::number(cli.processId()) + '-';
+    ASSERT_TRUE(cli.waitForFinished(120000));
+    // The office was reached: the workbook was opened there and refused.
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardError()).contains(QStringLiteral("非标准验资项目表格")));
+    EXPECT_EQ(processesWith(pipe), QStringList());
+    const QStringList sockets =
+        QDir(QStringLiteral("/tmp"))
+            .entryList({QStringLiteral("OSL_PIPE_*_") + pipe + '*'}, QDir::System | QDir::Files | QDir::Hidden);
+    EXPECT_EQ(sockets, QStringList());
+    EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
 } // namespace
 } // namespace quvena::testing

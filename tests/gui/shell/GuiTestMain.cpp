@@ -1,3 +1,5 @@
+#include "app/ApplicationSetup.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -11,7 +13,8 @@ int main(int argc, char** argv) {
     QTemporaryDir settings;
     qputenv("QUVENA_SETTINGS", settings.filePath(QStringLiteral("quvena.ini")).toLocal8Bit());
     QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    // Set up as the program's: Qt's own texts in Chinese.
+    quvena::app::setUpApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

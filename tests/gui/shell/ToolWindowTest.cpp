@@ -41,6 +41,12 @@ QAction* menuAction(app::ToolWindow& window, const QString& name) {
     return window.popupMenu()->findChild<QAction*>(name);
 }
 
+// A menu text without its mnemonic ("项目(&F)" → "项目"): the caption of the table.
+QString withoutMnemonic(const QString& text) {
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&[0-9A-Z]\\)"));
+    return QString(text).remove(mnemonic);
+}
+
 QStringList actionNames(QMenu* menu) {
     QStringList names;
     for (QAction* action : menu->actions())
@@ -194,9 +200,9 @@ TEST(ToolWindow, ThePopupMenuHoldsEveryItemInOrder) {
     EXPECT_EQ(menu->actions().at(0), project->menuAction());
     EXPECT_EQ(menu->actions().at(3), refresh->menuAction());
     EXPECT_EQ(menu->actions().at(5), protection->menuAction());
-    EXPECT_EQ(project->title(), u"项目");
-    EXPECT_EQ(refresh->title(), u"刷新");
-    EXPECT_EQ(protection->title(), u"撤销保护");
+    EXPECT_EQ(withoutMnemonic(project->title()), u"项目");
+    EXPECT_EQ(withoutMnemonic(refresh->title()), u"刷新");
+    EXPECT_EQ(withoutMnemonic(protection->title()), u"撤销保护");
     EXPECT_EQ(actionNames(project),
               (QStringList{"新建项目(0)", "新建项目(1)", "新建项目(2)", "新建项目(3)", "新建项目(4)", "新建项目(5)"}));
     EXPECT_EQ(actionNames(refresh), (QStringList{"slbg(0)", "slbg(1)", "slbg(2)", "slbg(3)", "slbg(4)", "slbg(5)",
@@ -215,7 +221,7 @@ TEST(ToolWindow, ThePopupMenuHoldsEveryItemInOrder) {
     for (const auto& [name, caption] : captions) {
         QAction* action = menuAction(window, QString::fromUtf16(name));
         ASSERT_TRUE(action) << QString::fromUtf16(name).toStdString();
-        EXPECT_EQ(action->text(), QString::fromUtf16(caption));
+        EXPECT_EQ(withoutMnemonic(action->text()), QString::fromUtf16(caption));
     }
     for (const char16_t* separator :
          {u"新建项目(3)", u"f1(1)", u"yu", u"fgt3", u"fgt4", u"fgt6(15)", u"fgt61(16)", u"fgt7(17)"})

@@ -636,8 +636,10 @@ SAMPLE_WORDING = {
     "设立.dot": (["文号：沪名称申报"], []),
     "增资.dot": (["超过认缴新增注册资本的部分人民币600,000.00元计入资本公积"], []),
     "分期.dot": (["杜海川尚未缴纳的出资为人民币6,000,000.00元，应于2029年12月31日之前缴足"], []),
-    "减资.dot": (["不涉及向股东退还出资", "本次减资未按股东原出资比例进行", "黄嘉明已实缴出资人民币3,840,000.00元"],
-               ["支付凭证", "退还出资合计"]),
+    "减资.dot": (["不涉及向股东退还出资", "本次减资未按股东原出资比例进行，经全体股东于2025年6月18日一致同意",
+                "黄嘉明已实缴出资人民币3,840,000.00元", "于2025年6月20日书面通知了已知债权人",
+                "审验了贵公司截至2025年8月19日止减少注册资本的变更情况", "申请办理注册资本变更登记"],
+               ["支付凭证", "退还出资合计", "十日内", "实收资本变更登记", "减少注册资本及实收资本"]),
     "增资与分期.dot": (["周建国以货币补足前期未缴出资人民币1,920,000.00元", "合计人民币5,200,000.00元",
                    "其中以货币出资人民币5,200,000.00元",
                    # The completion money came on a day and to an account of its own.
@@ -681,7 +683,8 @@ def token_values(workbook, report):
     return values
 
 
-# (sample, cells to change as (sheet, address, value), template, placeholder, expected value)
+# (sample, cells to change as (sheet, address, value; None clears the cell), template, placeholder,
+# expected value)
 CLAUSE_CASES = [
     ("设立示例.xls", [], "设立.dot", "【非货币出资条款】", ""),
     ("设立示例.xls", [("设立注册资本实收情况表", "E9", 50)], "设立.dot", "【非货币出资条款】",
@@ -697,20 +700,50 @@ CLAUSE_CASES = [
     ("减资示例.xls", [("减少注册资本实收情况表1", "C9", 1320), ("减少注册资本实收情况表1", "C10", 880),
                   ("减少注册资本实收情况表2", "B9", 480), ("减少注册资本实收情况表2", "B10", 320)],
      "减资.dot", "【减资比例说明】", ""),
+    ("减资示例.xls", [("参数", "M38", None)], "减资.dot", "【减资比例说明】",
+     "本次减资未按股东原出资比例进行，各股东减少的出资额以2025年6月18日股东会决议为依据。"),
+    ("减资示例.xls", [("参数", "M37", "全体股东签署的《减资协议》")], "减资.dot", "【减资比例说明】",
+     "本次减资未按股东原出资比例进行，经全体股东于2025年6月18日一致同意，各股东减少的出资额以全体股东签署的《减资协议》为依据。"),
+    # The creditors' protection: each fact the workbook records, nothing it does not.
+    ("减资示例.xls", [], "减资.dot", "【减资程序意见】",
+     "贵公司已于2025年6月20日书面通知了已知债权人，于2025年6月21日在国家企业信用信息公示系统发布了减资公告，"
+     "于2025年8月8日出具了债务清偿或债务担保情况的说明。"),
+    ("减资示例.xls", [("参数", "M39", None), ("参数", "M33", None)], "减资.dot", "【减资程序意见】",
+     "贵公司已于2025年6月21日发布了减资公告，于2025年8月8日出具了债务清偿或债务担保情况的说明。"),
+    ("减资示例.xls", [("参数", "M32", None), ("参数", "M34", None), ("参数", "M39", None)], "减资.dot", "【减资程序意见】", ""),
+    ("减资示例.xls", [("参数", "M39", None)], "减资.dot", "【减资查阅】",
+     "查阅股东会决议、章程修正案、全体股东同意减资方案的书面文件、减资公告、债务清偿或债务担保情况的说明"),
+    ("减资示例.xls", [("参数", "M38", None), ("参数", "M32", None), ("参数", "M34", None)], "减资.dot", "【减资查阅】",
+     "查阅股东会决议、章程修正案、通知债权人的书面文件及送达凭证"),
+    ("减资示例.xls", [("参数", "M28", None), ("参数", "M35", None), ("参数", "M39", None)], "减资.dot", "【减资程序】",
+     "贵公司于2025年6月21日在国家企业信用信息公示系统发布了减资公告。贵公司于2025年8月8日出具了债务清偿或提供担保情况的说明。"),
+    # Paid-in capital changes only with a refund of paid-in contributions.
+    ("减资示例.xls", [], "减资.dot", "【减少对象】", "注册资本"),
+    ("减资示例.xls", [("减少注册资本实收情况表1", "D9", 100)], "减资.dot", "【减少对象】", "注册资本及实收资本"),
+    ("减资示例.xls", [("减少注册资本实收情况表1", "D9", 100), ("参数", "M15", None)], "减资.dot", "【退还审验结果】",
+     "向股东退还出资人民币1,000,000.00元（大写：人民币壹佰万元整），我们检查了相关支付凭证。"),
     ("公积转增示例.xls", [("资本、盈余、未分配利润增资 (主参表)", "B8", "法人"), ("资本、盈余、未分配利润增资 (主参表)", "B9", "法人")],
      "资本公积增资.dot", "【代扣个税说明】", "无需要说明的其他事项。"),
 ]
+
+
+from com.sun.star.sheet.CellFlags import VALUE, DATETIME, STRING  # noqa: E402
 
 
 class ClauseTest(unittest.TestCase):
     def test_clauses_stand_only_when_their_amount_is_not_zero(self):
         for sample, edits, template, token, expected in CLAUSE_CASES:
             with self.subTest(sample=sample, token=token, edits=edits):
-                workbook = office.load(os.path.join(EXAMPLES, sample), read_only=True)
+                # An untitled copy: a read-only one keeps a cell that is cleared.
+                workbook = office.load(os.path.join(EXAMPLES, sample), as_template=True)
                 try:
                     for sheet, address, value in edits:
-                        cell = workbook.Sheets.getByName(sheet).getCellRangeByName(address)
-                        if isinstance(value, str):
+                        target = workbook.Sheets.getByName(sheet)
+                        target.unprotect(PASSWORD)
+                        cell = target.getCellRangeByName(address)
+                        if value is None:
+                            cell.clearContents(VALUE | DATETIME | STRING)
+                        elif isinstance(value, str):
                             cell.setString(value)
                         else:
                             cell.setValue(value)

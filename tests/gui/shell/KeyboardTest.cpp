@@ -1,0 +1,116 @@
+// The tool window from the keyboard alone: the main menu opens with the Menu key, Shift+F10 and
+// F10, its entries are picked by their mnemonics, and Tab and Space reach every toolbar command.
+#include "app/ToolWindow.h"
+
+#include "GuiHarness.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+using namespace quvena;
+using namespace quvena::testing;
+using office::DialogId;
+
+namespace {
+
+// The mnemonic of a menu text ("关于(&A)......" → 'A'), null for none.
+QChar mnemonicOf(const QString& text) {
+    const qsizetype at = text.indexOf(u'&');
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1) : QChar();
+}
+
+void expectMnemonics(QMenu* menu) {
+    QList<QChar> seen;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QChar mnemonic = mnemonicOf(action->text());
+        EXPECT_FALSE(mnemonic.isNull()) << action->text().toStdString();
+        EXPECT_FALSE(seen.contains(mnemonic))
+            << action->text().toStdString() << " in " << menu->objectName().toStdString();
+        seen << mnemonic;
+        if (action->menu())
+            expectMnemonics(action->menu());
+    }
+}
+
+TEST(Keyboard, TheMenuKeyShiftF10AndF10OpenTheMainMenu) {
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::SHIFT | Qt::Key_F10), QKeyCombination(Qt::Key_F10)}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        GuiHarness harness;
+        app::ToolWindow window(harness.env, &harness.dialogs);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, key.key(), key.keyboardModifiers());
+        EXPECT_TRUE(window.popupMenu()->isVisible());
+        // Opened from the keyboard, an entry is chosen, so that the arrows and Enter work at once.
+        EXPECT_NE(window.popupMenu()->activeAction(), nullptr);
+        window.popupMenu()->hide();
+    }
+}
+
+TEST(Keyboard, EveryMenuEntryHasAMnemonicOfItsOwnAndTheMnemonicsPickThem) {
+    GuiHarness harness;
+    harness.runningOfficeWithProject();
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    expectMnemonics(window.popupMenu());
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F10);
+    ASSERT_TRUE(window.popupMenu()->isVisible());
+    QTest::keyClick(window.popupMenu(), Qt::Key_A); // 关于(&A)
+    EXPECT_TRUE(harness.dialogs.isOpen(DialogId::About));
+    EXPECT_FALSE(window.popupMenu()->isVisible());
+
+    // Into a submenu and on: 项目(&F), 选择验资表(&S).
+    harness.dialogs.close(DialogId::About);
+    GuiHarness::flushDeletions();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F10);
+    ASSERT_TRUE(window.popupMenu()->isVisible());
+    QTest::keyClick(window.popupMenu(), Qt::Key_F);
+    QMenu* project = window.popupMenu()->findChild<QMenu*>(QStringLiteral("xiangm"));
+    ASSERT_TRUE(project);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return project->isVisible(); }, 2000));
+    QTest::keyClick(project, Qt::Key_S);
+    EXPECT_TRUE(harness.dialogs.isOpen(DialogId::SheetSelection));
+}
+
+TEST(Keyboard, TabReachesEveryToolbarCommandAndSpaceRunsIt) {
+    GuiHarness harness;
+    harness.runningOfficeWithProject();
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The window opens with the first button focused; Tab goes round them all and back to it.
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_TRUE(first);
+    QStringList reached{first->accessibleName()};
+    for (int step = 0; step < 20; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus == first)
+            break;
+        reached << focus->accessibleName();
+    }
+    EXPECT_EQ(reached, (QStringList{"新建", "打开", "选择验资类型", "选择验资表", "调整列宽", "主菜单(单击打开)",
+                                    "帮助", "快速跳转"}));
+
+    for (QAction* action : window.toolBar()->actions())
+        if (action->objectName() == QStringLiteral("zjys")) {
+            QWidget* button = window.toolBar()->widgetForAction(action);
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+        }
+    EXPECT_TRUE(harness.dialogs.isOpen(DialogId::SheetSelection));
+}
+
+} // namespace
