@@ -346,8 +346,10 @@ class Builder:
         self.row_height(sheet, 1, 900)
         # The heading fields come from the engagement's own parameter column: a table that two
         # types share (新增注册资本实收情况表1) carries the cut-off date and name of the one chosen.
-        self.merge(sheet, "A2:%s2" % last_column, '="截至"&%s&"止"' % ts.date_text(papers.chosen_cutoff()),
+        self.merge(sheet, "A2:%s2" % chr(ord(last_column) - 3), '="截至"&%s&"止"' % ts.date_text(papers.chosen_cutoff()),
                    center=True)
+        self.merge(sheet, "%s2:%s2" % (chr(ord(last_column) - 2), last_column), "=" + papers.index_number(data.name),
+                   right=True)
         self.merge(sheet, "A3:%s3" % chr(ord(last_column) - 2), '="被审验单位名称："&%s' % papers.chosen_company())
         self.merge(sheet, "%s3:%s3" % (chr(ord(last_column) - 1), last_column), "货币单位：人民币万元", right=True)
         if len(data.lines) > head1 - 4:
@@ -422,9 +424,10 @@ class Builder:
         self.put(sheet, "%s%d" % (chr(ord("A") + len(data.columns) // 2), foot + 1), "复核人：            日期：")
         widths = {c[0]: (FIGURE_WIDTH if c[3] != "name" else NAME_WIDTH) for c in data.columns}
         self.widths(sheet, widths)
-        # Fifty shareholders print on as many landscape pages as they need, one page wide, with
-        # both heading rows on every page.
-        self.page(sheet, landscape=True, title_rows=(head1, head2), area="A1:%s%d" % (last_column, foot + 1))
+        # Fifty shareholders print on as many landscape pages as they need, one page wide, every
+        # page with the title, the entity, the index number and both heading rows (the print
+        # list hides the empty shareholder rows while it prints).
+        self.page(sheet, landscape=True, title_rows=(1, head2), area="A1:%s%d" % (last_column, foot + 1))
         if data is ds.RESERVE_MAIN:
             self.reserve_figures(sheet)
 
@@ -466,7 +469,7 @@ class Builder:
         # two would be scaled down to half the size.
         data = ds.RESERVE_MAIN
         foot = data.totals + 3
-        self.page(sheet, landscape=True, title_rows=(data.first - 2, data.first - 1),
+        self.page(sheet, landscape=True, title_rows=(1, data.first - 1),
                   area="A1:M%d" % foot, more_areas=["P5:T13"])
 
     def text_sheets(self, marker):

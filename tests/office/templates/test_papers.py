@@ -263,5 +263,52 @@ class EntitySheetTest(unittest.TestCase):
                 doc.close(True)
 
 
+# Where each type keeps the cash of this verification, by the type index of 底稿归档参数!E13:
+# (detail table, column of the cash in 万元, first and last shareholder rows).
+CASH = {1: [("设立注册资本实收情况表", "D", 9, 58)], 2: [("新增注册资本实收情况表1", "C", 9, 58)],
+        3: [("分期注册资本实收情况表(首次)", "D", 9, 58)], 4: [("累计注册资本实收情况(分期非首次)", "F", 8, 57)],
+        5: [], 6: [], 7: [("分期补足后增加注册资本", "H", 9, 58), ("新增注册资本实收情况表1", "C", 9, 58)]}
+
+
+class BankConfirmationTest(unittest.TestCase):
+    def test_the_payments_and_the_total_are_those_of_the_workbook(self):
+        """银行询证函 of every sample: a row per payment of cash (payer, day, amount, account), in
+        the order of the detail tables, the ninth payer on together in the last row, and the
+        total the cash received."""
+        import glob
+        for path in sorted(glob.glob(os.path.join(EXAMPLES, "*示例*.xls"))):
+            doc = office.load(path, read_only=True)
+            try:
+                index = int(doc.Sheets.getByName("底稿归档参数").getCellRangeByName("E13").getValue())
+                payments = []
+                for name, column, first, last in CASH[index]:
+                    table = doc.Sheets.getByName(name)
+                    for row in range(first, last + 1):
+                        wan = table.getCellRangeByName("%s%d" % (column, row)).getValue()
+                        if wan > 0:
+                            payments.append((table.getCellRangeByName("A%d" % row).getString(), round(wan * 10000, 2)))
+                bank = doc.Sheets.getByName("银行询证函")
+                rows = [[bank.getCellRangeByName("%s%d" % (c, r)).getString() for c in "ABCEF"]
+                        + [bank.getCellRangeByName("D%d" % r).getValue()] for r in range(11, 19)]
+                with self.subTest(sample=os.path.basename(path)):
+                    shown = payments if len(payments) <= 8 else payments[:7]
+                    for (payer, amount), row in zip(shown, rows):
+                        self.assertEqual(row[0], payer)
+                        self.assertAlmostEqual(row[5], amount, places=2)
+                        self.assertRegex(row[1], r"^\d{4}年\d{1,2}月\d{1,2}日$")
+                        self.assertEqual(row[2], "货币")
+                        self.assertEqual(row[3], payer + "投资款")
+                        self.assertRegex(row[4], r"\d{8,}")
+                    if len(payments) > 8:
+                        self.assertEqual(rows[7][0], "其余%d名缴款人" % (len(payments) - 7))
+                        self.assertAlmostEqual(rows[7][5], sum(a for _, a in payments[7:]), places=2)
+                    else:
+                        for row in rows[len(payments):]:
+                            self.assertEqual(row[:5], [""] * 5)
+                    self.assertAlmostEqual(bank.getCellRangeByName("D19").getValue(), sum(a for _, a in payments), places=2)
+            finally:
+                doc.close(True)
+
+
 if __name__ == "__main__":
     unittest.main()
