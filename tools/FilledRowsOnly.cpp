@@ -70,11 +70,27 @@ FilledRowsOnly::FilledRowsOnly(office::Spreadsheet& workbook, const QString& she
             else
                 ++runs.front().first;
         }
-        for (const auto& [first, last] : runs) {
-            if (m_workbook.rowsHidden(sheet, first, last))
-                continue; // hidden by the user: stays so
+        // Rows the user hid stay hidden afterwards: only the shown rows of a run are hidden here
+        // and shown again (a run hidden whole is one question, else one a row: fifty at most).
+        auto hide = [&](int first, int last) {
             m_workbook.setRowsHidden(sheet, first, last, true);
             m_hidden.emplace_back(first, last);
+        };
+        for (const auto& [first, last] : runs) {
+            if (m_workbook.rowsHidden(sheet, first, last))
+                continue;
+            int shownFrom = 0;
+            for (int row = first; row <= last; ++row) {
+                const bool hidden = first != last && m_workbook.rowsHidden(sheet, row, row);
+                if (!hidden && shownFrom == 0)
+                    shownFrom = row;
+                if (hidden && shownFrom != 0) {
+                    hide(shownFrom, row - 1);
+                    shownFrom = 0;
+                }
+            }
+            if (shownFrom != 0)
+                hide(shownFrom, last);
         }
     });
 }
