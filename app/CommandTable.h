@@ -90,7 +90,9 @@ Command menuCommand(const QString& name, int index);
 // tooltip; empty for None. Names the command's undo step.
 QString commandCaption(const Command& command);
 
-// The text a menu shows for the entry: its caption with its mnemonic after the word, the blanks
+// A text of the table as the window shows it: translated, where a translation is installed.
+QString shownText(const QString& tableText);
+// The text a menu shows for the entry (translated): its caption with its mnemonic after the word, the blanks
 // or dots that follow it kept after the mnemonic ("帮助(&H)            ", "关于(&A)......").
 QString menuText(const MenuEntry& entry);
 

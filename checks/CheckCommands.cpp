@@ -8,7 +8,8 @@ namespace quvena::checks {
 
 void CheckData(office::Environment& env) {
     const CheckResult result = checkActiveWorkbook(env);
-    if (!result.projectWorkbook)
+    // A check cut short by the office's loss lists nothing: the tool window says why.
+    if (!result.projectWorkbook || result.interrupted)
         return;
     env.dialogs.showFindings(QStringLiteral("检查数据"), result.findings);
 }

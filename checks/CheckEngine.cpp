@@ -4,10 +4,10 @@
 #include "checks/Figures.h"
 #include "checks/Rule.h"
 #include "checks/WorkbookReader.h"
+#include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 #include "ports/Environment.h"
-#include "ports/FailureRules.h"
 #include "types/VerificationType.h"
 
 namespace quvena::checks {
@@ -55,7 +55,14 @@ CheckResult checkActiveWorkbook(office::Environment& env) {
     env.excel.attach();
     if (!env.excel.checkProjectWorkbook(env.settings))
         return {};
-    return office::valueOr([&] { return checkWorkbook(env.excel.app()); }, CheckResult{});
+    try {
+        return checkWorkbook(env.excel.app());
+    } catch (const office::OfficeError& error) {
+        CheckResult result;
+        result.projectWorkbook = error.loss() != office::OfficeLoss::None;
+        result.interrupted = result.projectWorkbook;
+        return result;
+    }
 }
 
 } // namespace quvena::checks

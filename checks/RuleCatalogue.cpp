@@ -12,6 +12,8 @@ using T = types::VerificationTypeId;
 const std::vector<T> kAllTypes{T::Establishment,      T::Increase,  T::InstalmentFirst, T::InstalmentLater,
                                T::InstalmentIncrease, T::Reduction, T::ReserveIncrease};
 const std::vector<T> kChanges{T::Increase, T::InstalmentLater, T::InstalmentIncrease, T::Reduction, T::ReserveIncrease};
+// The types whose shareholders may contribute other property than money.
+const std::vector<T> kNonCash{T::Establishment, T::Increase, T::InstalmentFirst, T::InstalmentIncrease};
 const std::vector<T> kPayments{T::Establishment,   T::Increase,           T::InstalmentFirst,
                                T::InstalmentLater, T::InstalmentIncrease, T::Reduction};
 
@@ -51,6 +53,18 @@ std::span<const Rule> allRules() {
          &rules::paidInFull},
         {QStringLiteral("payments.totals"), QStringLiteral("明细表合计行"),
          QStringLiteral("明细表合计行的每一金额等于各股东行之和。"), kAllTypes, &rules::tableTotals},
+        {QStringLiteral("noncash.assets"), QStringLiteral("非货币出资逐项列示"),
+         QStringLiteral(
+             "明细表中每名股东以实物、知识产权、土地使用权和其他（含股权）出资的金额，等于“非货币出资”表中该股东"
+             "以该方式出资的各项资产作价金额之和；“非货币出资”表的出资人均为明细表中的股东，出资方式为实物、"
+             "知识产权、土地使用权、股权或其他之一。"),
+         kNonCash, &rules::nonCashAssetsMatch},
+        {QStringLiteral("noncash.details"), QStringLiteral("非货币资产评估与转移"),
+         QStringLiteral(
+             "“非货币出资”表每项资产的各栏均已填写；作价金额不高于评估价值，评估基准日不晚于审验截止日"
+             "（公司法第四十八条）；财产权转移（动产交付）日期已填写且不晚于审验截止日，尚未转移的出资尚未缴纳"
+             "（公司法第四十九条）。"),
+         kNonCash, &rules::nonCashAssetDetails},
         {QStringLiteral("changes.add-up"), QStringLiteral("变更前后相符"),
          QStringLiteral("每名股东及合计：变更前金额 ± 本次变动 = 变更后金额；合计与参数中的变更前、变更后金额相符。"),
          kChanges, &rules::changesAddUp},

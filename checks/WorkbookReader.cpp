@@ -6,6 +6,16 @@
 #include <algorithm>
 
 namespace quvena::checks {
+namespace {
+
+// A sheet the office could not read because the office went is not a sheet that is missing:
+// the check ends there (see checkActiveWorkbook).
+void rethrowLoss(const office::OfficeError& error) {
+    if (error.loss() != office::OfficeLoss::None)
+        throw error;
+}
+
+} // namespace
 
 WorkbookReader::WorkbookReader(office::Spreadsheet& workbook, int windowRows)
     : m_workbook(workbook), m_windowRows(windowRows) {}
@@ -18,7 +28,8 @@ bool WorkbookReader::readable(const QString& sheet) {
     bool present = false;
     try {
         present = m_workbook.hasSheet(sheet);
-    } catch (const office::OfficeError&) {
+    } catch (const office::OfficeError& error) {
+        rethrowLoss(error);
     }
     if (!present)
         m_unreadable.push_back(sheet);
@@ -49,7 +60,8 @@ WorkbookReader::Column& WorkbookReader::column(const QString& sheet, int column,
                         read.values = std::move(columns[size_t(each - 1)]);
                 }
             }
-        } catch (const office::OfficeError&) {
+        } catch (const office::OfficeError& error) {
+            rethrowLoss(error);
         }
         if (int(entry.values.size()) >= lastRow)
             return entry;
@@ -65,7 +77,8 @@ WorkbookReader::Column& WorkbookReader::column(const QString& sheet, int column,
         if (int(values.size()) != last - firstRow + 1)
             throw office::OfficeError(QStringLiteral("short column read"));
         entry.values.insert(entry.values.end(), values.begin(), values.end());
-    } catch (const office::OfficeError&) {
+    } catch (const office::OfficeError& error) {
+        rethrowLoss(error);
         entry.failed = true;
         if (std::find(m_unreadable.begin(), m_unreadable.end(), sheet) == m_unreadable.end())
             m_unreadable.push_back(sheet);

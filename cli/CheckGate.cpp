@@ -12,7 +12,9 @@ CheckGate checkBeforeDocument(CommandCall& call, office::Environment& env,
     if (!type)
         return gate;
     gate.check = checks::checkActiveWorkbook(env);
-    if (!gate.check.type || gate.check.type->id != *type)
+    // A check cut short by the office's loss found nothing it could vouch for: the report's steps
+    // fail at once after it, and the call says the office went.
+    if (!gate.check.type || gate.check.type->id != *type || gate.check.interrupted)
         gate.check.findings.clear();
     if (gate.check.findings.empty())
         return gate;

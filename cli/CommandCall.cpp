@@ -27,7 +27,7 @@ const QString kForce = QStringLiteral("force");
 QString CommandCall::lostOfficeReason(office::Environment& env) {
     switch (env.excel.backend().takeOfficeLoss()) {
     case office::OfficeLoss::Ended:
-        return QStringLiteral("办公软件在命令执行中结束了（被关闭或意外退出），");
+        return QStringLiteral("办公软件已结束（在命令执行中被关闭或意外退出），");
     case office::OfficeLoss::NoAnswer:
         return QStringLiteral("办公软件没有响应，命令已停止，");
     case office::OfficeLoss::None:

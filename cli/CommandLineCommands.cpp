@@ -159,6 +159,10 @@ int runCheck(CommandCall& call, const ParsedCommandLine& arguments) {
     const checks::CheckResult result = checks::checkActiveWorkbook(*env);
     // The copy was only read from.
     office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
+    // An office that went during the check is the reason, not the findings it could not make.
+    const QString lost = CommandCall::lostOfficeReason(*env);
+    if (!lost.isEmpty() || result.interrupted)
+        return call.fail((lost.isEmpty() ? QStringLiteral("办公软件已结束，") : lost) + QStringLiteral("检查未完成。"));
     if (!result.projectWorkbook)
         return call.fail(kNotAProjectWorkbook + QStringLiteral("未检查。"));
     if (arguments.isSet(QStringLiteral("json")))

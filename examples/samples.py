@@ -86,8 +86,9 @@ def fill(office, doc, sample, password):
     for letter in "DEFGHIJKLMNOPQ":
         columns.getByName(letter).IsVisible = letter in shown
 
-    # The sheet index: the type's sheets and the common papers are chosen, the rest hidden.
-    chosen = set(COMMON_PAPERS) | set(data_sheets)
+    # The sheet index: the type's sheets, the common papers and any other sheet the sample fills
+    # (非货币出资) are chosen, the rest hidden.
+    chosen = set(COMMON_PAPERS) | set(data_sheets) | set(sample.tables)
     row = 3
     while True:
         name = parameters.getCellRangeByName("B%d" % row).getString()

@@ -19,12 +19,15 @@ template <class Step> bool skipOnFailure(Step&& step) {
     }
 }
 
-// A condition whose evaluation fails counts as holding.
+// A condition whose evaluation fails counts as holding. An office that ended or stopped
+// answering decides nothing, though: the condition then does not hold (no guard message for a
+// sheet that could not be looked at), the steps after it fail at once, and the front end says
+// why the command did not finish.
 template <class Condition> bool holdsUnlessFails(Condition&& condition) {
     try {
         return std::forward<Condition>(condition)();
-    } catch (const OfficeError&) {
-        return true;
+    } catch (const OfficeError& error) {
+        return error.loss() == OfficeLoss::None;
     }
 }
 

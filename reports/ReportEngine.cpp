@@ -25,14 +25,26 @@ using office::skipOnFailure;
 
 const QString kParameterSheet = QStringLiteral("参数");
 
-bool anyDataSheetHidden(office::Environment& env, const QStringList& sheets) {
+// The data-sheet guard: the first data sheet that is hidden or missing, with the message that
+// says so; none when they all pass.
+std::optional<QString> dataSheetRefusal(office::Environment& env, const ReportDescription& report,
+                                        const QStringList& sheets) {
     for (const QString& sheet : sheets) {
-        // Only the plain hidden state counts; very hidden passes. A sheet that cannot be
-        // looked up counts as hidden.
-        if (holdsUnlessFails([&] { return env.excel.app().sheetVisibility(sheet) == office::SheetVisibility::Hidden; }))
-            return true;
+        // Only the plain hidden state counts; very hidden passes. A sheet that cannot be looked
+        // at counts as hidden, unless it is not there at all or the office itself went (the
+        // front end says so then).
+        try {
+            if (env.excel.app().sheetVisibility(sheet) == office::SheetVisibility::Hidden)
+                return report.hiddenSheetMessage;
+        } catch (const office::OfficeError& error) {
+            if (error.loss() != office::OfficeLoss::None)
+                return std::nullopt;
+            if (!office::valueOr([&] { return env.excel.app().hasSheet(sheet); }, true))
+                return missingSheetMessage(report, sheet);
+            return report.hiddenSheetMessage;
+        }
     }
-    return false;
+    return std::nullopt;
 }
 
 bool parameterColumnHidden(office::Environment& env, const QString& column) {
@@ -70,6 +82,11 @@ void startWordProcessor(office::Environment& env) {
 
 QString parameterMessageNote() {
     return QStringLiteral("注：如果您仍然感到迷惑，请参阅本系统帮助文件中的相关章节！");
+}
+
+QString missingSheetMessage(const ReportDescription& report, const QString& sheet) {
+    return QStringLiteral("工作簿中没有工作表“%1”，无法刷新%2。请打开或者新建标准验资项目表。")
+        .arg(sheet, report.caption);
 }
 
 QString parameterMessage(const ReportDescription& report) {
@@ -171,8 +188,8 @@ ReportOutcome runReport(office::Environment& env, const ReportDescription& repor
     if (!env.excel.checkProjectWorkbook(env.settings))
         return {};
     const QStringList guarded = guardedSheets(report);
-    if (!guarded.isEmpty() && anyDataSheetHidden(env, guarded)) {
-        env.messages.inform(report.hiddenSheetMessage);
+    if (const std::optional<QString> refusal = dataSheetRefusal(env, report, guarded)) {
+        env.messages.inform(*refusal);
         return {};
     }
     const QString column = parameterColumn(report);

@@ -18,6 +18,9 @@ struct ReportDescription;
 QString parameterMessageNote();
 // The hidden-parameter message: the builder's two texts and the shared note, blank lines between.
 QString parameterMessage(const ReportDescription& report);
+// The message of a builder whose data sheet the workbook does not have (renamed or deleted):
+// that is no hidden sheet.
+QString missingSheetMessage(const ReportDescription& report, const QString& sheet);
 
 // Runs one report builder from attach to the status bar coming back. Every office step that
 // fails is skipped and the flow goes on; a guard condition that cannot be evaluated counts as

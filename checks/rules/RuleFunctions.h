@@ -26,6 +26,8 @@ void validNames(CheckContext& context);
 void listWindow(CheckContext& context);
 void linkedNames(CheckContext& context);
 void capitalNumeralsMatch(CheckContext& context);
+void nonCashAssetsMatch(CheckContext& context);
+void nonCashAssetDetails(CheckContext& context);
 void amountsWithinNumerals(CheckContext& context);
 void creditCodeValid(CheckContext& context);
 void entityAssessed(CheckContext& context);

@@ -2,6 +2,7 @@
 
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
+#include "office/OfficeError.h"
 #include "office/ProgramFolders.h"
 #include "types/VerificationType.h"
 
@@ -54,7 +55,17 @@ int runCommandLine(const QStringList& arguments) {
     private:
         std::unique_ptr<OfficeProvider> m_provider;
     } office;
-    return runCommandLine(arguments, office, folder, output, errors, office::firmTemplateFolders());
+    // The office layer turns every UNO exception into an OfficeError; should one slip past it
+    // all the same, the call still ends as a failed office step, not with a crash.
+    try {
+        return runCommandLine(arguments, office, folder, output, errors, office::firmTemplateFolders());
+    } catch (const office::OfficeError& error) {
+        errors << QStringLiteral("quvena: 办公软件出错，命令没有完成。\n") << error.message() << '\n';
+    } catch (...) {
+        errors << QStringLiteral("quvena: 办公软件出错，命令没有完成。\n");
+    }
+    errors.flush();
+    return kNothingMade;
 }
 
 } // namespace quvena::cli

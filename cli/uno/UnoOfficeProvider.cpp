@@ -24,10 +24,12 @@ public:
         // The user's office first: the call then works in it, like the menu would, except that
         // the copies it opens and the documents it makes are never shown there: they go to
         // files, not in front of the user.
-        // One call, one office: an office that ends during the call is not started again.
+        // One call, one office: an office that ends or stops answering during the call ends the
+        // call; none is started on the user's pipe, none reattached, none waited for again.
         office::UnoOfficeOptions userOptions = office::userOfficeOptions();
         userOptions.documentsStayHidden = true;
         userOptions.restartWhenGone = false;
+        userOptions.oneOfficeOnly = true;
         userOptions.pipeNameFile.clear(); // a taken pipe means no office of the user's for this call
         auto user = office::makeUnoOfficeBackend(userOptions);
         try {
@@ -51,6 +53,7 @@ public:
         options.headless = true;
         options.ownStartedOffice = true;
         options.documentsStayHidden = true;
+        options.oneOfficeOnly = true;
         options.callTimeoutMs = office::Settings::load().officeCallTimeoutSeconds * 1000;
         auto own = office::makeUnoOfficeBackend(options);
         m_owned = own.get();

@@ -1,7 +1,36 @@
 #include "formulas/FormulaCatalogue.h"
 #include "formulas/FormulaWriterDescription.h"
 
+#include "ContributionTexts.h"
+
 namespace quvena::formulas {
+namespace {
+
+const QString kSheet = QStringLiteral("设立注册资本实收情况表!");
+
+// Column E: name, subscribed amount and share, and the methods the shareholder contributes by
+// (the columns D to H with an amount); "；" while a shareholder follows, "。" after the last.
+QString subscription() {
+    const int at = 5;
+    const QString name = contribution::cell(kSheet, 1, at);
+    const QString names = contribution::methodNames(contribution::methods(kSheet, 4, at));
+    return QStringLiteral(
+               R"f(=IF(%1<>0,%1&"出资人民币"&%2&"万元，占注册资本的"&ROUND(%3*100,2)&"%"&IF(%4="","","，出资方式为"&%4)&IF(%5<>0,"；","。"),0))f")
+        .arg(name, contribution::cell(kSheet, 2, at), contribution::cell(kSheet, 3, at), names,
+             contribution::cell(kSheet, 1, at, 1));
+}
+
+// Column F: what the shareholder contributed in all (column I), by method; only money is
+// deposited, on the day and into the account of J B8, B13 and B14.
+QString payment() {
+    const int at = 6;
+    return contribution::paymentSentence(
+        contribution::cell(kSheet, 1, at), QStringLiteral("实际缴纳出资额"), contribution::cell(kSheet, 9, at),
+        contribution::methods(kSheet, 4, at),
+        QStringLiteral(R"f("，于"&R8C[-4]&"缴存贵公司（筹）在"&R13C[-4]&"开立的临时存款账户（账号："&R14C[-4]&"）")f"));
+}
+
+} // namespace
 
 // Establishment (设立): the name list, subscription and payment sentences of each shareholder of
 // 设立注册资本实收情况表 on the text sheet J.
@@ -16,12 +45,8 @@ const FormulaWriterDescription kEstablishmentFormulas{
             {QStringLiteral("D"),
              QStringLiteral(
                  R"f(=IF(设立注册资本实收情况表!R[1]C[-3]<>0,设立注册资本实收情况表!RC[-3]&"、",设立注册资本实收情况表!RC[-3]))f")},
-            {QStringLiteral("E"),
-             QStringLiteral(
-                 R"f(=IF(设立注册资本实收情况表!RC[-4]<>0,IF(设立注册资本实收情况表!R[1]C[-4]<>0,设立注册资本实收情况表!RC[-4]&"出资人民币"&设立注册资本实收情况表!RC[-3]&"万元，占注册资本的"&ROUND(设立注册资本实收情况表!RC[-2]*100,2)&"%，出资方式为货币；",设立注册资本实收情况表!RC[-4]&"出资人民币"&设立注册资本实收情况表!RC[-3]&"万元，占注册资本的"&ROUND(设立注册资本实收情况表!RC[-2]*100,2)&"%，出资方式为货币。"),0))f")},
-            {QStringLiteral("F"),
-             QStringLiteral(
-                 R"f(=IF(设立注册资本实收情况表!RC[-5]<>0,设立注册资本实收情况表!RC[-5]&"实际缴纳出资额人民币"&TRUNC(N(设立注册资本实收情况表!RC[4]),2)&"万元。其中：货币出资"&设立注册资本实收情况表!RC[6]&"万元，于"&R8C[-4]&"缴存贵公司（筹）在"&R13C[-4]&"开立的临时存款账户"&R14C[-4]&"账号内。",0))f")},
+            {QStringLiteral("E"), subscription()},
+            {QStringLiteral("F"), payment()},
         },
 };
 const FormulaWriterRegistration registered(kEstablishmentFormulas);

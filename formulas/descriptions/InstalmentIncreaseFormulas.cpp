@@ -1,7 +1,25 @@
 #include "formulas/FormulaCatalogue.h"
 #include "formulas/FormulaWriterDescription.h"
 
+#include "ContributionTexts.h"
+
 namespace quvena::formulas {
+namespace {
+
+// Column F: the new money and property of 新增注册资本实收情况表1, data row r + 6: what the
+// shareholder paid in all (B), by method (C to G); the money on the deposit day of 参数 Q5 into
+// the account of Q10 and Q11.
+QString payment() {
+    const QString sheet = QStringLiteral("新增注册资本实收情况表1!");
+    const int at = 6;
+    return contribution::paymentSentence(
+        contribution::cell(sheet, 1, at, 6), QStringLiteral("实际缴纳新增出资额"), contribution::cell(sheet, 2, at, 6),
+        contribution::methods(sheet, 3, at, 6),
+        QStringLiteral(
+            R"f("，于"&参数!R5C[11]&"缴存贵公司在"&参数!R10C[11]&"开立的账户（账号："&参数!R11C[11]&"）")f"));
+}
+
+} // namespace
 
 // Instalment completion and increase (分期补足后增资): text-sheet row r of slzz holds the texts of data
 // row r + 6; the key cell is still tested at row r.
@@ -19,12 +37,8 @@ const FormulaWriterDescription kInstalmentIncreaseFormulas{
             {QStringLiteral("E"),
              QStringLiteral(
                  R"f(=IF(分期补足后增加注册资本!R[6]C[-4]<>0,IF(分期补足后增加注册资本!R[7]C[-4]<>0,"股东"&分期补足后增加注册资本!R[6]C[-4]&"原认缴出资"&分期补足后增加注册资本!R[6]C[-3]&"万元，实缴出资"&分期补足后增加注册资本!R[6]C[1]&"万元，现补齐认缴资本"&分期补足后增加注册资本!R[6]C[3]&"万元，又增加出资"&分期补足后增加注册资本!R[6]C[7]&"万元，变更后共出资"&分期补足后增加注册资本!R[6]C[8]&"万元，占公司注册资本的"&ROUND(分期补足后增加注册资本!R[6]C[9]*100,2)&"%；","股东"&分期补足后增加注册资本!R[6]C[-4]&"原认缴出资"&分期补足后增加注册资本!R[6]C[-3]&"万元，实缴出资"&分期补足后增加注册资本!R[6]C[1]&"万元，现补齐认缴资本"&分期补足后增加注册资本!R[6]C[3]&"万元，又增加出资"&分期补足后增加注册资本!R[6]C[7]&"万元，变更后共出资"&分期补足后增加注册资本!R[6]C[8]&"万元，占公司注册资本的"&ROUND(分期补足后增加注册资本!R[6]C[9]*100,2)&"%。"),0))f")},
-            {QStringLiteral("F"),
-             QStringLiteral(
-                 R"f(=IF(新增注册资本实收情况表1!R[6]C[-5]<>0,新增注册资本实收情况表1!R[6]C[-5]&"实际缴纳新增出资额人民币"&新增注册资本实收情况表1!R[6]C[-4]&"万元。其中：货币出资"&新增注册资本实收情况表1!R[6]C[-3]&"万元，于"&参数!R5C[11]&"缴存贵公司在"&参数!R10C[11]&"开立的临时存款账户"&参数!R11C[11]&"账号内。",0))f")},
-            {QStringLiteral("G"),
-             QStringLiteral(
-                 R"f(=IF(分期补足后增加注册资本!R[6]C[-6]<>0,IF(分期补足后增加注册资本!R[7]C[-6]<>0,分期补足后增加注册资本!R[6]C[-6]&"出资为人民币"&分期补足后增加注册资本!R[6]C[6]&"万元，占变更后注册资本的"&ROUND(分期补足后增加注册资本!R[6]C[7]*100,2)&"%；",分期补足后增加注册资本!R[6]C[-6]&"出资为人民币"&分期补足后增加注册资本!R[6]C[6]&"万元，占变更后注册资本的"&ROUND(分期补足后增加注册资本!R[6]C[7]*100,2)&"%。"),0))f")},
+            {QStringLiteral("F"), payment()},
+            {QStringLiteral("G"), QStringLiteral(R"f(=IF(分期补足后增加注册资本!R[6]C[-6]<>0,IF(分期补足后增加注册资本!R[7]C[-6]<>0,分期补足后增加注册资本!R[6]C[-6]&"出资为人民币"&分期补足后增加注册资本!R[6]C[6]&"万元，占变更后注册资本的"&ROUND(分期补足后增加注册资本!R[6]C[7]*100,2)&"%；",分期补足后增加注册资本!R[6]C[-6]&"出资为人民币"&分期补足后增加注册资本!R[6]C[6]&"万元，占变更后注册资本的"&ROUND(分期补足后增加注册资本!R[6]C[7]*100,2)&"%。"),0))f")},
         },
 };
 const FormulaWriterRegistration registered(kInstalmentIncreaseFormulas);

@@ -269,17 +269,54 @@ OfficeError UnoConnection::untrustedPipe(const QString& reason) const {
 OfficeError UnoConnection::lost(OfficeLoss loss, const QString& detail) {
     markGone();
     m_loss = loss;
+    m_standingLoss = loss;
     QString text = loss == OfficeLoss::NoAnswer
                        ? QStringLiteral("办公软件没有响应（%1 秒内没有答复）").arg(seconds(m_watch.bound()))
                        : QStringLiteral("办公软件已结束");
+    // The office's own words, if any, go on a line of their own, after what a user reads first.
     if (!detail.isEmpty())
-        text += QStringLiteral("：") + detail;
+        text += u'\n' + detail;
     return OfficeError(text, loss);
 }
 
+OfficeLoss UnoConnection::takeLoss() {
+    // The command that saw the loss is over: the next one may reach an office again, unless
+    // this backend has only the one office.
+    if (!m_options.oneOfficeOnly)
+        m_standingLoss = OfficeLoss::None;
+    return std::exchange(m_loss, OfficeLoss::None);
+}
+
+// An office that did not answer is not waited for again in the same command; one that ended is
+// replaced only by a backend that may reach another office (the desktop program's next attach or
+// start reaches or starts one).
+void UnoConnection::refuseAfterLoss() {
+    if (m_standingLoss == OfficeLoss::NoAnswer || (m_standingLoss != OfficeLoss::None && m_options.oneOfficeOnly))
+        throw lost(m_standingLoss);
+}
+
+// An attach or start reached an office: the operations that follow go to it.
+void UnoConnection::connected() {
+    m_standingLoss = OfficeLoss::None;
+    m_everConnected = true;
+}
+
 void UnoConnection::reconnectIfGone() {
+    // One loss ends the command: nothing after it waits for the office again or reaches another.
+    if (m_standingLoss != OfficeLoss::None)
+        throw lost(m_standingLoss);
     if (m_xContext.is() && !*m_bridgeGone)
         return;
+    if (m_options.oneOfficeOnly) {
+        // The bridge of this connection ends while its office lives on when another connection
+        // of this process to the same office carries the remote objects: the office answers.
+        if (m_xContext.is() && isAlive()) {
+            *m_bridgeGone = false;
+            return;
+        }
+        if (m_everConnected)
+            throw lost(m_watch.tripped() ? OfficeLoss::NoAnswer : OfficeLoss::Ended);
+    }
     markGone();
     try {
         m_options.restartWhenGone ? connectOrStart() : connectToRunning();
@@ -300,17 +337,28 @@ void UnoConnection::markGone() {
 }
 
 void UnoConnection::connectToRunning() {
+    refuseAfterLoss();
     if (isAlive())
-        return;
+        return connected();
+    if (m_options.oneOfficeOnly && m_everConnected)
+        throw lost(m_watch.tripped() ? OfficeLoss::NoAnswer : OfficeLoss::Ended);
     if (!connectWhenAnswering())
         throw OfficeError(QStringLiteral("no office is listening on pipe %1").arg(m_options.pipeName));
+    connected();
 }
 
+// A backend with one office starts none once it has reached one: an office that has gone since
+// is a loss, not a reason to start another on the pipe (the user's pipe would get an office on
+// the user's own profile that nobody ends).
 void UnoConnection::connectOrStart() {
+    refuseAfterLoss();
     if (isAlive())
-        return;
+        return connected();
+    if (m_options.oneOfficeOnly && m_everConnected)
+        throw lost(m_watch.tripped() ? OfficeLoss::NoAnswer : OfficeLoss::Ended);
     if (!connectWhenAnswering())
         startOffice();
+    connected();
 }
 
 // An office is visible when it shows any window (the user's office shows at least its start
@@ -467,14 +515,19 @@ void UnoConnection::reapStartedOffice(int timeoutMs) {
 void UnoConnection::terminateStartedOffice() {
     if (m_child == 0)
         return;
-    if (isAlive() && m_connectedPid == m_child) {
+    // An office that stopped answering is not waited for here either.
+    const Operation bounded(*this);
+    if (m_standingLoss != OfficeLoss::NoAnswer && isAlive() && m_connectedPid == m_child) {
         try {
             m_xDesktop->terminate(); // discards unsaved documents: only ever an office of our own
         } catch (const uno::Exception&) {
             // The bridge goes down with the office; that is the expected end.
         }
-    } else {
+    } else if (m_child != 0) {
+        // (The look at the office may have found it ended and reaped it: then there is nobody to
+        // signal, and a signal to process 0 would go to this whole process group.)
         kill(m_child, SIGTERM);
+        kill(m_child, SIGCONT); // a stopped office ends only once it goes on
     }
     dropConnection();
     lastWorkbook.clear();

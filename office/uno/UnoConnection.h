@@ -71,10 +71,13 @@ public:
 
     // Whether the current operation ran past the bound of an answer (the pipe is broken then).
     bool callTimedOut() const { return m_watch.tripped(); }
-    // Marks the connection gone for this reason and returns the error that says so.
+    // Marks the connection gone for this reason and returns the error that says so. From then
+    // on every operation fails at once with this loss, without reattaching or waiting again,
+    // until the loss is taken (the front end's end of a command) or, for a backend that may
+    // reach another office, an attach or start succeeds.
     OfficeError lost(OfficeLoss loss, const QString& detail = {});
     // The reason an operation failed for the office itself since the last call; resets it.
-    OfficeLoss takeLoss() { return std::exchange(m_loss, OfficeLoss::None); }
+    OfficeLoss takeLoss();
 
     // The desktop of the connected office; throws OfficeError when not connected.
     css::uno::Reference<css::frame::XDesktop2> desktop();
@@ -107,6 +110,10 @@ private:
     Reach tryConnect(QString* reason);
     // Connects to the office on the pipe, waiting out a busy one; false when nothing listens.
     bool connectWhenAnswering();
+    // Before an attach or start: throws the loss that still stands, where it forbids reaching
+    // an office again (see UnoOfficeOptions::oneOfficeOnly).
+    void refuseAfterLoss();
+    void connected();
     void dropConnection();
     OfficeError untrustedPipe(const QString& reason) const;
     void adoptRunningOffice();
@@ -122,6 +129,10 @@ private:
     // Set by the bridge when it is disposed (the office ended or closed the pipe).
     std::shared_ptr<std::atomic<bool>> m_bridgeGone;
     OfficeLoss m_loss = OfficeLoss::None;
+    // The loss that fails every operation at once (see lost()).
+    OfficeLoss m_standingLoss = OfficeLoss::None;
+    // Whether an office was ever reached (a one-office backend reaches no other after it).
+    bool m_everConnected = false;
     css::uno::Reference<css::uno::XComponentContext> m_xContext;
     css::uno::Reference<css::frame::XDesktop2> m_xDesktop;
     css::uno::Reference<css::lang::XComponent> m_xBridge;

@@ -43,6 +43,10 @@ struct UnoOfficeOptions {
     // When the office has ended, the next operation starts one (the desktop program); without
     // it, the next operation only reattaches to an office on the pipe and fails without one.
     bool restartWhenGone = false;
+    // The first office this backend reaches is its only one (the command line's call): once it
+    // has ended or stopped answering, every further operation fails at once with that loss. No
+    // office is started on the pipe after it, none reattached, and none waited for again.
+    bool oneOfficeOnly = false;
     // The language of the menus and dialogs of an office we start (--language, a tag such as
     // "zh-CN"); empty leaves it to the office. A language the user chose in the office's own
     // options still wins, and an office already running keeps its own.

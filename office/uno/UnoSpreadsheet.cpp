@@ -74,7 +74,9 @@ QString sheetNameOf(const uno::Reference<sheet::XSpreadsheet>& xSheet) {
 UnoSpreadsheet::UnoSpreadsheet(std::shared_ptr<UnoConnection> connection) : m_connection(std::move(connection)) {}
 
 UnoSpreadsheet::~UnoSpreadsheet() {
-    // Redrawing that this object suspended must not stay suspended after it.
+    // Redrawing that this object suspended must not stay suspended after it; an office that
+    // does not answer is not waited for.
+    const UnoConnection::Operation bounded(*m_connection);
     try {
         if (isOpen(m_xScreenLocked))
             m_xScreenLocked->unlockControllers();

@@ -218,7 +218,14 @@ std::vector<bool> UnoSpreadsheet::setCellValues(const std::vector<CellWrite>& wr
     Columns columns;
     std::vector<Target> singles;
     sortOut(writes, targets, columns, singles);
-    UnoFormula* formula = xModel.is() ? &formulaOf(xModel) : nullptr;
+    // The formula parser is made by the office (again, when its making failed above): inside
+    // the boundary, so that an office that has gone fails the writes instead of escaping as a
+    // UNO exception.
+    UnoFormula* formula = nullptr;
+    if (xModel.is())
+        writeSucceeds([&] { run([&] { formula = &formulaOf(xModel); }); });
+    if (!formula)
+        return done;
     QuietWrites quietWrites(xModel);
     const auto writeSingly = [&](const Target& target) {
         const CellWrite& write = writes[target.index];

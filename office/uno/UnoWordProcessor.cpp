@@ -20,6 +20,7 @@
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XLayoutManager.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/IllegalArgumentException.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/text/ControlCharacter.hpp>
@@ -67,7 +68,9 @@ void declareChinese(const uno::Reference<frame::XModel>& xModel) {
 UnoWordProcessor::UnoWordProcessor(std::shared_ptr<UnoConnection> connection) : m_connection(std::move(connection)) {}
 
 UnoWordProcessor::~UnoWordProcessor() {
-    // A document this object locked must not stay locked after it, nor deaf to the user's edits.
+    // A document this object locked must not stay locked after it, nor deaf to the user's edits;
+    // an office that does not answer is not waited for.
+    const UnoConnection::Operation bounded(*m_connection);
     try {
         if (m_xLocked.is())
             m_xLocked->unlockControllers();
@@ -76,6 +79,11 @@ UnoWordProcessor::~UnoWordProcessor() {
     try {
         if (m_xUndoLocked.is())
             m_xUndoLocked->unlock();
+    } catch (const uno::Exception&) {
+    }
+    try {
+        if (m_xKeptLocked.is())
+            m_xKeptLocked->unlockControllers();
     } catch (const uno::Exception&) {
     }
 }
@@ -92,6 +100,8 @@ uno::Reference<frame::XModel> UnoWordProcessor::document() {
 void UnoWordProcessor::forgetDocument() {
     if (m_xLocked == m_xDocument)
         m_xLocked.clear();
+    if (m_xKeptLocked == m_xDocument)
+        m_xKeptLocked.clear();
     if (m_xUndoLockedDocument == m_xDocument) {
         m_xUndoLocked.clear();
         m_xUndoLockedDocument.clear();
@@ -202,6 +212,10 @@ void UnoWordProcessor::setVisible(bool visible) {
     });
 }
 
+// Where documents never show, a document stays locked once it is filled, until it closes: it is
+// never drawn, and so the office lays it out once, when it is stored, and spends nothing on what
+// it does in the background for a document on the screen (laying it out page by page, checking
+// its spelling). One document at a time is kept so.
 void UnoWordProcessor::setScreenUpdating(bool enabled) {
     run([&] {
         if (!enabled) {
@@ -209,6 +223,11 @@ void UnoWordProcessor::setScreenUpdating(bool enabled) {
                 return;
             if (m_xLocked.is())
                 setScreenUpdating(true);
+            if (m_xKeptLocked.is() && m_xKeptLocked == m_xDocument) {
+                m_xLocked = std::move(m_xKeptLocked); // the lock it still holds
+                m_xKeptLocked.clear();
+                return;
+            }
             document()->lockControllers();
             m_xLocked = m_xDocument;
             return;
@@ -218,12 +237,25 @@ void UnoWordProcessor::setScreenUpdating(bool enabled) {
         const uno::Reference<frame::XModel> xLocked = std::move(m_xLocked);
         m_xLocked.clear();
         m_lockedTables.clear();
+        if (m_connection->options().documentsStayHidden) {
+            if (m_xKeptLocked.is() && m_xKeptLocked != xLocked)
+                releaseKeptLock();
+            m_xKeptLocked = xLocked;
+            return;
+        }
         xLocked->unlockControllers();
         if (m_showWhenUnlocked && xLocked == m_xDocument) {
             m_showWhenUnlocked = false;
             setDocumentVisible(xLocked, true);
         }
     });
+}
+
+void UnoWordProcessor::releaseKeptLock() {
+    const uno::Reference<frame::XModel> xKept = std::move(m_xKeptLocked);
+    m_xKeptLocked.clear();
+    if (isOpen(xKept))
+        xKept->unlockControllers();
 }
 
 // The lock is the undo manager's own (XLockable): the office then records nothing, whichever
@@ -279,8 +311,15 @@ uno::Reference<frame::XLayoutManager> UnoWordProcessor::layoutManager() {
 }
 
 // A headless office creates no status bar by itself: it is created before it can be shown.
+// Where documents never show, the bar is shown in name only: building it would have the office
+// lay the document out for a window nobody sees.
 void UnoWordProcessor::setDisplayStatusBar(bool display) {
     run([&] {
+        if (m_connection->options().documentsStayHidden) {
+            document();
+            m_statusBarWanted = display;
+            return;
+        }
         const auto xLayout = layoutManager();
         if (!display) {
             xLayout->hideElement(kStatusBar);
@@ -294,7 +333,13 @@ void UnoWordProcessor::setDisplayStatusBar(bool display) {
 }
 
 bool UnoWordProcessor::isStatusBarDisplayed() {
-    return run([&] { return bool(layoutManager()->isElementVisible(kStatusBar)); });
+    return run([&] {
+        if (m_connection->options().documentsStayHidden) {
+            document();
+            return m_statusBarWanted;
+        }
+        return bool(layoutManager()->isElementVisible(kStatusBar));
+    });
 }
 
 // Every occurrence in the document, the replacement taken literally (no patterns). The text is
@@ -584,8 +629,32 @@ QString UnoWordProcessor::firstTableCellText(int row, int column) {
     });
 }
 
+// The office counts a document's pages, words and characters for its status bar, in pieces in
+// the background, and a stored file carries what it counted last: a count it made while the text
+// was still being filled in can be short by what came after. So before a document is stored, the
+// office is asked for its page count, which lays the whole document out, and, its count marked as
+// out of date (a changed document is marked changed once more), for its word count, which counts
+// it through: every stored document carries its statistics as they are, also one that never
+// showed or was never unlocked.
 void UnoWordProcessor::storeActiveDocumentAs(const QString& path) {
-    run([&] { storeDocumentCopy(document(), DocumentKind::Text, path); });
+    run([&] {
+        const uno::Reference<frame::XModel> xDocument = document();
+        try {
+            sal_Int32 count = 0;
+            uno::Reference<beans::XPropertySet>(xDocument->getCurrentController(), uno::UNO_QUERY_THROW)
+                ->getPropertyValue("PageCount") >>= count;
+            const uno::Reference<util::XModifiable> xModifiable(xDocument, uno::UNO_QUERY_THROW);
+            if (xModifiable->isModified())
+                xModifiable->setModified(true);
+            uno::Reference<beans::XPropertySet>(xDocument, uno::UNO_QUERY_THROW)->getPropertyValue("WordCount") >>=
+                count;
+        } catch (const lang::DisposedException&) {
+            throw;
+        } catch (const uno::Exception&) {
+            // Counted or not, the document is stored.
+        }
+        storeDocumentCopy(xDocument, DocumentKind::Text, path);
+    });
 }
 
 void UnoWordProcessor::closeDocument() {

@@ -37,7 +37,7 @@ class DataSheet:
     the shareholders those rows stand for would never be written."""
 
     def __init__(self, name, title, columns, first=9, last=58, parameter_column="E",
-                 lines=(), change=False):
+                 lines=(), change=False, widths=None):
         self.name = name
         self.title = title
         self.columns = columns
@@ -48,6 +48,8 @@ class DataSheet:
         self.parameter_column = parameter_column
         self.lines = list(lines)
         self.change = change
+        # Column widths in characters where a column needs more than the figure width.
+        self.widths = widths or {}
 
     def rows(self, column):
         return "$%s$%d:$%s$%d" % (column, self.first, column, self.last)
@@ -232,8 +234,28 @@ RESERVE_TABLE = DataSheet(
     ],
     lines=["注：本表数据取自“资本、盈余、未分配利润增资 (主参表)”。"])
 
+# The assets contributed other than money, one row each, for every type whose shareholders
+# contribute (the amounts by method of the detail tables are the sums of these rows).
+NONCASH_METHODS = ["实物", "知识产权", "土地使用权", "股权", "其他"]
+NONCASH = DataSheet(
+    "非货币出资", "非货币资产出资明细表",
+    columns=[
+        ("A", "出资人", "", "name", None),
+        ("B", "资产名称", "", "text", None),
+        ("C", "出资方式", "（%s）" % "/".join(NONCASH_METHODS), "text", None),
+        ("D", "评估机构", "", "text", None),
+        ("E", "评估报告文号", "", "text", None),
+        ("F", "评估基准日", "", "date", None),
+        ("G", "评估价值", "", "amount", None),
+        ("H", "作价金额", "", "amount", None),
+        ("I", "财产权转移日期", "（动产为交付日期）", "date", None),
+    ],
+    lines=["注：每项出资资产一行，出资人名称与明细表一致；作价金额为全体股东确认的作价，按出资方式计入明细表的出资额；"
+           "动产填交付日期，其他资产填财产权转移（过户、变更登记）完成的日期。"],
+    widths={"B": 24, "C": 12, "D": 20, "E": 20, "F": 12, "I": 14})
+
 ALL = [ESTABLISHMENT, INCREASE_NEW, INCREASE_AFTER, INSTALMENT_FIRST, INSTALMENT_LATER,
-       REDUCTION_CHANGE, REDUCTION_AFTER, INSTALMENT_INCREASE, RESERVE_MAIN, RESERVE_TABLE]
+       REDUCTION_CHANGE, REDUCTION_AFTER, INSTALMENT_INCREASE, RESERVE_MAIN, RESERVE_TABLE, NONCASH]
 
 # The figures of the reserve conversion, in 元, beside the allocation table of 主参表: rows 8 to 12,
 # columns Q to T are what the report copies into its first table (P holds the row headings).

@@ -91,10 +91,61 @@ def noncash_clause(amount_expression):
     return clause(amount_expression, '"，以非货币资产出资"&%s' % yuan(amount_expression))
 
 
-def noncash_note(amount_expression):
+# The names of the five method columns of the detail tables (money first) as the report writes
+# them; the fifth holds 股权, 债权 and any other property.
+METHOD_NAMES = ["货币", "实物", "知识产权", "土地使用权", "其他非货币财产"]
+
+
+def method_totals(amounts):
+    """"以货币出资人民币…元，以实物出资人民币…元": each method (name, 万元 expression) whose
+    total is not zero, in order."""
+    parts = "&".join(clause(amount, '"，以%s出资"&%s' % (name, yuan(amount))) for name, amount in amounts)
+    return "MID(%s,2,2000)" % parts
+
+
+def method_columns(sheet, letters):
+    """The totals of a detail table's five method columns (money first) as method_totals takes them."""
+    return [(name, "SUM(%s)" % sheet.total(letter)) for name, letter in zip(METHOD_NAMES, letters)]
+
+
+def procedures(opening, cash, noncash, separator="、"):
+    """The scope's procedures: the documents every verification reads, the bank's only where money
+    came in, the valuation and the transfer of title only where other property did."""
+    return ('"%s"&%s&%s' % (opening,
+                            clause(cash, '"%s检查银行进账单及对账单%s向开户银行函证"' % (separator, separator)),
+                            clause(noncash, '"%s查阅非货币资产的评估报告及全体股东确认作价的文件%s检查财产权转移手续"'
+                                   % (separator, separator))))
+
+
+def money_checked(cash):
+    return clause(cash, '"我们检查了上述货币出资的银行进账单、对账单，并向开户银行实施了函证。"')
+
+
+# The assets of 非货币出资, one sentence each: who contributed what by which method, the valuer and
+# its report, the base date, the appraised and the agreed value, and the delivery or transfer.
+N = "'%s'!" % ds.NONCASH.name
+
+
+def asset_sentence():
+    method = 'IF(%sC{r}="其他","其他非货币财产",%sC{r}&"")' % (N, N)
+    moved = 'AND(ISNUMBER(%sI{r}),N(%sI{r})>0)' % (N, N)
+    movable = '%sC{r}="实物"' % N
+    transfer = ('IF(%s,IF(%s,"已于"&%s&"交付贵公司","已于"&%s&"办理财产权转移手续，转移至贵公司名下"),'
+                'IF(%s,"截至审验截止日尚未交付贵公司","截至审验截止日尚未办理财产权转移手续"))'
+                % (moved, movable, date_text(N + "I{r}"), date_text(N + "I{r}"), movable))
+    return ('IF(%sA{r}&""="","",%sA{r}&"以"&%s&"“"&%sB{r}&"”出资，该资产经"&%sD{r}&"评估并出具"&%sE{r}'
+            '&"资产评估报告，以"&%s&"为评估基准日的评估价值为人民币"&%s&"元，经全体股东确认的作价为人民币"&%s&"元，"'
+            '&%s&"。")' % (N, N, method, N, N, N, date_text(N + "F{r}"), wan_text(N + "G{r}"), wan_text(N + "H{r}"),
+                         transfer))
+
+
+def noncash_note(amount_expression, who="股东"):
+    """The non-monetary contributions in the notes: their total, each asset of 非货币出资, and what
+    we did about them; only the total when no asset is listed (the data check says so)."""
+    total = '"%s以非货币资产出资"&%s' % (who, yuan(amount_expression))
     return clause(amount_expression,
-                  '"股东以非货币资产出资"&%s&"，各股东的出资方式及金额见附件1。我们查阅了有关资产的评估报告及全体股东对作价的确认文件，'
-                  '检查了财产权转移手续的办理情况。"' % yuan(amount_expression))
+                  'IF(%s="",%s&"。",%s&"，具体情况如下："&%s&"我们查阅了上述资产的评估报告及全体股东确认作价的文件，'
+                  '检查了财产权转移（交付）手续的办理情况。")' % (ASSETS, total, total, ASSETS))
 
 
 def common_tokens(p, entity_suffix=""):
@@ -160,9 +211,10 @@ def per_row(sheet_name, column, first, last, phrase):
     return [("%s%d" % (column, r), phrase.replace("{r}", str(r))) for r in range(first, last + 1)]
 
 
-def laid_out(first_row, order, tokens, fixed=None, last_row=None):
+def laid_out(first_row, order, tokens, fixed=None, last_row=None, unnamed=()):
     """Places the placeholders of `order` in consecutive rows from first_row; `fixed` pins
-    some placeholders to the rows that other formulas read by address."""
+    some placeholders to the rows that other formulas read by address. The rows of `unnamed`
+    keep their value for those formulas but no placeholder: the template does not hold it."""
     fixed = fixed or {}
     rows = {}
     for row, token in fixed.items():
@@ -176,7 +228,7 @@ def laid_out(first_row, order, tokens, fixed=None, last_row=None):
         row += 1
     if last_row is not None and max(rows) > last_row:
         raise ValueError("placeholders run past row %d" % last_row)
-    return [(r, rows[r], tokens[rows[r]]) for r in sorted(rows)]
+    return [(r, "" if rows[r] in unnamed else rows[r], tokens[rows[r]]) for r in sorted(rows)]
 
 
 def helper_column(sheet, phrase_column, joined_column, first, last, phrase):
@@ -204,6 +256,8 @@ def wan_text(cell):
     return 'TEXT(N(%s)*10000,"#,##0.00")' % cell
 
 
+ASSETS = helper_column("J", "X", "Y", ds.NONCASH.first, ds.NONCASH.last, asset_sentence())
+
 # 设立 (sheet J, rows 5 to 24; B8, B13, B14 are read by the payment sentences).
 P = ps.ESTABLISHMENT_PARAMETERS
 S = ds.ESTABLISHMENT
@@ -224,17 +278,21 @@ J_MORE = {
     "【出资差额说明】": clause(OVER, '"股东实际缴纳的出资超过其认缴注册资本的部分"&%s&"计入资本公积。"' % yuan(OVER))
                  + "&" + clause(SHORT, '"截至"&%s&"止，尚有申请登记的注册资本"&%s&"未缴足。"'
                                 % (date_text(P.cell(5)), yuan(SHORT))),
-    "【非货币出资条款】": noncash_clause(noncash(S, "E", "H")),
     "【非货币出资说明】": noncash_note(noncash(S, "E", "H")),
+    "【审验程序】": procedures("查阅公司章程及出资文件", "SUM(%s)" % S.total("D"), noncash(S, "E", "H")),
+    "【货币出资核验】": money_checked("SUM(%s)" % S.total("D")),
 }
+J_TOKENS["【出资方式合计】"] = method_totals(method_columns(S, "DEFGH"))
 # Under attachment 1's detail table: what the table shows but does not say.
 EXCESS = "%s-%s" % (ds.ESTABLISHMENT.total("I"), ds.ESTABLISHMENT.total("J"))
 J_TOKENS["【明细表注】"] = clause(EXCESS, '"注：股东实际出资超过认缴注册资本的部分"&%s&"计入资本公积。"' % yuan(EXCESS))
 J_SHEET = TextSheet("J", "B", "C", laid_out(5, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【缴存日期】", "【注册资本】", "【实收资本】",
     "【出资期限】", "【章程日期】", "【开户银行】", "【银行账号】", "【事务所】", "【事务所地址】",
-    "【注册会计师一】", "【注册会计师二】", "【报告日期】", "【股东人数】", "【货币出资】",
-    "【实收比例】", "【报备号】", "【明细表注】"], J_TOKENS, {8: "【缴存日期】", 13: "【开户银行】", 14: "【银行账号】"}, 24),
+    "【注册会计师一】", "【注册会计师二】", "【报告日期】", "【股东人数】", "【出资方式合计】",
+    "【实收比例】", "【报备号】", "【明细表注】"], J_TOKENS, {8: "【缴存日期】", 13: "【开户银行】", 14: "【银行账号】"}, 24,
+    # Only the payment sentences name the day and the account: money alone is deposited.
+    unnamed={"【缴存日期】", "【开户银行】", "【银行账号】"}),
     more_block(25, 36, J_MORE))
 
 # 增资 (sheet ZZ, rows 9 to 35; second block rows 36 to 58).
@@ -242,8 +300,9 @@ P = ps.INCREASE_PARAMETERS
 S = ds.INCREASE_NEW
 ZZ_TOKENS = dict(common_tokens(P))
 ZZ_TOKENS.update(form_tokens(S, "C", "D", "G"))
-# The increase report names the non-monetary part only in its opinion, as a clause.
-ZZ_TOKENS["【非货币出资】"] = noncash_clause(noncash(S, "D", "G"))
+ZZ_TOKENS["【出资方式合计】"] = method_totals(method_columns(S, "CDEFG"))
+ZZ_TOKENS["【审验程序】"] = procedures("查阅股东会决议和章程修正案、检查会计记录", "SUM(%s)" % S.total("C"),
+                                  noncash(S, "D", "G"))
 ZZ_TOKENS.update({
     "【原注册资本】": money(P.cell(7)),
     "【原实收资本】": money(P.cell(8)),
@@ -257,14 +316,15 @@ RESERVE = "SUM(%s)" % S.total("K")
 ZZ_MORE = {
     "【中国城市】": city_line(P),
     "【计入资本公积说明】": clause(RESERVE, '"，超过认缴新增注册资本的部分"&%s&"计入资本公积"' % yuan(RESERVE)),
-    "【非货币出资说明】": noncash_note(noncash(S, "D", "G")),
+    "【非货币出资说明】": noncash_note(noncash(S, "D", "G"), "出资者"),
+    "【货币出资核验】": money_checked("SUM(%s)" % S.total("C")),
 }
 ZZ_SHEET = TextSheet("ZZ", "F", "G", laid_out(9, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【原注册资本】", "【原实收资本】", "【新增注册资本】",
     "【变更后注册资本】", "【本次实收】", "【变更后实收资本】", "【决议日期】", "【章程日期】", "【出资期限】",
-    "【前次验资事务所】", "【前次验资报告文号】", "【前次验资报告日期】", "【缴存日期】", "【开户银行】",
-    "【银行账号】", "【事务所】", "【事务所地址】", "【注册会计师一】", "【注册会计师二】", "【报告日期】",
-    "【计入实收资本】", "【货币出资】", "【非货币出资】", "【报备号】"], ZZ_TOKENS, last_row=35),
+    "【前次验资事务所】", "【前次验资报告文号】", "【前次验资报告日期】", "【审验程序】", "【事务所】",
+    "【事务所地址】", "【注册会计师一】", "【注册会计师二】", "【报告日期】", "【计入实收资本】", "【出资方式合计】",
+    "【报备号】"], ZZ_TOKENS, last_row=35),
     more_block(36, 58, ZZ_MORE))
 
 # 分期首次 (sheet G, rows 1 to 24; Q4, Q10, Q11 are read by the payment sentences; second block
@@ -286,10 +346,12 @@ OUTSTANDING = helper_column("G", "S", "T", S.first, S.last,
                             'IF(N(%sK{r})<=0,"",%sA{r}&"尚未缴纳的出资为人民币"&%s&"元，应于"&%s&"之前缴足；")'
                             % (D, D, wan_text(D + "K{r}"),
                                date_text('IF(%sL{r}&""="",%s,%sL{r})' % (D, P.cell(28), D))))
+G_TOKENS["【出资方式合计】"] = method_totals(method_columns(S, "DEFGH"))
 G_MORE = {
     "【中国城市】": city_line(P),
-    "【非货币出资条款】": noncash_clause(noncash(S, "E", "H")),
     "【非货币出资说明】": noncash_note(noncash(S, "E", "H")),
+    "【审验程序】": procedures("查阅公司章程及出资文件", "SUM(%s)" % S.total("D"), noncash(S, "E", "H")),
+    "【货币出资核验】": money_checked("SUM(%s)" % S.total("D")),
     "【未缴明细】": list_sentence(OUTSTANDING),
 }
 G_TOKENS["【明细表注】"] = clause(P.cell(30), '"注：尚未缴纳的注册资本为"&%s&"，由股东于"&%s&"之前缴足。"'
@@ -298,8 +360,9 @@ G_SHEET = TextSheet("G", "Q", "R", laid_out(1, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【缴存日期】", "【注册资本】", "【本期实收】",
     "【实收比例】", "【未缴注册资本】", "【出资期限】", "【开户银行】", "【银行账号】", "【章程日期】",
     "【事务所】", "【事务所地址】", "【注册会计师一】", "【注册会计师二】", "【报告日期】", "【股东人数】",
-    "【货币出资】", "【报备号】", "【公司类型】", "【名称申报文号】", "【法定代表人】", "【明细表注】"],
-    G_TOKENS, {4: "【缴存日期】", 10: "【开户银行】", 11: "【银行账号】"}, 24),
+    "【出资方式合计】", "【报备号】", "【公司类型】", "【名称申报文号】", "【法定代表人】", "【明细表注】"],
+    G_TOKENS, {4: "【缴存日期】", 10: "【开户银行】", 11: "【银行账号】"}, 24,
+    unnamed={"【缴存日期】", "【开户银行】", "【银行账号】"}),
     more_block(25, 58, G_MORE))
 
 # 分期非首次 (sheet fsc, rows 1 to 28; P5, P11, P12 are read by the payment sentences; second
@@ -431,6 +494,23 @@ COMPLETION_NONCASH = ('SUMPRODUCT((%sD%d:D%d<>"")*(%sD%d:D%d<>"货币")*%sH%d:H%
 NEW_NONCASH = noncash(N1, "D", "G")
 RECEIVED_CASH = "SUM(%s)+%s-%s" % (N1.total("C"), P.cell(30), COMPLETION_NONCASH)
 RECEIVED_NONCASH = "%s+%s" % (NEW_NONCASH, COMPLETION_NONCASH)
+COMPLETION_CASH = "%s-%s" % (P.cell(30), COMPLETION_NONCASH)
+
+
+def completed_by(method):
+    return 'SUMPRODUCT((%sD%d:D%d="%s")*%sH%d:H%d)' % (DS, S.first, S.last, method, DS, S.first, S.last)
+
+
+# What came in by each method: the new contributions by their columns, the completions by the
+# method named beside them (any other than the three named kinds counts as other property).
+RECEIVED_BY_METHOD = [
+    ("货币", RECEIVED_CASH),
+    ("实物", "SUM(%s)+%s" % (N1.total("D"), completed_by("实物"))),
+    ("知识产权", "SUM(%s)+%s" % (N1.total("E"), completed_by("知识产权"))),
+    ("土地使用权", "SUM(%s)+%s" % (N1.total("F"), completed_by("土地使用权"))),
+    ("其他非货币财产", "SUM(%s)+%s-%s-%s-%s" % (N1.total("G"), COMPLETION_NONCASH, completed_by("实物"),
+                                          completed_by("知识产权"), completed_by("土地使用权"))),
+]
 def completion_deposit(p):
     """Where the completion payment went: its own day, bank and account where 参数 gives them,
     else those of the new money (the same account, on the same day)."""
@@ -448,17 +528,21 @@ def completion_deposit(p):
 SLZZ_MORE = {
     "【中国城市】": city_line(P),
     "【补足明细】": list_sentence(COMPLETION),
-    "【补足缴存】": completion_deposit(P),
+    # Only money is deposited: nothing to say where the completion came in other property alone.
+    "【补足缴存】": clause(COMPLETION_CASH, completion_deposit(P)),
     "【本次收到合计】": money("%s+%s" % (P.cell(30), P.cell(32))),
-    "【出资方式合计】": '"其中以货币出资"&%s&%s' % (yuan(RECEIVED_CASH), clause(RECEIVED_NONCASH,
-                                                          '"，以非货币资产出资"&%s' % yuan(RECEIVED_NONCASH))),
+    "【出资方式合计】": '"其中"&' + method_totals(RECEIVED_BY_METHOD),
     "【非货币出资说明】": noncash_note(RECEIVED_NONCASH),
+    "【审验程序】": procedures("查阅公司章程、股东会决议及前期验资报告，检查会计记录", RECEIVED_CASH, RECEIVED_NONCASH, "，"),
+    "【货币出资核验】": money_checked(RECEIVED_CASH),
+    "【新增货币缴存】": clause("SUM(%s)" % N1.total("C"), '"新增出资款于"&%s&"缴存贵公司在"&%s&"开立的账户（账号："&%s&"），"'
+                         % (date_text(P.cell(P.deposit_row())), text(P.cell(10)), text(P.cell(11)))),
 }
 SLZZ_SHEET = TextSheet("slzz", "B", "C", laid_out(3, [
-    "【报告文号】", "【被审验单位】", "【截止日】", "【缴存日期】", "【原注册资本】", "【原实收资本】",
+    "【报告文号】", "【被审验单位】", "【截止日】", "【原注册资本】", "【原实收资本】",
     "【本次补足】", "【新增注册资本】", "【本次新增实收】", "【变更后注册资本】", "【变更后实收资本】",
     "【决议日期】", "【章程日期】", "【出资期限】", "【前次验资事务所】", "【前次验资报告文号】",
-    "【前次验资报告日期】", "【开户银行】", "【银行账号】", "【事务所】", "【事务所地址】", "【注册会计师一】",
+    "【前次验资报告日期】", "【事务所】", "【事务所地址】", "【注册会计师一】",
     "【注册会计师二】", "【报告日期】", "【报备号】"], SLZZ_TOKENS, last_row=27),
     more_block(28, 52, SLZZ_MORE))
 

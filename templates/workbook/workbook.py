@@ -423,6 +423,7 @@ class Builder:
         self.put(sheet, "A%d" % (foot + 1), "编制人：            日期：")
         self.put(sheet, "%s%d" % (chr(ord("A") + len(data.columns) // 2), foot + 1), "复核人：            日期：")
         widths = {c[0]: (FIGURE_WIDTH if c[3] != "name" else NAME_WIDTH) for c in data.columns}
+        widths.update(data.widths)
         self.widths(sheet, widths)
         # Fifty shareholders print on as many landscape pages as they need, one page wide, every
         # page with the title, the entity, the index number and both heading rows (the print

@@ -175,8 +175,8 @@ TEST_F(ReportOfficeTest, EstablishmentReportInWriter) {
         put(data, "A" + row, names[i]);
         put(data, "B" + row, amounts[i]);
         put(data, "C" + row, QString::number(amounts[i].toInt() / 100.0));
-        put(data, "J" + row, amounts[i]);
-        put(data, "L" + row, amounts[i]);
+        put(data, "D" + row, amounts[i]);
+        put(data, "I" + row, amounts[i]);
     }
     put("J", "B8", QStringLiteral("2026年1月5日"));
     put("J", "B13", QStringLiteral("中国银行"));
@@ -204,11 +204,13 @@ TEST_F(ReportOfficeTest, EstablishmentReportInWriter) {
     const QStringList lines = paragraphs();
     ASSERT_GE(lines.size(), 9);
     EXPECT_EQ(lines[0], QStringLiteral("致华夏科技有限公司："));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        const QString yuan = QStringLiteral("%1,000.00").arg(amounts[i].toInt() * 10);
         EXPECT_EQ(lines[4 + i],
-                  names[i] + QStringLiteral("实际缴纳出资额人民币") + amounts[i] +
-                      QStringLiteral("万元。其中：货币出资") + amounts[i] +
-                      QStringLiteral("万元，于2026年1月5日缴存贵公司（筹）在中国银行开立的临时存款账户NO-1账号内。"));
+                  names[i] + QStringLiteral("实际缴纳出资额人民币") + yuan +
+                      QStringLiteral("元，其中：以货币出资人民币") + yuan +
+                      QStringLiteral("元，于2026年1月5日缴存贵公司（筹）在中国银行开立的临时存款账户（账号：NO-1）。"));
+    }
     EXPECT_EQ(lines[7], QString());                             // the bookmark's own paragraph, now behind the list
     EXPECT_TRUE(lines[8].endsWith(QStringLiteral("【/gd2】"))); // an empty value removes its placeholder
     EXPECT_EQ(lines.last(), QStringLiteral("华夏科技有限公司 二〇二六年一月八日"));
@@ -249,9 +251,10 @@ TEST_F(ReportOfficeTest, IncreaseReportNestedConditionsAndTheTab) {
     const QStringList lines = paragraphs();
     ASSERT_GE(lines.size(), 7);
     // cz1 keeps the TAB of its step in front of the paragraph mark.
-    EXPECT_EQ(lines[5],
-              QStringLiteral("甲实际缴纳新增出资额人民币100万元。其中：货币出资100万元，于2026年2月1日缴存贵公司在"
-                             "招商银行开立的临时存款账户6225账号内。\t"));
+    EXPECT_EQ(
+        lines[5],
+        QStringLiteral("甲实际缴纳新增出资额人民币1,000,000.00元，其中：以货币出资人民币1,000,000.00元，于2026年2月1日"
+                       "缴存贵公司在招商银行开立的账户（账号：6225）。\t"));
     EXPECT_EQ(lines[6], QString());
 }
 

@@ -49,8 +49,12 @@ TEST(Keyboard, TheMenuKeyShiftF10AndF10OpenTheMainMenu) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window, key.key(), key.keyboardModifiers());
         EXPECT_TRUE(window.popupMenu()->isVisible());
-        // Opened from the keyboard, an entry is chosen, so that the arrows and Enter work at once.
-        EXPECT_NE(window.popupMenu()->activeAction(), nullptr);
+        // Opened from the keyboard, its first entry is chosen, so that the arrows and Enter work at
+        // once; its submenu stays closed until asked for.
+        QApplication::processEvents();
+        ASSERT_NE(window.popupMenu()->activeAction(), nullptr);
+        EXPECT_EQ(window.popupMenu()->activeAction()->menu(), window.popupMenu()->findChild<QMenu*>("xiangm"));
+        EXPECT_FALSE(window.popupMenu()->findChild<QMenu*>("xiangm")->isVisible());
         window.popupMenu()->hide();
     }
 }

@@ -44,7 +44,62 @@ std::vector<BrokenCase> brokenCases() {
     const QString est = QStringLiteral("设立示例.xls");
     const QString estSheet = QStringLiteral("设立注册资本实收情况表");
     const QString increase = QStringLiteral("增资示例.xls");
+    const QString inKind = QStringLiteral("设立示例非货币出资.xls");
+    const QString assets = QStringLiteral("非货币出资");
     return {
+        {"InKindAmountNotTheAssetsSum",
+         inKind,
+         {{estSheet, "E10", "240"}, {estSheet, "D10", "10"}},
+         "noncash.assets",
+         "股东 合肥科衡机械制造有限公司：实物出资 2,400,000.00 元，与“非货币出资”表中该股东以实物出资的资产作价合计 "
+         "2,500,000.00 元不符",
+         S::Error,
+         "E10"},
+        {"InKindWithoutAnyAssetListed",
+         est,
+         {{estSheet, "D9", "200"}, {estSheet, "G9", "50"}},
+         "noncash.assets",
+         "股东 王振宇：土地使用权出资 500,000.00 元，与“非货币出资”表中该股东以土地使用权出资的资产作价合计 0.00 "
+         "元不符",
+         S::Error,
+         "G9"},
+        {"AssetOfNoShareholder",
+         inKind,
+         {{assets, "A10", "宋雨"}},
+         "noncash.assets",
+         "出资人“宋雨”不在设立注册资本实收情况表中"},
+        {"AssetMethodNotInTheLaw", inKind, {{assets, "C10", "专利"}}, "noncash.assets", "出资方式“专利”应为"},
+        {"CompletionInKindWithoutAsset",
+         "分期补足后增资示例.xls",
+         {{"分期补足后增加注册资本", "D9", "实物"}},
+         "noncash.assets",
+         "股东 周建国：实物出资 1,920,000.00 元，与“非货币出资”表中该股东以实物出资的资产作价合计 0.00 元不符",
+         S::Error,
+         "H9"},
+        {"AssetValuerMissing", inKind, {{assets, "D9", ""}}, "noncash.details", "：未填写评估机构"},
+        {"AgreedAboveAppraised",
+         inKind,
+         {{assets, "H9", "260"},
+          {estSheet, "E10", "260"},
+          {estSheet, "B10", "260"},
+          {estSheet, "B9", "390"},
+          {estSheet, "D9", "390"}},
+         "noncash.details",
+         "作价金额 2,600,000.00 元高于评估价值 2,563,000.00 元",
+         S::Error,
+         "H9"},
+        {"TransferPending",
+         inKind,
+         {{assets, "I10", ""}},
+         "noncash.details",
+         "未填写财产权转移（交付）日期；财产权尚未转移的，该项出资尚未缴纳",
+         S::Error,
+         "I10"},
+        {"TransferAfterTheCutOff",
+         inKind,
+         {{assets, "I9", "2025年4月23日"}},
+         "noncash.details",
+         "财产权转移（交付）日期 2025年4月23日 晚于审验截止日 2025年4月22日"},
         {"MissingReportNumber",
          est,
          {{"参数", "E13", ""}},
@@ -276,6 +331,43 @@ TEST_F(CheckRules, EachRuleFindsTheBrokenPlace) {
     // Every rule of the table has a workbook that breaks it.
     for (const checks::Rule& rule : checks::allRules())
         EXPECT_TRUE(covered.count(rule.id)) << rule.id.toStdString() << " has no case";
+}
+
+// Property alone, no money: no deposit day, bank or account is asked for, and nothing else is wrong.
+TEST_F(CheckRules, AnEngagementWithoutMoneyAsksForNoDeposit) {
+    const QString table = QStringLiteral("设立注册资本实收情况表");
+    const QString assets = QStringLiteral("非货币出资");
+    open(QStringLiteral("设立示例非货币出资.xls"), {{table, "D9", "0"},
+                                                    {table, "H9", "400"},
+                                                    {table, "D11", "0"},
+                                                    {table, "F11", "150"},
+                                                    {assets, "H10", "150"},
+                                                    {assets, "G10", "150"},
+                                                    {assets, "A11", "黎志成"},
+                                                    {assets, "B11", "合肥启衡精工有限公司20%股权"},
+                                                    {assets, "C11", "股权"},
+                                                    {assets, "D11", "安徽中正资产评估有限公司"},
+                                                    {assets, "E11", "皖中正评报字〔2025〕第037号"},
+                                                    {assets, "F11", "2025年3月31日"},
+                                                    {assets, "G11", "410"},
+                                                    {assets, "H11", "400"},
+                                                    {assets, "I11", "2025年4月21日"},
+                                                    {"参数", "E10", ""},
+                                                    {"参数", "E11", ""},
+                                                    {"参数", "E15", ""}});
+    const checks::CheckResult result = checks::checkWorkbook(*workbook);
+    for (const office::Finding& finding : result.findings)
+        EXPECT_EQ(finding.severity, office::Severity::Reminder) << finding.message.toStdString();
+
+    // The same engagement with money in it does ask for them.
+    workbook->setCellValue(table, QStringLiteral("D11"), QStringLiteral("10"));
+    workbook->setCellValue(table, QStringLiteral("F11"), QStringLiteral("140"));
+    workbook->setCellValue(assets, QStringLiteral("H10"), QStringLiteral("140"));
+    std::set<QString> asked;
+    for (const office::Finding& finding : checks::checkWorkbook(*workbook).findings)
+        if (finding.rule == QStringLiteral("completeness.parameters"))
+            asked.insert(finding.cells);
+    EXPECT_EQ(asked, (std::set<QString>{QStringLiteral("E10"), QStringLiteral("E11"), QStringLiteral("E15")}));
 }
 
 TEST_F(CheckRules, ACheckChangesNothingInTheWorkbook) {

@@ -63,16 +63,26 @@ protected:
 TEST_F(FormulaTextsTest, EstablishmentListsAndSentences) {
     const QString data = QStringLiteral("设立注册资本实收情况表");
     openWorkbook({data, QStringLiteral("J")});
-    const QStringList names{QStringLiteral("甲公司"), QStringLiteral("乙公司"), QStringLiteral("丙某")};
-    const QStringList amounts{QStringLiteral("60"), QStringLiteral("30"), QStringLiteral("10")};
-    const QStringList shares{QStringLiteral("0.6"), QStringLiteral("0.3"), QStringLiteral("0.1")};
+    // 甲公司 pays money, 乙公司 equipment, 丙某 money and a patent (columns D, E, F; I the total).
+    struct Shareholder {
+        const char* name;
+        const char* subscribed;
+        const char* share;
+        std::vector<std::pair<const char*, const char*>> methods;
+    };
+    const Shareholder shareholders[] = {
+        {"甲公司", "60", "0.6", {{"D", "60"}}},
+        {"乙公司", "30", "0.3", {{"E", "30"}}},
+        {"丙某", "10", "0.1", {{"D", "4"}, {"F", "6"}}},
+    };
     for (int i = 0; i < 3; ++i) {
         const QString row = QString::number(9 + i);
-        put(data, "A" + row, names[i]);
-        put(data, "B" + row, amounts[i]);
-        put(data, "C" + row, shares[i]);
-        put(data, "J" + row, amounts[i]);
-        put(data, "L" + row, amounts[i]);
+        put(data, "A" + row, QString::fromUtf8(shareholders[i].name));
+        put(data, "B" + row, QString::fromUtf8(shareholders[i].subscribed));
+        put(data, "C" + row, QString::fromUtf8(shareholders[i].share));
+        put(data, "I" + row, QString::fromUtf8(shareholders[i].subscribed));
+        for (const auto& [column, amount] : shareholders[i].methods)
+            put(data, column + row, QString::fromUtf8(amount));
     }
     put("J", "B8", QStringLiteral("2026年1月5日"));
     put("J", "B13", QStringLiteral("中国工商银行北京分行"));
@@ -82,11 +92,22 @@ TEST_F(FormulaTextsTest, EstablishmentListsAndSentences) {
     EXPECT_EQ(text("J", "D9"), QStringLiteral("甲公司、"));
     EXPECT_EQ(text("J", "D10"), QStringLiteral("乙公司、"));
     EXPECT_EQ(text("J", "D11"), QStringLiteral("丙某"));
+    // Each subscription names the shareholder's own methods.
     EXPECT_EQ(text("J", "E9"), QStringLiteral("甲公司出资人民币60万元，占注册资本的60%，出资方式为货币；"));
-    EXPECT_EQ(text("J", "E11"), QStringLiteral("丙某出资人民币10万元，占注册资本的10%，出资方式为货币。"));
+    EXPECT_EQ(text("J", "E10"), QStringLiteral("乙公司出资人民币30万元，占注册资本的30%，出资方式为实物；"));
+    EXPECT_EQ(text("J", "E11"), QStringLiteral("丙某出资人民币10万元，占注册资本的10%，出资方式为货币、知识产权。"));
+    // Each payment gives the amount of each method; only money is deposited.
+    const QString deposit =
+        QStringLiteral("于2026年1月5日缴存贵公司（筹）在中国工商银行北京分行开立的临时存款账户（账号："
+                       "0200-001234）");
+    EXPECT_EQ(text("J", "F9"),
+              QStringLiteral("甲公司实际缴纳出资额人民币600,000.00元，其中：以货币出资人民币600,000.00元，") + deposit +
+                  u'。');
     EXPECT_EQ(text("J", "F10"),
-              QStringLiteral("乙公司实际缴纳出资额人民币30万元。其中：货币出资30万元，于2026年1月5日缴存贵"
-                             "公司（筹）在中国工商银行北京分行开立的临时存款账户0200-001234账号内。"));
+              QStringLiteral("乙公司实际缴纳出资额人民币300,000.00元，其中：以实物出资人民币300,000.00元。"));
+    EXPECT_EQ(text("J", "F11"),
+              QStringLiteral("丙某实际缴纳出资额人民币100,000.00元，其中：以货币出资人民币40,000.00元，") + deposit +
+                  QStringLiteral("；以知识产权出资人民币60,000.00元。"));
     // The writer touched nothing below the last shareholder.
     EXPECT_TRUE(app->cellValue("J", "D12").isEmpty());
     EXPECT_EQ(app->cellFormulaR1C1("J", "D12"), QString());
@@ -119,7 +140,8 @@ TEST_F(FormulaTextsTest, IncreaseTextsWithTheBlanksOfTheNameList) {
     put(s2, "E10", QStringLiteral("0.25"));
     put(s1, "A9", QStringLiteral("乙"));
     put(s1, "B9", QStringLiteral("50"));
-    put(s1, "C9", QStringLiteral("50"));
+    put(s1, "C9", QStringLiteral("10"));
+    put(s1, "F9", QStringLiteral("40"));
     put(s1, "H9", QStringLiteral("50"));
     put(s1, "J9", QStringLiteral("1"));
     put(QStringLiteral("参数"), "G15", QStringLiteral("2026年2月1日"));
@@ -129,10 +151,12 @@ TEST_F(FormulaTextsTest, IncreaseTextsWithTheBlanksOfTheNameList) {
     EXPECT_EQ(text("ZZ", "A9"), QStringLiteral("甲、"));
     EXPECT_EQ(text("ZZ", "A10"), QStringLiteral("乙"));
     EXPECT_EQ(text("ZZ", "I9"), QStringLiteral("甲、"));
-    EXPECT_EQ(text("ZZ", "B9"), QStringLiteral("乙认缴人民币50万元，占新增注册资本的100%，出资方式为货币。"));
+    EXPECT_EQ(text("ZZ", "B9"),
+              QStringLiteral("乙认缴人民币50万元，占新增注册资本的100%，出资方式为货币、土地使用权。"));
     EXPECT_EQ(text("ZZ", "C9"),
-              QStringLiteral("乙实际缴纳新增出资额人民币50万元。其中：货币出资50万元，于2026年2月1日缴存贵公司在"
-                             "招商银行开立的临时存款账户6225账号内。"));
+              QStringLiteral(
+                  "乙实际缴纳新增出资额人民币500,000.00元，其中：以货币出资人民币100,000.00元，于2026年2月1日缴存贵"
+                  "公司在招商银行开立的账户（账号：6225）；以土地使用权出资人民币400,000.00元。"));
     EXPECT_EQ(text("ZZ", "D9"), QStringLiteral("甲出资为人民币150万元，占变更后注册资本的75%；"));
     EXPECT_EQ(text("ZZ", "D10"), QStringLiteral("乙出资为人民币50万元，占变更后注册资本的25%。"));
     // Row 10 has no subscriber: its sentences yield 0.
@@ -144,27 +168,30 @@ TEST_F(FormulaTextsTest, InstalmentSheetsWithBracketsInTheirNames) {
     const QString later = QStringLiteral("累计注册资本实收情况(分期非首次)");
     openWorkbook({first, later, QStringLiteral("G"), QStringLiteral("fsc")});
     put(first, "A9", QStringLiteral("甲"));
+    put(first, "E9", QStringLiteral("20"));
+    put(first, "I9", QStringLiteral("20"));
     put("G", "A9", QStringLiteral("甲"));
     put("G", "D9", QStringLiteral("100"));
     put("G", "E9", QStringLiteral("100"));
-    put("G", "K9", QStringLiteral("20"));
-    put("G", "F9", QStringLiteral("20"));
     put("G", "Q4", QStringLiteral("3月1日"));
     put("G", "Q10", QStringLiteral("农行"));
     put("G", "Q11", QStringLiteral("88"));
     run(types::VerificationTypeId::InstalmentFirst);
-    EXPECT_EQ(text("G", "N9"), QStringLiteral("甲应出资人民币100万元，占注册资本的100%，出资方式为货币。"));
-    EXPECT_EQ(text("G", "O9"), QStringLiteral("甲实际缴纳出资额人民币20万元。其中：货币出资20万元，于3月1日缴存贵公司（"
-                                              "筹）在农行开立的临时存款账户88账号内。"));
+    // The workbook holds the methods of this instalment only: the subscription names none.
+    EXPECT_EQ(text("G", "N9"), QStringLiteral("甲应出资人民币100万元，占注册资本的100%。"));
+    // Equipment only: no deposit.
+    EXPECT_EQ(text("G", "O9"),
+              QStringLiteral("甲本期实际缴纳出资额人民币200,000.00元，其中：以实物出资人民币200,000.00元。"));
 
     // Column A of G carries the list separator; the sentence names the shareholder without it.
     put(first, "A10", QStringLiteral("乙"));
     put("G", "A9", QStringLiteral("甲、"));
     run(types::VerificationTypeId::InstalmentFirst);
-    EXPECT_EQ(text("G", "N9"), QStringLiteral("甲应出资人民币100万元，占注册资本的100%，出资方式为货币；"));
+    EXPECT_EQ(text("G", "N9"), QStringLiteral("甲应出资人民币100万元，占注册资本的100%；"));
 
     put(later, "A8", QStringLiteral("甲"));
     put(later, "A9", QStringLiteral("乙"));
+    put(later, "B8", QStringLiteral("货币"));
     put(later, "D8", QStringLiteral("40"));
     put(later, "D9", QStringLiteral("60"));
     put(later, "F8", QStringLiteral("30"));
@@ -178,10 +205,12 @@ TEST_F(FormulaTextsTest, InstalmentSheetsWithBracketsInTheirNames) {
     // Full-width commas between the shareholders' subscriptions and after the last one, which the
     // report's sentence goes on from.
     EXPECT_EQ(text("fsc", "K8"), QStringLiteral("甲以货币出资40万元，"));
-    EXPECT_EQ(text("fsc", "K9"), QStringLiteral("乙以货币出资60万元，"));
+    // No method typed for 乙: the subscription names none.
+    EXPECT_EQ(text("fsc", "K9"), QStringLiteral("乙认缴出资60万元，"));
     EXPECT_EQ(text("fsc", "L8"), QStringLiteral("甲第2期缴纳的出资额人民币30万元，占注册资本的30%，出资方式为货币；"));
-    EXPECT_TRUE(
-        text("fsc", "M8").startsWith(QStringLiteral("甲第2期实际缴纳出资额人民币30万元。其中：货币出资30万元，于")));
+    EXPECT_TRUE(text("fsc", "M8")
+                    .startsWith(QStringLiteral(
+                        "甲第2期实际缴纳出资额人民币300,000.00元，其中：以货币出资人民币300,000.00元，于")));
     // The company exists: its deposit account is its own, not that of a company being founded.
     EXPECT_TRUE(text("fsc", "M8").contains(QStringLiteral("缴存贵公司在")));
     EXPECT_EQ(text("fsc", "N8"),
@@ -228,8 +257,9 @@ TEST_F(FormulaTextsTest, OffsetWritersReadDataRowSixBelow) {
     run(types::VerificationTypeId::InstalmentIncrease);
     EXPECT_EQ(text("slzz", "D3"), QStringLiteral("甲"));
     EXPECT_EQ(text("slzz", "G3"), QStringLiteral("甲出资为人民币120万元，占变更后注册资本的100%。"));
-    EXPECT_TRUE(
-        text("slzz", "F3").startsWith(QStringLiteral("甲实际缴纳新增出资额人民币50万元。其中：货币出资50万元，于")));
+    EXPECT_TRUE(text("slzz", "F3")
+                    .startsWith(QStringLiteral(
+                        "甲实际缴纳新增出资额人民币500,000.00元，其中：以货币出资人民币500,000.00元，于")));
     EXPECT_TRUE(app->cellFormulaR1C1("slzz", "D4").isEmpty());
 
     put(main, "A2", QStringLiteral("键"));

@@ -355,8 +355,9 @@ class DocumentTemplateTest(unittest.TestCase):
     def placeholders(self, report):
         sheet = self.workbook.Sheets.getByName(report["sheet"])
         first, last, token_column, _ = report["placeholders"]
-        tokens = [cell_text(sheet, token_column, row) for row in range(first, last + 1)]
-        # The second block may end before its last row.
+        # A row of the first block may hold a value without a placeholder (one that the payment
+        # sentences read by its address), and the second block may end before its last row.
+        tokens = [t for t in (cell_text(sheet, token_column, row) for row in range(first, last + 1)) if t]
         first, last, token_column, _ = report["more"]
         return tokens + [t for t in (cell_text(sheet, token_column, row) for row in range(first, last + 1)) if t]
 
@@ -374,8 +375,8 @@ class DocumentTemplateTest(unittest.TestCase):
                         self.assertEqual(doc.Bookmarks.getByIndex(i).getAnchor().getString(), "")
                     text = document_text(doc)
                     tokens = self.placeholders(report)
+                    self.assertTrue(tokens)
                     for token in tokens:
-                        self.assertTrue(token, "empty placeholder cell")
                         self.assertIn(token, text)
                     self.assertEqual(len(set(tokens)), len(tokens))
                     self.assertEqual(set(TOKEN.findall(text)) - set(tokens), set())
@@ -689,12 +690,38 @@ def token_values(workbook, report):
 # (sample, cells to change as (sheet, address, value; None clears the cell), template, placeholder,
 # expected value)
 CLAUSE_CASES = [
-    ("设立示例.xls", [], "设立.dot", "【非货币出资条款】", ""),
-    ("设立示例.xls", [("设立注册资本实收情况表", "E9", 50)], "设立.dot", "【非货币出资条款】",
-     "，以非货币资产出资人民币500,000.00元"),
+    # The opinion gives the totals by method; the scope names the bank's procedures where money came
+    # in and those of non-monetary assets only where any came in.
+    ("设立示例.xls", [], "设立.dot", "【出资方式合计】", "以货币出资人民币5,000,000.00元"),
+    ("设立示例.xls", [("设立注册资本实收情况表", "E9", 50)], "设立.dot", "【出资方式合计】",
+     "以货币出资人民币5,000,000.00元，以实物出资人民币500,000.00元"),
+    ("设立示例.xls", [], "设立.dot", "【审验程序】", "查阅公司章程及出资文件、检查银行进账单及对账单、向开户银行函证"),
+    ("设立示例.xls", [], "设立.dot", "【非货币出资说明】", ""),
+    ("设立示例非货币出资.xls", [("设立注册资本实收情况表", "D9", 0), ("设立注册资本实收情况表", "E9", 400),
+                          ("设立注册资本实收情况表", "D11", 0), ("设立注册资本实收情况表", "H11", 30)],
+     "设立.dot", "【审验程序】", "查阅公司章程及出资文件、查阅非货币资产的评估报告及全体股东确认作价的文件、检查财产权转移手续"),
+    ("设立示例非货币出资.xls", [("设立注册资本实收情况表", "D9", 0), ("设立注册资本实收情况表", "D11", 0)],
+     "设立.dot", "【货币出资核验】", ""),
+    # Other property than the four named kinds (equity, a claim) is not called money either.
+    ("设立示例非货币出资.xls", [("设立注册资本实收情况表", "D11", 0), ("设立注册资本实收情况表", "H11", 30)],
+     "设立.dot", "【出资方式合计】",
+     "以货币出资人民币4,000,000.00元，以实物出资人民币2,500,000.00元，以知识产权出资人民币1,200,000.00元，"
+     "以其他非货币财产出资人民币300,000.00元"),
     ("设立示例.xls", [("设立注册资本实收情况表", "D9", 200)], "设立.dot", "【出资差额说明】",
      "截至2025年3月20日止，尚有申请登记的注册资本人民币500,000.00元未缴足。"),
-    ("增资示例.xls", [], "增资.dot", "【非货币出资】", ""),
+    ("增资示例.xls", [], "增资.dot", "【出资方式合计】", "以货币出资人民币5,600,000.00元"),
+    ("增资示例.xls", [], "增资.dot", "【非货币出资说明】", ""),
+    # The completion and the new money: property named beside a completion, or in the new money's
+    # columns, is no money; a completion in property alone was deposited nowhere.
+    ("分期补足后增资示例.xls", [("新增注册资本实收情况表1", "C9", 70), ("新增注册资本实收情况表1", "D9", 50)],
+     "增资与分期.dot", "【出资方式合计】", "其中以货币出资人民币4,700,000.00元，以实物出资人民币500,000.00元"),
+    ("分期补足后增资示例.xls", [("分期补足后增加注册资本", "D9", "实物")], "增资与分期.dot", "【出资方式合计】",
+     "其中以货币出资人民币3,280,000.00元，以实物出资人民币1,920,000.00元"),
+    ("分期补足后增资示例.xls", [("分期补足后增加注册资本", "D9", "实物"), ("分期补足后增加注册资本", "D10", "股权")],
+     "增资与分期.dot", "【补足缴存】", ""),
+    ("分期补足后增资示例.xls", [("新增注册资本实收情况表1", "C9", 0), ("新增注册资本实收情况表1", "E9", 120),
+                         ("新增注册资本实收情况表1", "C10", 0), ("新增注册资本实收情况表1", "E10", 80)],
+     "增资与分期.dot", "【新增货币缴存】", ""),
     ("减资示例.xls", [], "减资.dot", "【退还程序】", ""),
     ("减资示例.xls", [("减少注册资本实收情况表1", "D9", 100)], "减资.dot", "【退还程序】", "和退还出资的支付凭证"),
     ("减资示例.xls", [("减少注册资本实收情况表1", "D9", 100)], "减资.dot", "【退还说明】",
@@ -754,6 +781,91 @@ class ClauseTest(unittest.TestCase):
                     self.assertEqual(token_values(workbook, REPORTS[template])[token], expected)
                 finally:
                     workbook.close(True)
+
+
+# The samples with contributions other than money: (sample, report command, payment table, its
+# five method columns, money first).
+IN_KIND = [("设立示例非货币出资.xls", "establishment", "设立注册资本实收情况表", "DEFGH"),
+           ("增资示例非货币出资.xls", "increase", "新增注册资本实收情况表1", "CDEFG")]
+METHODS = ["货币", "实物", "知识产权", "土地使用权", "其他非货币财产"]
+
+
+def made_report(command, sample):
+    """The body of the report the program's command line makes from the sample (attachment 1 left out)."""
+    import tempfile
+    cli = os.environ.get("QUVENA_CLI")
+    if not cli:
+        raise unittest.SkipTest("no command-line front end built")
+    with tempfile.TemporaryDirectory() as folder:
+        output = os.path.join(folder, "report.odt")
+        run_cli(cli, "report", command, os.path.join(EXAMPLES, sample), "-o", output)
+        doc = office.load(output)
+        try:
+            return wording_text(doc)
+        finally:
+            doc.close(True)
+
+
+def rows_of(sheet, texts, numbers, first=9):
+    """The filled rows of a detail table from `first`: column A, the texts of the columns
+    `texts` and the numbers of the columns `numbers`."""
+    rows = []
+    row = first
+    while cell_text(sheet, "A", row):
+        values = {c: cell_text(sheet, c, row) for c in "A" + texts}
+        values.update({c: sheet.getCellRangeByName("%s%d" % (c, row)).getValue() for c in numbers})
+        rows.append(values)
+        row += 1
+    return rows
+
+
+def yuan(wan):
+    return "{:,.2f}".format(round(wan * 10000, 2))
+
+
+class ContributionInKindTest(unittest.TestCase):
+    def test_each_contributor_is_reported_by_its_own_methods_and_each_asset_is_named(self):
+        for sample, command, table, columns in IN_KIND:
+            with self.subTest(sample=sample):
+                workbook = office.load(os.path.join(EXAMPLES, sample), read_only=True)
+                try:
+                    shareholders = rows_of(workbook.Sheets.getByName(table), "", columns)
+                    assets = rows_of(workbook.Sheets.getByName("非货币出资"), "BCDE", "GH")
+                finally:
+                    workbook.close(True)
+                self.assertTrue(assets)
+                text = made_report(command, sample)
+                for holder in shareholders:
+                    name = holder["A"]
+                    subscription = re.search(re.escape(name) + r"(?:出资|认缴)人民币[^；。]*", text)
+                    payment = re.search(re.escape(name) + r"实际缴纳[^。]*。", text)
+                    self.assertTrue(subscription and payment, name)
+                    subscription, payment = subscription.group(0), payment.group(0)
+                    used = [(method, holder[c]) for method, c in zip(METHODS, columns) if holder[c]]
+                    for method, amount in used:
+                        self.assertIn(method, subscription)
+                        self.assertIn("以%s出资人民币%s元" % (method, yuan(amount)), payment)
+                    paid_money = bool(holder[columns[0]])
+                    # No money named, and no deposit, for a contributor who paid none.
+                    self.assertEqual("货币" in subscription, paid_money, subscription)
+                    self.assertEqual("货币" in payment, paid_money, payment)
+                    self.assertEqual("缴存" in payment, paid_money, payment)
+                for asset in assets:
+                    for field in ("B", "D", "E"):
+                        self.assertIn(asset[field], text)
+                    self.assertIn("评估价值为人民币%s元，经全体股东确认的作价为人民币%s元" % (yuan(asset["G"]), yuan(asset["H"])),
+                                  text)
+                self.assertIn("查阅非货币资产的评估报告及全体股东确认作价的文件、检查财产权转移手续等", text)
+                self.assertIn("检查了财产权转移（交付）手续的办理情况", text)
+                self.assertNotIn("非货币资产出资人民币", text.split("经我们审验")[1].split("\n")[0])
+
+    def test_a_cash_engagement_names_no_procedure_for_other_property(self):
+        for sample, command in [("设立示例.xls", "establishment"), ("增资示例.xls", "increase")]:
+            with self.subTest(sample=sample):
+                text = made_report(command, sample)
+                for word in ("评估", "财产权转移", "非货币", "作价"):
+                    self.assertNotIn(word, text)
+                self.assertIn("检查银行进账单及对账单、向开户银行函证", text)
 
 
 def iterate(enumeration):

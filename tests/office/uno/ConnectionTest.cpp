@@ -2,6 +2,7 @@
 #include "OfficeFiles.h"
 #include "PipeListener.h"
 #include "TestOffice.h"
+#include "WaitFor.h"
 
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QThread>
 #include <QUrl>
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -304,6 +307,82 @@ TEST_F(ConnectionTest, AnOfficeThatDiedMidCommandFailsTheRestAsEnded) {
     }
     EXPECT_EQ(backend.takeOfficeLoss(), office::OfficeLoss::Ended);
     EXPECT_EQ(TestOffice::instance().processId(), 0);
+}
+
+// The command line's backend over the user's office: once its office has ended, no attach or
+// start reaches or starts another on the pipe, in this command or after it; once it stopped
+// answering, one bound has passed and nothing after it waits again.
+TEST_F(ConnectionTest, ABackendWithOneOfficeNeverReachesAnotherAfterALoss) {
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stopped" : "killed");
+        // The user's office, started as the user would, with no connection of this process to it
+        // but the backend's (a second one would share its remote objects and their pipe).
+        const QString pipe = QStringLiteral("quvena_test_one_%1_%2").arg(getpid()).arg(int(stop));
+        QProcess users;
+        users.setProgram(QStringLiteral("/usr/lib/libreoffice/program/soffice.bin"));
+        users.setArguments({QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nologo"),
+                            QStringLiteral("--nodefault"),
+                            QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(pipe),
+                            QStringLiteral("-env:UserInstallation=") +
+                                office::seedOfficeProfile(files.path(QStringLiteral("配置%1").arg(int(stop))))});
+        users.start();
+        ASSERT_TRUE(users.waitForStarted());
+        const pid_t office = pid_t(users.processId());
+        ASSERT_GT(office, 0);
+        auto end = qScopeGuard([&] {
+            ::kill(office, SIGCONT);
+            users.kill();
+            users.waitForFinished();
+        });
+
+        office::UnoOfficeOptions callOptions;
+        callOptions.pipeName = pipe;
+        callOptions.callTimeoutMs = 1000;
+        callOptions.oneOfficeOnly = true;
+        const auto call = office::makeUnoOfficeBackend(callOptions);
+        std::shared_ptr<office::Spreadsheet> app;
+        ASSERT_TRUE(waitFor([&] {
+            try {
+                app = call->attachSpreadsheet();
+                return true;
+            } catch (const OfficeError&) {
+                return false;
+            }
+        }));
+        EXPECT_EQ(app->workbookCount(), 0);
+        if (stop) {
+            ASSERT_EQ(::kill(office, SIGSTOP), 0);
+            ASSERT_TRUE(waitUntilStopped(office));
+        } else {
+            users.kill();
+            users.waitForFinished();
+        }
+        auto goOn = qScopeGuard([&] { ::kill(office, SIGCONT); });
+        const office::OfficeLoss expected = stop ? office::OfficeLoss::NoAnswer : office::OfficeLoss::Ended;
+        const auto expectLoss = [&](const std::function<void()>& operation) {
+            try {
+                operation();
+                ADD_FAILURE() << "an operation after the loss succeeded";
+            } catch (const OfficeError& error) {
+                EXPECT_EQ(error.loss(), expected) << error.message().toStdString();
+            }
+        };
+        expectLoss([&] { app->workbookCount(); });
+        QElapsedTimer clock;
+        clock.start();
+        for (int round = 0; round < 2; ++round) {
+            expectLoss([&] { app->cellValue(QStringLiteral("参数"), QStringLiteral("A1")); });
+            expectLoss([&] { call->startWordProcessor(); });
+            expectLoss([&] { call->startSpreadsheet(); });
+            expectLoss([&] { call->attachSpreadsheet(); });
+            EXPECT_EQ(call->takeOfficeLoss(), expected); // the end of a command changes nothing
+        }
+        EXPECT_LT(clock.elapsed(), 500) << "an operation after the loss waited for the office again";
+        if (!stop) {
+            EXPECT_EQ(office::lo::connectPipeSocket(pipe).state, office::lo::PipeSocket::State::NothingListening)
+                << "an office was started on the pipe";
+        }
+    }
 }
 
 // An office of ours leaves no socket file in the temporary folder once it has ended, whether it

@@ -180,10 +180,14 @@ TEST(EstablishmentFormulas, ThreeShareholdersGiveNineCellsWithTheQuotedTexts) {
         fixture.spreadsheet->cellFormulaR1C1("J", "D11"),
         QStringLiteral(
             R"(=IF(设立注册资本实收情况表!R[1]C[-3]<>0,设立注册资本实收情况表!RC[-3]&"、",设立注册资本实收情况表!RC[-3]))"));
-    EXPECT_EQ(
-        fixture.spreadsheet->cellFormulaR1C1("J", "F9"),
-        QStringLiteral(
-            R"(=IF(设立注册资本实收情况表!RC[-5]<>0,设立注册资本实收情况表!RC[-5]&"实际缴纳出资额人民币"&TRUNC(N(设立注册资本实收情况表!RC[4]),2)&"万元。其中：货币出资"&设立注册资本实收情况表!RC[6]&"万元，于"&R8C[-4]&"缴存贵公司（筹）在"&R13C[-4]&"开立的临时存款账户"&R14C[-4]&"账号内。",0))"));
+    // The payment sentence reads the total and each of the five method columns (D to H) of the
+    // row, and the deposit day, bank and account in J B8, B13 and B14, which the template keeps there.
+    const QString payment = fixture.spreadsheet->cellFormulaR1C1("J", "F9");
+    for (const char* read :
+         {"设立注册资本实收情况表!RC[3]", "设立注册资本实收情况表!RC[-2]", "设立注册资本实收情况表!RC[-1]",
+          "设立注册资本实收情况表!RC)", "设立注册资本实收情况表!RC[1]", "设立注册资本实收情况表!RC[2]", "R8C[-4]",
+          "R13C[-4]", "R14C[-4]"})
+        EXPECT_TRUE(payment.contains(QString::fromUtf8(read))) << read;
 }
 
 TEST(EstablishmentFormulas, AGapRowIsSkippedAndTheRowsBelowAreWritten) {

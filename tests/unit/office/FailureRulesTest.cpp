@@ -25,6 +25,12 @@ TEST(FailureRules, AConditionThatCannotBeEvaluatedHolds) {
     EXPECT_FALSE(holdsUnlessFails([] { return false; }));
 }
 
+// An office that went decides no condition: no guard acts on a look it never got.
+TEST(FailureRules, AConditionCutShortByTheOfficesLossDoesNotHold) {
+    for (const OfficeLoss loss : {OfficeLoss::Ended, OfficeLoss::NoAnswer})
+        EXPECT_FALSE(holdsUnlessFails([&]() -> bool { throw OfficeError("lost", loss); }));
+}
+
 TEST(FailureRules, OnlyOfficeErrorsAreCaught) {
     EXPECT_THROW(skipOnFailure([] { throw std::logic_error("our own bug"); }), std::logic_error);
 }

@@ -178,8 +178,8 @@ TEST_F(CommandLineFixture, AnOfficeLostMidCommandIsTheReasonGiven) {
         office::OfficeLoss loss;
         const char* reason;
     };
-    for (const Case& lost : {Case{office::OfficeLoss::Ended, "办公软件在命令执行中结束了"},
-                             Case{office::OfficeLoss::NoAnswer, "办公软件没有响应"}}) {
+    for (const Case& lost :
+         {Case{office::OfficeLoss::Ended, "办公软件已结束"}, Case{office::OfficeLoss::NoAnswer, "办公软件没有响应"}}) {
         spreadsheet->failWhen = [&](const QString& operation, const QString&) {
             if (operation == u"openWorkbookCopy")
                 return false;
@@ -191,6 +191,24 @@ TEST_F(CommandLineFixture, AnOfficeLostMidCommandIsTheReasonGiven) {
         EXPECT_TRUE(errors.contains(lost.reason)) << qPrintable(errors);
         EXPECT_FALSE(errors.contains("非标准验资项目表格")) << qPrintable(errors);
         EXPECT_FALSE(QFile::exists(target));
+    }
+}
+
+// A check that the office's loss cut short lists no findings (the sheets it could not read are
+// not missing) and says why it stopped.
+TEST_F(CommandLineFixture, ACheckCutShortByTheOfficesLossSaysSoAndListsNothing) {
+    for (const office::OfficeLoss loss : {office::OfficeLoss::Ended, office::OfficeLoss::NoAnswer}) {
+        spreadsheet->failWhen = [&](const QString& operation, const QString&) {
+            if (operation != u"columnsValues" && operation != u"columnValues" && operation != u"hasSheet")
+                return false;
+            backend.loss = loss;
+            return true;
+        };
+        EXPECT_EQ(run({"check", workbookPath}), cli::kNothingMade);
+        EXPECT_TRUE(errors.contains(loss == office::OfficeLoss::Ended ? "办公软件已结束" : "办公软件没有响应"))
+            << qPrintable(errors);
+        EXPECT_TRUE(errors.contains("检查未完成")) << qPrintable(errors);
+        EXPECT_TRUE(output.isEmpty()) << qPrintable(output);
     }
 }
 

@@ -165,7 +165,7 @@ TEST_P(EachBuilder, GuardsStopWithTheirMessagesAndNoDocument) {
          {builder.hiddenSheetMessage}},
         {"data sheet missing",
          [&](BuilderFixture& f) { f.sheet(builder.dataSheets.first()).name = "改名"; },
-         {builder.hiddenSheetMessage}},
+         {reports::missingSheetMessage(report(builder.report), builder.dataSheets.first())}},
         {"parameter column hidden",
          [&](BuilderFixture& f) {
              f.sheet("参数").hiddenColumns.insert(office::columnNumber(builder.parameterColumn));
