@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <map>
 #include <vector>
 
 // The table's texts are marked for translation; the tool window shows them through shownText().
@@ -122,12 +123,31 @@ const std::vector<MenuEntry>& entries() {
                            item(QStringLiteral("dc"), 14, QUVENA_TABLE_TEXT("退出"), top, C::ExitProgram, u'X'),
                            formulas,
                        });
+        giveEveryEntryAMnemonic(entries);
         return entries;
     }();
     return table;
 }
 
 } // namespace
+
+void giveEveryEntryAMnemonic(std::vector<MenuEntry>& table) {
+    static const QString kFree = QStringLiteral("123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    std::map<QString, QString> taken; // menu (parent) → its mnemonics
+    for (const MenuEntry& entry : table)
+        if (!entry.mnemonic.isNull())
+            taken[entry.parent] += entry.mnemonic;
+    for (MenuEntry& entry : table) {
+        if (entry.kind == MenuEntryKind::Separator || entry.hidden || !entry.mnemonic.isNull())
+            continue;
+        for (const QChar candidate : kFree)
+            if (!taken[entry.parent].contains(candidate)) {
+                entry.mnemonic = candidate;
+                taken[entry.parent] += candidate;
+                break;
+            }
+    }
+}
 
 std::span<const ToolbarButton> toolbarButtons() {
     return buttons();

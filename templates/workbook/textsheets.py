@@ -551,12 +551,32 @@ P = ps.RESERVE_PARAMETERS
 M = "'%s'" % ds.RESERVE_MAIN.name
 CAPITAL, SURPLUS, STATUTORY, PROFIT = ("SUM(%s!%s)" % (M, ds.RESERVE_MAIN.rows(c)) for c in "IJKL")
 SOURCES = ('MID(%s&%s&%s,2,1000)'
-           % (clause(CAPITAL, '"、资本公积"&%s' % yuan(CAPITAL)),
+           % (clause(CAPITAL, '"、资本公积"&IF(%s="%s","（股票溢价）","")&%s'
+                     % (P.cell(ps.RESERVE_SOURCE_ROW), ps.SHARE_PREMIUM, yuan(CAPITAL))),
               clause(SURPLUS, '"、盈余公积"&%s&%s' % (yuan(SURPLUS), clause(STATUTORY, '"（其中法定盈余公积"&%s&"）"'
                                                                             % yuan(STATUTORY)))),
               clause(PROFIT, '"、未分配利润"&%s' % yuan(PROFIT))))
 TAXABLE = "SUM(%s)" % ds.RESERVE_MAIN.total("F")
-TAX = "SUM(%s)" % ds.RESERVE_MAIN.total("G")
+# Each source column split as the holdings before the conversion (D), to 1 元 a shareholder.
+PRO_RATA = "AND(%s)" % ",".join(
+    "SUMPRODUCT((ABS(%s!%s-%s!%s*SUM(%s!%s))>0.0001)*1)=0" % (M, ds.RESERVE_MAIN.rows(c), M, ds.RESERVE_MAIN.rows("D"),
+                                                           M, ds.RESERVE_MAIN.rows(c)) for c in "IJKL")
+SOURCE = P.cell(ps.RESERVE_SOURCE_ROW)
+WITHHELD = P.cell(ps.RESERVE_WITHHELD_ROW)
+TAX_PAID = P.cell(ps.RESERVE_TAX_ROW)
+VOUCHER = P.cell(ps.RESERVE_VOUCHER_ROW)
+# The taxable part is known once the source of any capital reserve converted is given.
+TAXABLE_KNOWN = 'OR(ROUND(%s,6)=0,%s="%s",%s="%s")' % (CAPITAL, SOURCE, ps.SHARE_PREMIUM, SOURCE,
+                                                     ps.OTHER_CAPITAL_RESERVE)
+# Only what the company reports of the tax is written: withheld (amount, voucher) or not yet
+# withheld; without that fact the report says nothing of the tax.
+NOTHING_TAXABLE = "AND(%s,ROUND(N(%s),6)=0)" % (TAXABLE_KNOWN, TAXABLE)
+TAX_NOTE = ('IF(%s,"无需要说明的其他事项。",IF(%s="是","贵公司已就本次转增为自然人股东代扣代缴个人所得税"&%s&%s&"。",'
+            'IF(%s="否",IF(%s,"本次转增中自然人股东的应税转增额为"&%s&"，","")'
+            '&"截至本报告日，贵公司尚未就本次转增为自然人股东代扣代缴个人所得税。","无需要说明的其他事项。")))'
+            % (NOTHING_TAXABLE, WITHHELD, 'IF(N(%s)>0,"人民币"&TEXT(%s,"#,##0.00")&"元","")' % (TAX_PAID, TAX_PAID),
+               when(VOUCHER, '"（完税凭证号码："&%s&"）"' % text(VOUCHER)),
+               WITHHELD, TAXABLE_KNOWN, yuan(TAXABLE)))
 SIX_TOKENS = dict(common_tokens(P))
 SIX_TOKENS.update({
     "【原注册资本】": money(P.cell(7)),
@@ -576,9 +596,10 @@ SIX_TOKENS.update({
 })
 SIX_MORE = {
     "【前次验资报告日期】": date_text(P.cell(24)),
-    "【代扣个税说明】": 'IF(ROUND(N(%s),6)=0,"无需要说明的其他事项。","自然人股东以盈余公积、未分配利润转增资本的部分'
-                  '（应税转增额"&%s&"）应按“利息、股息、红利所得”缴纳个人所得税"&%s&"，由贵公司代扣代缴。")'
-                  % (TAX, yuan(TAXABLE), yuan(TAX)),
+    "【代扣个税说明】": TAX_NOTE,
+    "【分配说明】": 'IF(%s,"按各股东转增前的持股比例","按股东会决议确定的各股东转增额")' % PRO_RATA,
+    "【分配结论】": 'IF(%s,"上述转增额已按各股东转增前的持股比例计入各股东的出资。","上述转增额已按各股东的转增额分别计入其出资。")'
+               % PRO_RATA,
 }
 SIX_SHEET = TextSheet("6", "B", "C", laid_out(1, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【转增基准日】", "【原注册资本】", "【原实收资本】",
