@@ -58,9 +58,14 @@ uno::Reference<frame::XLayoutManager> layoutManagerOf(const uno::Reference<frame
 // stored file), whatever language the office gave the template; the text keeps its own
 // languages (Chinese, with English as the Western one so that figures never break inside).
 void declareChinese(const uno::Reference<frame::XModel>& xModel) {
+    // Declaring is no edit of the user's: a new document stays unmodified.
+    const uno::Reference<util::XModifiable> xModifiable(xModel, uno::UNO_QUERY);
+    const bool wasModified = xModifiable.is() && xModifiable->isModified();
     uno::Reference<document::XDocumentPropertiesSupplier>(xModel, uno::UNO_QUERY_THROW)
         ->getDocumentProperties()
         ->setLanguage(lang::Locale(rtl::OUString("zh"), rtl::OUString("CN"), rtl::OUString()));
+    if (xModifiable.is() && !wasModified)
+        xModifiable->setModified(false);
 }
 
 } // namespace

@@ -213,14 +213,16 @@ def payment_rows(b, sheet):
               "IF(%s=0,0,IF(%s=1,%s,%s))" % (source, source, s[0].row_of(k), s[1].row_of("%d-%s" % (k, s[0].count()))))
              for s in sources]))
 
-        def field(fact):
-            """A fact of the row's payment from its source ("" without a payment)."""
-            return "IF(%s=0,\"\",%s)" % (source, by_type(
-                ['""' if not s else (fact(s[0]) if len(s) == 1 else "IF(%s=1,%s,%s)" % (source, fact(s[0]), fact(s[1])))
+        def field(fact, none='""'):
+            """A fact of the row's payment from its source (`none` without a payment)."""
+            return "IF(%s=0,%s,%s)" % (source, none, by_type(
+                [none if not s else (fact(s[0]) if len(s) == 1 else "IF(%s=1,%s,%s)" % (source, fact(s[0]), fact(s[1])))
                  for s in sources]))
 
         payer = field(lambda s: "%s&\"\"" % s.at("A", row))
-        amount = field(lambda s: "ROUND(N(%s)*10000,2)" % s.at(s.column, row))
+        # A number in every row (0 shows as nothing): an .xls stores a text result in a number
+        # format as 0 anyway.
+        amount = field(lambda s: "ROUND(N(%s)*10000,2)" % s.at(s.column, row), none="0")
         cells = {
             "A": payer,
             "B": field(lambda s: s.date),
@@ -265,7 +267,8 @@ def bank_sheet(b):
         b.put(sheet, "%s10" % chr(65 + offset), heading)
     b.style(sheet.getCellRangeByName("A10:F10"), bold=True, back=HEADING_BACK, center=True)
     payment_rows(b, sheet)
-    b.style(sheet.getCellRangeByName("D11:D19"), fmt="#,##0.00")
+    b.style(sheet.getCellRangeByName("D11:D18"), fmt="#,##0.00;-#,##0.00;")
+    b.style(sheet.getCellRangeByName("D19"), fmt="#,##0.00")
     b.put(sheet, "A19", "合计")
     # The cash received, all of it: the total of the rows above.
     b.put(sheet, "D19", "=ROUND(%s*10000,2)" % cash_total())
