@@ -164,6 +164,20 @@ TEST_F(CommandLineOfficeTest, ABadWorkbookGivesAClearErrorAndNoOutput) {
     EXPECT_TRUE(outputFiles().isEmpty()) << qPrintable(outputFiles().join(' '));
 }
 
+// What the user reads when a workbook does not open: why, in plain words first; what the office
+// said, if anything, only after it.
+TEST_F(CommandLineOfficeTest, AWorkbookThatDoesNotOpenIsRefusedInPlainWords) {
+    const QString locked = files.path(QStringLiteral("加密.ods"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUVENA_SOURCE_FOLDER "/tests/e2e/cli/fixtures/open-password.ods"), locked));
+    const QString target = outputFolder + QStringLiteral("/报告.docx");
+    EXPECT_EQ(run({"report", "设立报告", locked, "-o", target}), cli::kNothingMade);
+    const QString first = errors.section(u'\n', 0, 0);
+    EXPECT_TRUE(first.contains(QStringLiteral("文件设有打开密码"))) << qPrintable(errors);
+    EXPECT_FALSE(first.contains(QStringLiteral("com.sun.star"))) << qPrintable(errors);
+    EXPECT_EQ(TestOffice::instance().documentCount(), 0);
+    EXPECT_TRUE(outputFiles().isEmpty());
+}
+
 TEST_F(CommandLineOfficeTest, AGuardEndsWithItsMessageOnStandardError) {
     TestOffice::instance().closeAllDocuments();
     app->openWorkbookCopy(workbook);
