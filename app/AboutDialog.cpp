@@ -24,7 +24,7 @@ QFrame* decorativeLine(QWidget* parent, int number, QFrame::Shape shape) {
 
 AboutDialog::AboutDialog(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("gy"));
-    setWindowTitle(QStringLiteral("关于 "));
+    setWindowTitle(tr("关于 "));
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
 
     auto* picture = new QLabel(this);
@@ -32,7 +32,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Win
     picture->setPixmap(productLogo(64));
     picture->setFixedSize(64, 64);
 
-    auto* name = new QLabel(QStringLiteral("Quvena验资系统"), this);
+    auto* name = new QLabel(tr("Quvena验资系统"), this);
     name->setObjectName(QStringLiteral("lblTitle"));
     QFont nameFont = name->font();
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.6);
@@ -41,7 +41,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Win
     auto* version = new QLabel(QStringLiteral("Ver 2.0"), this);
     version->setObjectName(QStringLiteral("lblVersion"));
 
-    auto* ok = new QPushButton(QStringLiteral("确定(&O)"), this);
+    auto* ok = new QPushButton(tr("确定(&O)"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);

@@ -11,6 +11,8 @@
 #include "tools/WorkbookTools.h"
 #include "types/VerificationTypeCommands.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 
@@ -27,7 +29,8 @@ CommandProcedure commandProcedure(const Command& command) {
             const reports::ReportOutcome outcome = reports::runReport(env, *report);
             // The report stays as silent as ever; what it lacks is listed beside it.
             if (env.settings.omissionNotice && !outcome.complete())
-                env.dialogs.showFindings(QStringLiteral("报告不完整"), outcome.omissions);
+                env.dialogs.showFindings(QCoreApplication::translate("quvena::app::CommandBinding", "报告不完整"),
+                                         outcome.omissions);
         };
     }
     if (command.id == C::WriteFormulas && command.formulaWriter) {

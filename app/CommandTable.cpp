@@ -4,8 +4,14 @@
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportDescription.h"
 
+#include <QCoreApplication>
+
 #include <array>
+#include <map>
 #include <vector>
+
+// The table's texts are marked for translation; the tool window shows them through shownText().
+#define QUVENA_TABLE_TEXT(text) QString::fromUtf8(QT_TRANSLATE_NOOP("quvena::app::CommandTable", text))
 
 namespace quvena::app {
 namespace {
@@ -15,21 +21,22 @@ using C = CommandId;
 
 const std::array<ToolbarButton, 15>& buttons() {
     static const std::array<ToolbarButton, 15> table{{
-        {QStringLiteral("xj"), QStringLiteral("新建"), QStringLiteral("New"), C::NewProject, true},
-        {QStringLiteral("dk"), QStringLiteral("打开"), QStringLiteral("Open"), C::OpenProjectFile, true},
-        {QStringLiteral("xzm"), QStringLiteral("复制"), QStringLiteral("Copy"), C::None},
-        {QStringLiteral("yzlx"), QStringLiteral("选择验资类型"), QStringLiteral("kstz1"), C::ShowVerificationType},
-        {QStringLiteral("zjys"), QStringLiteral("选择验资表"), QStringLiteral("mxb"), C::ShowSheetSelection},
-        {QStringLiteral("scys"), QStringLiteral("预留按钮 暂无效！"), QStringLiteral("sc"), C::None},
-        {QStringLiteral("zjxj1"), QStringLiteral("增加小计"), QStringLiteral("tjys"), C::None},
-        {QStringLiteral("Cut"), QStringLiteral("预留按钮 暂无效！"), QStringLiteral("scxj"), C::None},
-        {QStringLiteral("sdlk"), QStringLiteral("调整列宽"), QStringLiteral("sdlk"), C::ShowColumnWidth},
-        {QStringLiteral("tcxh"), QStringLiteral("自动序号"), QStringLiteral("tcxh"), C::None},
+        {QStringLiteral("xj"), QUVENA_TABLE_TEXT("新建"), QStringLiteral("New"), C::NewProject, true},
+        {QStringLiteral("dk"), QUVENA_TABLE_TEXT("打开"), QStringLiteral("Open"), C::OpenProjectFile, true},
+        {QStringLiteral("xzm"), QUVENA_TABLE_TEXT("复制"), QStringLiteral("Copy"), C::None},
+        {QStringLiteral("yzlx"), QUVENA_TABLE_TEXT("选择验资类型"), QStringLiteral("kstz1"), C::ShowVerificationType},
+        {QStringLiteral("zjys"), QUVENA_TABLE_TEXT("选择验资表"), QStringLiteral("mxb"), C::ShowSheetSelection},
+        {QStringLiteral("scys"), QUVENA_TABLE_TEXT("预留按钮 暂无效！"), QStringLiteral("sc"), C::None},
+        {QStringLiteral("zjxj1"), QUVENA_TABLE_TEXT("增加小计"), QStringLiteral("tjys"), C::None},
+        {QStringLiteral("Cut"), QUVENA_TABLE_TEXT("预留按钮 暂无效！"), QStringLiteral("scxj"), C::None},
+        {QStringLiteral("sdlk"), QUVENA_TABLE_TEXT("调整列宽"), QStringLiteral("sdlk"), C::ShowColumnWidth},
+        {QStringLiteral("tcxh"), QUVENA_TABLE_TEXT("自动序号"), QStringLiteral("tcxh"), C::None},
         {QString(), QString(), QString(), C::None},
-        {QStringLiteral("zhuyaogongneng"), QStringLiteral("主菜单(单击打开)"), QStringLiteral("han"), C::OpenMainMenu},
-        {QStringLiteral("tz"), QStringLiteral("快速跳转"), QStringLiteral("kuaisutiaozhuan"), C::None},
-        {QStringLiteral("bangzhu"), QStringLiteral("帮助"), QStringLiteral("bangzhu"), C::Help},
-        {QStringLiteral("kstz"), QStringLiteral("快速跳转"), QStringLiteral("xxzz"), C::QuickJump},
+        {QStringLiteral("zhuyaogongneng"), QUVENA_TABLE_TEXT("主菜单(单击打开)"), QStringLiteral("han"),
+         C::OpenMainMenu},
+        {QStringLiteral("tz"), QUVENA_TABLE_TEXT("快速跳转"), QStringLiteral("kuaisutiaozhuan"), C::None},
+        {QStringLiteral("bangzhu"), QUVENA_TABLE_TEXT("帮助"), QStringLiteral("bangzhu"), C::Help},
+        {QStringLiteral("kstz"), QUVENA_TABLE_TEXT("快速跳转"), QStringLiteral("xxzz"), C::QuickJump},
     }};
     return table;
 }
@@ -78,9 +85,9 @@ const std::vector<MenuEntry>& entries() {
         const QString xiangm = QStringLiteral("xiangm");
         const QString cssx = QStringLiteral("cssx");
         const QString cxbh = QStringLiteral("cxbh");
-        const QString project = QStringLiteral("新建项目");
+        const QString project = QUVENA_TABLE_TEXT("新建项目");
         const QString gzb = QStringLiteral("gzb");
-        MenuEntry hiddenMenu = item(QStringLiteral("gncd"), 1, QStringLiteral("菜单"), top, C::None);
+        MenuEntry hiddenMenu = item(QStringLiteral("gncd"), 1, QUVENA_TABLE_TEXT("菜单"), top, C::None);
         hiddenMenu.hidden = true;
         Command reserveFormulas(C::WriteFormulas);
         reserveFormulas.formulaWriter = &formulas::formulaWriter(types::VerificationTypeId::ReserveIncrease);
@@ -88,40 +95,59 @@ const std::vector<MenuEntry>& entries() {
         formulas.hidden = true;
         formulas.disabled = true;
         std::vector<MenuEntry> entries{
-            submenu(xiangm, QStringLiteral("项目"), u'F'),
-            item(project, 0, QStringLiteral("新建项目"), xiangm, C::NewProject, u'N'),
-            item(project, 1, QStringLiteral("打开文件"), xiangm, C::OpenProjectFile, u'O'),
-            item(project, 2, QStringLiteral("资料清单"), xiangm, C::ShowDocumentList, u'L'),
+            submenu(xiangm, QUVENA_TABLE_TEXT("项目"), u'F'),
+            item(project, 0, QUVENA_TABLE_TEXT("新建项目"), xiangm, C::NewProject, u'N'),
+            item(project, 1, QUVENA_TABLE_TEXT("打开文件"), xiangm, C::OpenProjectFile, u'O'),
+            item(project, 2, QUVENA_TABLE_TEXT("资料清单"), xiangm, C::ShowDocumentList, u'L'),
             separator(project, 3, xiangm),
-            item(project, 4, QStringLiteral("选择验资表"), xiangm, C::ShowSheetSelection, u'S'),
-            item(project, 5, QStringLiteral("检查数据"), xiangm, C::CheckData, u'C'),
+            item(project, 4, QUVENA_TABLE_TEXT("选择验资表"), xiangm, C::ShowSheetSelection, u'S'),
+            item(project, 5, QUVENA_TABLE_TEXT("检查数据"), xiangm, C::CheckData, u'C'),
             separator(QStringLiteral("f1"), 1),
             hiddenMenu,
-            submenu(cssx, QStringLiteral("刷新"), u'R'),
+            submenu(cssx, QUVENA_TABLE_TEXT("刷新"), u'R'),
         };
         appendReportItems(entries, cssx);
         entries.insert(entries.end(),
                        {
                            separator(QStringLiteral("fgt3"), -1),
-                           submenu(cxbh, QStringLiteral("撤销保护"), u'U'),
-                           item(gzb, 1, QStringLiteral("工作表"), cxbh, C::ProtectSheetWizard, u'S'),
-                           item(gzb, 2, QStringLiteral("工作簿"), cxbh, C::ProtectWorkbookWizard, u'B'),
+                           submenu(cxbh, QUVENA_TABLE_TEXT("撤销保护"), u'U'),
+                           item(gzb, 1, QUVENA_TABLE_TEXT("工作表"), cxbh, C::ProtectSheetWizard, u'S'),
+                           item(gzb, 2, QUVENA_TABLE_TEXT("工作簿"), cxbh, C::ProtectWorkbookWizard, u'B'),
                            separator(QStringLiteral("fgt4"), -1),
-                           item(QStringLiteral("dy"), 1, QStringLiteral("打印"), top, C::ShowPrintList, u'P'),
+                           item(QStringLiteral("dy"), 1, QUVENA_TABLE_TEXT("打印"), top, C::ShowPrintList, u'P'),
                            separator(QStringLiteral("fgt6"), 15),
-                           item(QStringLiteral("help"), 0, QStringLiteral("帮助            "), top, C::Help, u'H'),
+                           item(QStringLiteral("help"), 0, QUVENA_TABLE_TEXT("帮助            "), top, C::Help, u'H'),
                            separator(QStringLiteral("fgt61"), 16),
-                           item(QStringLiteral("gy"), 13, QStringLiteral("关于......"), top, C::ShowAbout, u'A'),
+                           item(QStringLiteral("gy"), 13, QUVENA_TABLE_TEXT("关于......"), top, C::ShowAbout, u'A'),
                            separator(QStringLiteral("fgt7"), 17),
-                           item(QStringLiteral("dc"), 14, QStringLiteral("退出"), top, C::ExitProgram, u'X'),
+                           item(QStringLiteral("dc"), 14, QUVENA_TABLE_TEXT("退出"), top, C::ExitProgram, u'X'),
                            formulas,
                        });
+        giveEveryEntryAMnemonic(entries);
         return entries;
     }();
     return table;
 }
 
 } // namespace
+
+void giveEveryEntryAMnemonic(std::vector<MenuEntry>& table) {
+    static const QString kFree = QStringLiteral("123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    std::map<QString, QString> taken; // menu (parent) → its mnemonics
+    for (const MenuEntry& entry : table)
+        if (!entry.mnemonic.isNull())
+            taken[entry.parent] += entry.mnemonic;
+    for (MenuEntry& entry : table) {
+        if (entry.kind == MenuEntryKind::Separator || entry.hidden || !entry.mnemonic.isNull())
+            continue;
+        for (const QChar candidate : kFree)
+            if (!taken[entry.parent].contains(candidate)) {
+                entry.mnemonic = candidate;
+                taken[entry.parent] += candidate;
+                break;
+            }
+    }
+}
 
 std::span<const ToolbarButton> toolbarButtons() {
     return buttons();
@@ -159,14 +185,19 @@ QString commandCaption(const Command& command) {
     return {};
 }
 
+QString shownText(const QString& tableText) {
+    return QCoreApplication::translate("quvena::app::CommandTable", tableText.toUtf8().constData());
+}
+
 QString menuText(const MenuEntry& entry) {
+    const QString caption = shownText(entry.caption);
     if (entry.mnemonic.isNull())
-        return entry.caption;
+        return caption;
     // After the word, before the blanks or dots that follow it: "关于(&A)......".
-    qsizetype end = entry.caption.size();
-    while (end > 0 && (entry.caption.at(end - 1) == u' ' || entry.caption.at(end - 1) == u'.'))
+    qsizetype end = caption.size();
+    while (end > 0 && (caption.at(end - 1) == u' ' || caption.at(end - 1) == u'.'))
         --end;
-    return entry.caption.left(end) + QStringLiteral("(&%1)").arg(entry.mnemonic) + entry.caption.mid(end);
+    return caption.left(end) + QStringLiteral("(&%1)").arg(entry.mnemonic) + caption.mid(end);
 }
 
 QString toolbarObjectName(const ToolbarButton& button, int position) {

@@ -1,6 +1,7 @@
 #include "app/DesktopDisplay.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #if __has_include(<xcb/xcb.h>)
@@ -40,10 +41,10 @@ bool desktopDisplayReachable() {
 }
 
 void reportNoDesktopDisplay() {
-    const QString text =
-        QStringLiteral("Quvena验资系统：无法连接图形桌面（没有可用的显示器，DISPLAY 或 WAYLAND_DISPLAY "
-                       "未设置或无法连接），工具窗口无法打开。\n"
-                       "请在图形桌面中启动；在没有桌面的终端中可使用命令行，见 quvena --help。\n");
+    const QString text = QCoreApplication::translate(
+        "quvena::app::DesktopDisplay", "Quvena验资系统：无法连接图形桌面（没有可用的显示器，DISPLAY 或 WAYLAND_DISPLAY "
+                                       "未设置或无法连接），工具窗口无法打开。\n"
+                                       "请在图形桌面中启动；在没有桌面的终端中可使用命令行，见 quvena --help。\n");
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
 }

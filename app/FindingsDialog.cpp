@@ -33,7 +33,7 @@ FindingsDialog::FindingsDialog(office::Environment& env, Kind kind, QWidget* par
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("List1"));
     m_list->setColumnCount(3);
-    m_list->setHeaderLabels({QStringLiteral("级别"), QStringLiteral("位置"), QStringLiteral("说明")});
+    m_list->setHeaderLabels({tr("级别"), tr("位置"), tr("说明")});
     m_list->setRootIsDecorated(false);
     m_list->setWordWrap(true);
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -43,7 +43,7 @@ FindingsDialog::FindingsDialog(office::Environment& env, Kind kind, QWidget* par
 
     auto* buttons = new QDialogButtonBox(this);
     if (kind == Kind::Question) {
-        QPushButton* go = buttons->addButton(QStringLiteral("继续生成"), QDialogButtonBox::AcceptRole);
+        QPushButton* go = buttons->addButton(tr("继续生成"), QDialogButtonBox::AcceptRole);
         go->setObjectName(QStringLiteral("Continue"));
         QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
         cancel->setObjectName(QStringLiteral("Cancel"));
@@ -70,14 +70,14 @@ void FindingsDialog::setFindings(const QString& title, const office::Findings& f
         errors += finding.severity == office::Severity::Error;
     QString summary;
     if (findings.empty())
-        summary = QStringLiteral("未发现问题。");
+        summary = tr("未发现问题。");
     else
-        summary = QStringLiteral("共 %1 项：错误 %2 项，提醒 %3 项。双击一项可在工作簿中选中相应单元格。")
+        summary = tr("共 %1 项：错误 %2 项，提醒 %3 项。双击一项可在工作簿中选中相应单元格。")
                       .arg(findings.size())
                       .arg(errors)
                       .arg(int(findings.size()) - errors);
     if (objectName() == QStringLiteral("FindingsQuestion"))
-        summary += QStringLiteral("\n数据中有错误，生成的报告可能不正确。是否继续生成报告？");
+        summary += tr("\n数据中有错误，生成的报告可能不正确。是否继续生成报告？");
     m_summary->setText(summary);
     m_list->clear();
     for (std::size_t index = 0; index < findings.size(); ++index) {

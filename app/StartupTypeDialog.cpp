@@ -21,9 +21,9 @@ namespace quvena::app {
 
 StartupTypeDialog::StartupTypeDialog(office::Environment& env, QWidget* parent)
     : QWidget(parent, Qt::Dialog), m_env(env),
-      m_controls(buildTypeChoiceControls(this, QStringLiteral("选择验资类型"), QStringLiteral("类型："))) {
+      m_controls(buildTypeChoiceControls(this, tr("选择验资类型"), tr("类型："))) {
     setObjectName(QStringLiteral("Form8"));
-    setWindowTitle(QStringLiteral("  选择验资类型"));
+    setWindowTitle(tr("  选择验资类型"));
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     m_controls.choiceFrame->setObjectName(QStringLiteral("Frame1"));
     m_controls.listLabel->setObjectName(QStringLiteral("Label1"));

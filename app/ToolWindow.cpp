@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -49,12 +50,15 @@ constexpr QSize kClientSize{2985 / 15, 450 / 15};
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-const QString kExitQuestion = QStringLiteral("是否退出Quvena验资系统？");
-const QString kExitTitle = QStringLiteral("退出");
-const QString kNoHelpViewer = QStringLiteral("本机没有可以显示帮助的程序。帮助文件：\n");
-const QString kOfficeDoesNotAnswer =
-    QStringLiteral("办公软件没有响应，命令已停止。请查看办公软件是否在等待输入，它恢复响应后再执行一次命令即可。");
-const QString kOfficeEnded = QStringLiteral("办公软件已结束，命令没有完成。再次执行命令时将重新连接或启动办公软件。");
+const char* const kExitQuestion = QT_TRANSLATE_NOOP("quvena::app::ToolWindow", "是否退出Quvena验资系统？");
+const char* const kExitTitle = QT_TRANSLATE_NOOP("quvena::app::ToolWindow", "退出");
+const char* const kNoHelpViewer =
+    QT_TRANSLATE_NOOP("quvena::app::ToolWindow", "本机没有可以显示帮助的程序。帮助文件：\n");
+const char* const kOfficeDoesNotAnswer =
+    QT_TRANSLATE_NOOP("quvena::app::ToolWindow",
+                      "办公软件没有响应，命令已停止。请查看办公软件是否在等待输入，它恢复响应后再执行一次命令即可。");
+const char* const kOfficeEnded = QT_TRANSLATE_NOOP(
+    "quvena::app::ToolWindow", "办公软件已结束，命令没有完成。再次执行命令时将重新连接或启动办公软件。");
 
 // After a command: when the office ended or stopped answering during it, says so (the
 // command's own steps end silently); the next command reattaches or starts an office.
@@ -64,10 +68,10 @@ public:
     ~OfficeLossNotice() {
         switch (m_env.excel.backend().takeOfficeLoss()) {
         case office::OfficeLoss::NoAnswer:
-            m_env.messages.inform(kOfficeDoesNotAnswer);
+            m_env.messages.inform(ToolWindow::tr(kOfficeDoesNotAnswer));
             break;
         case office::OfficeLoss::Ended:
-            m_env.messages.inform(kOfficeEnded);
+            m_env.messages.inform(ToolWindow::tr(kOfficeEnded));
             break;
         case office::OfficeLoss::None:
             break;
@@ -87,7 +91,7 @@ ToolWindow::ToolWindow(office::Environment& env, WidgetDialogHost* dialogs, Bind
     : QWidget(parent, kWindowFlags), m_env(env), m_dialogs(dialogs), m_binding(binding),
       m_openUrl([](const QUrl& url) { return openWithDesktop(url); }) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Quvena验资系统 Ver 2.0"));
+    setWindowTitle(tr("Quvena验资系统 Ver 2.0"));
     // The user works in the office's window: the tooltips show on hover all the same.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     buildToolBar();
@@ -162,9 +166,10 @@ void ToolWindow::buildToolBar() {
     const auto buttons = toolbarButtons();
     for (int position = 1; position <= int(buttons.size()); ++position) {
         const ToolbarButton& button = buttons[position - 1];
-        QAction* action = m_toolBar->addAction(toolbarIcon(button.imageKey), button.tooltip);
+        const QString tooltip = shownText(button.tooltip);
+        QAction* action = m_toolBar->addAction(toolbarIcon(button.imageKey), tooltip);
         action->setObjectName(toolbarObjectName(button, position));
-        action->setToolTip(button.tooltip);
+        action->setToolTip(tooltip);
         action->setData(button.key);
         // The buttons without a command are kept, out of sight, so that the toolbar fits the
         // small window; the ones with a command are all shown and usable.
@@ -174,7 +179,7 @@ void ToolWindow::buildToolBar() {
         // Reachable from the keyboard: Tab goes from button to button, Space clicks.
         if (QWidget* widget = m_toolBar->widgetForAction(action)) {
             widget->setFocusPolicy(Qt::TabFocus);
-            widget->setAccessibleName(button.tooltip);
+            widget->setAccessibleName(tooltip);
         }
     }
 }
@@ -197,12 +202,13 @@ void ToolWindow::openMenuFromKeyboard() {
         if (action->data().toString() == QStringLiteral("zhuyaogongneng"))
             if (const QWidget* button = m_toolBar->widgetForAction(action))
                 at = button->mapToGlobal(QPoint(0, button->height()));
+    // Where it does not fit below (the window sits at the foot of the screen), above the window.
+    const QSize size = m_menu->sizeHint();
+    if (const QScreen* place = screen(); place && at.y() + size.height() > place->availableGeometry().bottom() + 1)
+        at.setY(frameGeometry().top() - size.height());
     m_menu->popup(at);
-    for (QAction* action : m_menu->actions())
-        if (action->isVisible() && !action->isSeparator() && action->isEnabled()) {
-            m_menu->setActiveAction(action);
-            break;
-        }
+    // Its first entry chosen as the Down key chooses it (setActiveAction would open a submenu).
+    QCoreApplication::postEvent(m_menu, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
 }
 
 void ToolWindow::buildMenu() {
@@ -313,8 +319,8 @@ void ToolWindow::openHelp() {
         return;
     if (showHelpInOffice(path))
         return;
-    m_env.messages.ask(kNoHelpViewer + QDir::toNativeSeparators(path), QStringLiteral("提示"),
-                       office::MessageIcon::Information, office::MessageButtons::Ok);
+    m_env.messages.ask(tr(kNoHelpViewer) + QDir::toNativeSeparators(path), tr("提示"), office::MessageIcon::Information,
+                       office::MessageButtons::Ok);
 }
 
 // LibreOffice shows an HTML page as a new document of its own; the reports' word-processor
@@ -335,7 +341,7 @@ void ToolWindow::exitProgram() {
 
 bool ToolWindow::confirmExit() {
     m_env.excel.attach();
-    return m_env.messages.ask(kExitQuestion, kExitTitle, office::MessageIcon::Question,
+    return m_env.messages.ask(tr(kExitQuestion), tr(kExitTitle), office::MessageIcon::Question,
                               office::MessageButtons::YesNo) == office::MessageAnswer::Yes;
 }
 

@@ -3,6 +3,7 @@
 #include "types/VerificationType.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -64,7 +65,8 @@ TypeChoiceControls buildTypeChoiceControls(QWidget* dialog, const QString& choic
     choiceRow->addWidget(controls.listLabel);
     choiceRow->addWidget(controls.combo, 1);
 
-    controls.confirm = new QPushButton(QStringLiteral("确定(Y)"), dialog);
+    controls.confirm =
+        new QPushButton(QCoreApplication::translate("quvena::app::TypeChoiceControls", "确定(Y)"), dialog);
     controls.confirm->setObjectName(QStringLiteral("Command1"));
     controls.confirm->setDefault(true);
     controls.confirm->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Y));
@@ -74,8 +76,10 @@ TypeChoiceControls buildTypeChoiceControls(QWidget* dialog, const QString& choic
     controls.combo->installEventFilter(confirmOnEnter);
     controls.combo->lineEdit()->installEventFilter(confirmOnEnter);
 
-    controls.hintFrame = new QGroupBox(QStringLiteral("说明"), dialog);
-    controls.hint = new QLabel(QStringLiteral("请在该下拉框内选择验资类型，然后单击“确定”。"), controls.hintFrame);
+    controls.hintFrame = new QGroupBox(QCoreApplication::translate("quvena::app::TypeChoiceControls", "说明"), dialog);
+    controls.hint = new QLabel(
+        QCoreApplication::translate("quvena::app::TypeChoiceControls", "请在该下拉框内选择验资类型，然后单击“确定”。"),
+        controls.hintFrame);
     controls.hint->setWordWrap(true);
     auto* hintBox = new QVBoxLayout(controls.hintFrame);
     hintBox->addWidget(controls.hint);

@@ -14,9 +14,9 @@ namespace quvena::app {
 
 VerificationTypeDialog::VerificationTypeDialog(office::Environment& env, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_env(env),
-      m_controls(buildTypeChoiceControls(this, QStringLiteral("请选择"), QStringLiteral("验资类型："))) {
+      m_controls(buildTypeChoiceControls(this, tr("请选择"), tr("验资类型："))) {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("  验资类型"));
+    setWindowTitle(tr("  验资类型"));
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
 
     auto* top = new QHBoxLayout;

@@ -89,7 +89,7 @@ bool WidgetDialogHost::confirmReport(const office::Findings& findings) {
     if (!m_env)
         return false;
     FindingsDialog question(*m_env, FindingsDialog::Kind::Question);
-    question.setFindings(QStringLiteral("检查数据"), findings);
+    question.setFindings(FindingsDialog::tr("检查数据"), findings);
     // The question takes the place of a findings window still open from an earlier check, with
     // the findings of now: one window of findings, not a second of the same title over the first.
     if (m_findings && m_findings->isVisible()) {

@@ -63,8 +63,9 @@ int runToolWindow(int argc, char** argv) {
     // looked and ends, instead of opening its windows over no workbook.
     if (!QFileInfo::exists(env.templateFile(types::kWorkbookTemplate))) {
         messages.ask(env.missingTemplateText(types::kWorkbookTemplate) +
-                         QStringLiteral("。\n请重新安装Quvena验资系统。"),
-                     QStringLiteral("Quvena验资系统"), office::MessageIcon::Exclamation, office::MessageButtons::Ok);
+                         QCoreApplication::translate("main", "。\n请重新安装Quvena验资系统。"),
+                     QCoreApplication::translate("main", "Quvena验资系统"), office::MessageIcon::Exclamation,
+                     office::MessageButtons::Ok);
         return 1;
     }
 

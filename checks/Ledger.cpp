@@ -18,6 +18,9 @@ RequiredParameter must(int row) {
 RequiredParameter should(int row) {
     return {row, true};
 }
+RequiredParameter forMoney(int row) {
+    return {row, false, true};
+}
 
 // The parameter rows every report reads: the report number (13, 14, 16), the entity (3), the
 // cut-off date, the registered capital (7), the firm and its address (17, 18), the two CPAs
@@ -48,7 +51,7 @@ std::array<Ledger, 7> makeLedgers() {
         {
             .type = VerificationTypeId::Establishment,
             .valueColumn = QStringLiteral("E"),
-            .required = withCommon({must(5), must(10), must(11), must(15), must(26), must(28)}),
+            .required = withCommon({must(5), forMoney(10), forMoney(11), forMoney(15), must(26), must(28)}),
             .dateRows = {5, 21, 26, 28},
             .shareholders = {kEstablishment},
             .subscriptions = {{kEstablishment, col('B'), col('C'), 7, kSubscribed}},
@@ -62,8 +65,8 @@ std::array<Ledger, 7> makeLedgers() {
         {
             .type = VerificationTypeId::Increase,
             .valueColumn = QStringLiteral("G"),
-            .required =
-                withCommon({must(5), must(8), must(10), must(11), must(15), must(22), must(25), must(26), must(28)}),
+            .required = withCommon(
+                {must(5), must(8), forMoney(10), forMoney(11), forMoney(15), must(22), must(25), must(26), must(28)}),
             .dateRows = {5, 21, 24, 25, 26, 28},
             .shareholders = {kIncreaseNew, kIncreaseAfter},
             .nameLinks = {{kIncreaseNew, kIncreaseAfter}},
@@ -83,7 +86,8 @@ std::array<Ledger, 7> makeLedgers() {
         {
             .type = VerificationTypeId::InstalmentFirst,
             .valueColumn = QStringLiteral("I"),
-            .required = withCommon({must(4), must(5), must(9), must(10), must(11), must(15), must(26), must(28)}),
+            .required =
+                withCommon({must(4), must(5), must(9), forMoney(10), forMoney(11), forMoney(15), must(26), must(28)}),
             .dateRows = {5, 21, 26, 28},
             .shareholders = {kInstalmentFirst},
             .subscriptions = {{kInstalmentFirst, col('B'), col('C'), 7, kSubscribed}},
@@ -134,8 +138,8 @@ std::array<Ledger, 7> makeLedgers() {
         {
             .type = VerificationTypeId::InstalmentIncrease,
             .valueColumn = QStringLiteral("Q"),
-            .required =
-                withCommon({must(5), must(8), must(10), must(11), must(15), must(22), must(25), must(26), must(28)}),
+            .required = withCommon(
+                {forMoney(5), must(8), forMoney(10), forMoney(11), must(15), must(22), must(25), must(26), must(28)}),
             // Row 34: the completion payment's own deposit date, when it differs from the new money's (row 5).
             .dateRows = {15, 21, 24, 25, 26, 28, 34},
             .shareholders = {kInstalmentIncrease, kIncreaseNew},
@@ -153,7 +157,7 @@ std::array<Ledger, 7> makeLedgers() {
             .totals = {{kInstalmentIncrease,
                         {col('B'), col('E'), col('F'), col('H'), col('I'), col('J'), col('K'), col('L'), col('M')}},
                        {kIncreaseNew, {col('B'), col('C'), col('H')}}},
-            .nonCash = {{kIncreaseNew, col('D'), 15}},
+            .nonCash = {{kIncreaseNew, col('D'), 0, 0, 15}, {kInstalmentIncrease, 0, col('D'), col('H'), 15}},
             .dateOrders = {{26, 5, 15, 21}, {25, 5}, {24, 25}, {24, 34, 15}},
             .placeholders = {QStringLiteral("slzz"), 3, 27, col('B')},
         },

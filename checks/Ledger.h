@@ -69,17 +69,21 @@ struct Totals {
 // Contributions other than money, described asset by asset on the sheet 非货币出资 (one asset a
 // row: 出资人, 资产名称, 出资方式, 评估机构, 评估报告文号, 评估基准日, 评估价值, 作价金额, 财产权转移日期).
 // The table's four non-monetary method columns from firstColumn (实物, 知识产权, 土地使用权, 其他)
-// hold each shareholder's sums of the asset rows' agreed values; 股权 counts as 其他.
+// hold each shareholder's sums of the asset rows' agreed values; 股权 counts as 其他. The column
+// left of them holds the money, which alone is deposited.
 struct NonCashContributions {
     ShareholderTable table{};
-    int firstColumn = 0;
-    int cutoffRow = 5; // row of 参数 holding the cut-off date the transfers must not come after
+    int firstColumn = 0;  // the four method columns from here; 0: the table names its method in a text
+    int methodColumn = 0; // with firstColumn 0: the column that names the method ("货币", "实物", …)
+    int amountColumn = 0; // and the amount contributed by it
+    int cutoffRow = 5;    // row of 参数 holding the cut-off date the transfers must not come after
 };
 
 // A row of 参数 with the severity an empty cell gets.
 struct RequiredParameter {
     int row = 0;
     bool reminderOnly = false;
+    bool forMoney = false; // the deposit's day, bank or account: asked for only when money came in
 };
 
 // The placeholder rows of the type's text sheet: the value column the report copies.

@@ -108,6 +108,14 @@ std::span<const Rule> allRules() {
              "各项转增额不超过其转增前余额；法定盈余公积部分不超过盈余公积转增额。"),
          {T::ReserveIncrease},
          &rules::legalReserveLeft},
+        {QStringLiteral("reserve.income-tax"),
+         QStringLiteral("转增个人所得税"),
+         QStringLiteral(
+             "自然人股东有应税转增额时，须填写个人所得税是否已代扣代缴（“是”或“否”），未填写时提醒，报告不说明"
+             "个人所得税；已代扣代缴的，税额与按20%计算的应纳税额不一致或未填完税凭证号码时提醒；自然人股东"
+             "以资本公积转增而未填写资本公积来源时提醒。"),
+         {T::ReserveIncrease},
+         &rules::reserveIncomeTax},
         {QStringLiteral("entity.credit-code"), QStringLiteral("统一社会信用代码"),
          QStringLiteral("参数中填写的被审验单位统一社会信用代码为18位，只用数字和除I、O、S、V、Z以外的大写字母，"
                         "末位校验码符合GB 32100-2015。"),

@@ -44,4 +44,7 @@ text = zipfile.ZipFile(sys.argv[1]).read("word/document.xml").decode("utf-8")
 assert "验资报告" in text and "上海澄川智能科技有限公司" in text, "the report was not filled from the sample"
 PY
 test -s "$work/新项目.xls"
+# The report went into the register (a SQLite file of the user's, through the packaged driver).
+"$prefix/bin/quvena" register list --unregistered >/dev/null
+"$prefix/bin/quvena" register list | grep -q 上海澄川智能科技有限公司
 echo "package check passed: $program_deb $data_deb"

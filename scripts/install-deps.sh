@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev libxcb1-dev
     libreoffice-calc libreoffice-writer libreoffice-dev python3-uno
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-noto-cjk xdg-utils xvfb xauth openbox xdotool
+    fonts-noto-cjk xdg-utils xvfb xauth openbox xdotool poppler-utils
     python3-xlrd python3-msoffcrypto-tool
     libreoffice-l10n-zh-cn
     dpkg-dev debhelper lintian file librsvg2-bin desktop-file-utils appstream

@@ -26,9 +26,9 @@ QPushButton* addButton(QHBoxLayout* row, const QString& objectName, const QStrin
 ColumnWidthDialog::ColumnWidthDialog(office::Environment& env, QWidget* parent)
     : QDialog(parent), m_env(env), m_tool(env), m_width(new QLineEdit) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("调整列宽"));
+    setWindowTitle(tr("调整列宽"));
 
-    auto* label = new QLabel(QStringLiteral("请输入拟调整的列宽"));
+    auto* label = new QLabel(tr("请输入拟调整的列宽"));
     label->setObjectName(QStringLiteral("Label1"));
     label->setBuddy(m_width);
     m_width->setObjectName(QStringLiteral("Text1"));
@@ -37,9 +37,9 @@ ColumnWidthDialog::ColumnWidthDialog(office::Environment& env, QWidget* parent)
     m_width->selectAll();
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* confirmButton = addButton(buttons, QStringLiteral("Command1"), QStringLiteral("确定(&Y)"));
-    QPushButton* fitButton = addButton(buttons, QStringLiteral("Command2"), QStringLiteral("适中(&M)"));
-    QPushButton* cancelButton = addButton(buttons, QStringLiteral("Command3"), QStringLiteral("取消(&N)"));
+    QPushButton* confirmButton = addButton(buttons, QStringLiteral("Command1"), tr("确定(&Y)"));
+    QPushButton* fitButton = addButton(buttons, QStringLiteral("Command2"), tr("适中(&M)"));
+    QPushButton* cancelButton = addButton(buttons, QStringLiteral("Command3"), tr("取消(&N)"));
     confirmButton->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);

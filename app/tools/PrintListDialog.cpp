@@ -75,11 +75,11 @@ PrintListDialog::PrintListDialog(office::Environment& env, QWidget* parent)
       m_moveAllRight(makeArrowButton(QStringLiteral("Command5"), ">>")),
       m_moveLeft(makeArrowButton(QStringLiteral("Command6"), "<")),
       m_moveAllLeft(makeArrowButton(QStringLiteral("Command7"), "<<")),
-      m_print(makeButton(QStringLiteral("Command3"), QStringLiteral("打印"))) {
+      m_print(makeButton(QStringLiteral("Command3"), tr("打印"))) {
     setObjectName(QStringLiteral("Form16"));
-    setWindowTitle(QStringLiteral("打印"));
-    QPushButton* previewButton = makeButton(QStringLiteral("Command2"), QStringLiteral("预览"));
-    QPushButton* cancelButton = makeButton(QStringLiteral("Command4"), QStringLiteral("取消"));
+    setWindowTitle(tr("打印"));
+    QPushButton* previewButton = makeButton(QStringLiteral("Command2"), tr("预览"));
+    QPushButton* cancelButton = makeButton(QStringLiteral("Command4"), tr("取消"));
 
     auto* arrows = new QVBoxLayout;
     arrows->addStretch();
@@ -95,8 +95,8 @@ PrintListDialog::PrintListDialog(office::Environment& env, QWidget* parent)
     }
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(makeLabel(QStringLiteral("Label1"), QStringLiteral("验资表清单："), m_available), 0, 0);
-    layout->addWidget(makeLabel(QStringLiteral("Label2"), QStringLiteral("拟打印清单："), m_chosen), 0, 2);
+    layout->addWidget(makeLabel(QStringLiteral("Label1"), tr("验资表清单："), m_available), 0, 0);
+    layout->addWidget(makeLabel(QStringLiteral("Label2"), tr("拟打印清单："), m_chosen), 0, 2);
     layout->addWidget(m_available, 1, 0);
     layout->addLayout(arrows, 1, 1);
     layout->addWidget(m_chosen, 1, 2);

@@ -28,7 +28,7 @@ QPushButton* addButton(QVBoxLayout* column, const QString& objectName, const QSt
 SheetSelectionDialog::SheetSelectionDialog(office::Environment& env, QWidget* parent)
     : QDialog(parent), m_env(env), m_list(new QListWidget) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("选择表"));
+    setWindowTitle(tr("选择表"));
 
     m_list->setObjectName(QStringLiteral("List1"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -42,9 +42,9 @@ SheetSelectionDialog::SheetSelectionDialog(office::Environment& env, QWidget* pa
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* buttons = new QVBoxLayout;
-    QPushButton* confirmButton = addButton(buttons, QStringLiteral("Command1"), QStringLiteral("确定(&Y)"));
-    QPushButton* allButton = addButton(buttons, QStringLiteral("Command2"), QStringLiteral("全部(&A)"));
-    QPushButton* cancelButton = addButton(buttons, QStringLiteral("Command3"), QStringLiteral("取消(&N)"));
+    QPushButton* confirmButton = addButton(buttons, QStringLiteral("Command1"), tr("确定(&Y)"));
+    QPushButton* allButton = addButton(buttons, QStringLiteral("Command2"), tr("全部(&A)"));
+    QPushButton* cancelButton = addButton(buttons, QStringLiteral("Command3"), tr("取消(&N)"));
     buttons->addStretch();
     confirmButton->setDefault(true);
 

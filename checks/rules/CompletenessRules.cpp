@@ -44,10 +44,38 @@ std::map<QString, std::pair<ShareholderTable, std::set<int>>> tablesAndColumns(c
     return tables;
 }
 
+// Whether any shareholder contributes money: a contribution in kind alone is deposited nowhere,
+// so the deposit's day, bank and account are then not asked for. Types without contributions in
+// kind always take money.
+bool receivesMoney(CheckContext& context) {
+    const Ledger& ledger = context.ledger();
+    if (ledger.nonCash.empty())
+        return true;
+    for (const NonCashContributions& contributions : ledger.nonCash) {
+        for (int row : context.shareholderRows(contributions.table)) {
+            if (contributions.firstColumn != 0) {
+                const auto amount = context.amount(contributions.table, row, contributions.firstColumn - 1);
+                if (!amount || *amount != 0)
+                    return true;
+                continue;
+            }
+            const auto named = context.cells().value(contributions.table.sheet, row, contributions.methodColumn);
+            const QString method = named ? shownText(*named).trimmed() : QString();
+            const auto amount = context.amount(contributions.table, row, contributions.amountColumn);
+            if ((method.isEmpty() || method == QStringLiteral("货币")) && (!amount || *amount != 0))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void requiredParameters(CheckContext& context) {
+    const bool money = receivesMoney(context);
     for (const RequiredParameter& required : context.ledger().required) {
+        if (required.forMoney && !money)
+            continue;
         const auto value = context.parameter(required.row);
         if (!value || value->isError())
             continue; // an unreadable sheet or an error value has findings of its own

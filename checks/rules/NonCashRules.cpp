@@ -65,57 +65,106 @@ QString asset(CheckContext& context, int row) {
 } // namespace
 
 void nonCashAssetsMatch(CheckContext& context) {
+    static const char16_t* const kMethodNames[] = {u"实物", u"知识产权", u"土地使用权", u"其他"};
+    // What the detail tables say each shareholder contributed by each non-monetary method, and
+    // the cell a finding names (the first that holds an amount of it).
+    struct Contributed {
+        double sum = 0;
+        QString sheet{};
+        QString cell{};
+        QString holder{};
+    };
+    std::map<std::pair<QString, int>, Contributed> contributed;
+    QStringList names;
+    QStringList tables;
+    auto add = [&](const ShareholderTable& table, int row, int column, int offset, double amount) {
+        const QString name = context.name(table, row);
+        Contributed& entry = contributed[{name, offset}];
+        entry.sum += amount;
+        if (entry.cell.isEmpty() || (amount != 0 && entry.sum == amount)) {
+            entry.sheet = table.sheet;
+            entry.cell = cellName(row, column);
+            entry.holder = holder(context, table, row);
+        }
+    };
     for (const NonCashContributions& contributions : context.ledger().nonCash) {
         const ShareholderTable& table = contributions.table;
-        const bool sheetThere = context.cells().readable(kAssets.sheet);
-        const std::vector<int> assets = sheetThere ? assetRows(context) : std::vector<int>{};
-        // Agreed values by shareholder and method column, and the rows that name no shareholder.
-        std::map<std::pair<QString, int>, double> listed;
-        QStringList names;
-        for (int row : context.shareholderRows(table))
-            names << context.name(table, row);
-        for (int row : assets) {
-            const QString holderName = text(context, row, Holder);
-            const QString method = text(context, row, Method);
-            const int offset = methodOffset(method);
-            if (offset < 0) {
-                context.error(kAssets.sheet, cellName(row, Method),
-                              QStringLiteral("%1：出资方式“%2”应为实物、知识产权、土地使用权、股权或其他")
-                                  .arg(asset(context, row), method));
-                continue;
-            }
-            if (!holderName.isEmpty() && !names.contains(holderName)) {
-                context.error(
-                    kAssets.sheet, cellName(row, Holder),
-                    QStringLiteral("%1：出资人“%2”不在%3中").arg(asset(context, row), holderName, table.sheet));
-                continue;
-            }
-            if (const auto agreed = context.amount(kAssets, row, Agreed))
-                listed[{holderName, offset}] += *agreed;
-        }
+        tables << table.sheet;
         for (int row : context.shareholderRows(table)) {
-            const QString name = context.name(table, row);
-            for (int offset = 0; offset < 4; ++offset) {
-                const int column = contributions.firstColumn + offset;
-                const auto amount = context.amount(table, row, column);
-                const auto found = listed.find({name, offset});
-                const double assetsSum = found == listed.end() ? 0.0 : found->second;
-                if (!amount || sameAmount(*amount, assetsSum))
-                    continue;
-                const auto heading = context.cells().value(table.sheet, table.firstRow - 1, column);
-                const QString method = heading ? shownText(*heading).trimmed() : cellName(table.firstRow - 1, column);
-                if (!sheetThere) {
-                    context.error(table.sheet, cellName(row, column),
-                                  QStringLiteral("%1：%2出资 %3 元，但工作簿中没有“%4”表，无法逐项列示出资的资产")
-                                      .arg(holder(context, table, row), method, yuanText(*amount), kAssets.sheet));
-                    continue;
+            names << context.name(table, row);
+            if (contributions.firstColumn != 0) {
+                for (int offset = 0; offset < 4; ++offset) {
+                    const int column = contributions.firstColumn + offset;
+                    if (const auto amount = context.amount(table, row, column))
+                        add(table, row, column, offset, *amount);
                 }
-                context.error(table.sheet, cellName(row, column),
-                              QStringLiteral("%1：%2出资 %3 元，与“%4”表中该股东以%2出资的资产作价合计 %5 元不符")
-                                  .arg(holder(context, table, row), method, yuanText(*amount), kAssets.sheet,
-                                       yuanText(assetsSum)));
+                continue;
             }
+            // A method named in a text: money (or none named) is no asset; another than the three
+            // named kinds counts as other property.
+            const auto named = context.cells().value(table.sheet, row, contributions.methodColumn);
+            const QString method = named ? shownText(*named).trimmed() : QString();
+            if (method.isEmpty() || method == QStringLiteral("货币"))
+                continue;
+            const int offset = methodOffset(method);
+            if (const auto amount = context.amount(table, row, contributions.amountColumn))
+                add(table, row, contributions.amountColumn, offset < 0 ? 3 : offset, *amount);
         }
+    }
+    const bool sheetThere = context.cells().readable(kAssets.sheet);
+    std::map<std::pair<QString, int>, double> listed;
+    std::map<std::pair<QString, int>, int> firstListed;
+    for (int row : sheetThere ? assetRows(context) : std::vector<int>{}) {
+        const QString holderName = text(context, row, Holder);
+        const QString method = text(context, row, Method);
+        const int offset = methodOffset(method);
+        if (offset < 0) {
+            context.error(kAssets.sheet, cellName(row, Method),
+                          QStringLiteral("%1：出资方式“%2”应为实物、知识产权、土地使用权、股权或其他")
+                              .arg(asset(context, row), method));
+            continue;
+        }
+        if (!holderName.isEmpty() && !names.contains(holderName)) {
+            context.error(kAssets.sheet, cellName(row, Holder),
+                          QStringLiteral("%1：出资人“%2”不在%3中")
+                              .arg(asset(context, row), holderName, tables.join(QStringLiteral("或"))));
+            continue;
+        }
+        if (const auto agreed = context.amount(kAssets, row, Agreed)) {
+            listed[{holderName, offset}] += *agreed;
+            firstListed.emplace(std::make_pair(holderName, offset), row);
+        }
+    }
+    // Every shareholder and method the tables or the asset rows name, compared once.
+    std::map<std::pair<QString, int>, bool> keys;
+    for (const auto& [key, entry] : contributed)
+        keys[key] = true;
+    for (const auto& [key, sum] : listed)
+        keys[key] = true;
+    for (const auto& [key, unused] : keys) {
+        const auto found = contributed.find(key);
+        const double inTables = found == contributed.end() ? 0.0 : found->second.sum;
+        const auto assets = listed.find(key);
+        const double assetsSum = assets == listed.end() ? 0.0 : assets->second;
+        if (sameAmount(inTables, assetsSum))
+            continue;
+        const QString method = QString::fromUtf16(kMethodNames[key.second]);
+        if (found == contributed.end()) {
+            context.error(kAssets.sheet, cellName(firstListed.at(key), Agreed),
+                          QStringLiteral("股东 %1：“%2”表中以%3出资的资产作价合计 %4 元，而明细表中该股东没有以%3出资")
+                              .arg(key.first, kAssets.sheet, method, yuanText(assetsSum)));
+            continue;
+        }
+        const Contributed& entry = found->second;
+        if (!sheetThere) {
+            context.error(entry.sheet, entry.cell,
+                          QStringLiteral("%1：%2出资 %3 元，但工作簿中没有“%4”表，无法逐项列示出资的资产")
+                              .arg(entry.holder, method, yuanText(inTables), kAssets.sheet));
+            continue;
+        }
+        context.error(entry.sheet, entry.cell,
+                      QStringLiteral("%1：%2出资 %3 元，与“%4”表中该股东以%2出资的资产作价合计 %5 元不符")
+                          .arg(entry.holder, method, yuanText(inTables), kAssets.sheet, yuanText(assetsSum)));
     }
 }
 

@@ -22,6 +22,7 @@ void reductionAnnouncement(CheckContext& context);
 void reductionConsent(CheckContext& context);
 void reductionCreditors(CheckContext& context);
 void legalReserveLeft(CheckContext& context);
+void reserveIncomeTax(CheckContext& context);
 void validNames(CheckContext& context);
 void listWindow(CheckContext& context);
 void linkedNames(CheckContext& context);

@@ -246,7 +246,7 @@ shot_escape_start_up() { # the start-up dialog, the context menu of the type's t
     launch "$BIN"
     local w wx wy; w=$(wait_win "选择验资类型") || return 1
     sleep 8; read -r wx wy < <(pos_of "$w")
-    xdotool mousemove $((wx + 200)) $((wy + 56)) click 3; sleep 1.5
+    xdotool mousemove $((wx + 200)) $((wy + 56)); sleep 0.3; xdotool mousedown 3; sleep 0.2; xdotool mouseup 3; sleep 1.5
     shot context
     keep context "560x320+$((wx - 20))+$((wy - 20))" 20-context-menu
     xdotool key Escape; sleep 0.5
@@ -259,7 +259,7 @@ shot_keyboard_menu() { # the tool window active, F10
     xdotool windowactivate --sync "$TOOL"; sleep 0.5
     xdotool key --window "$TOOL" F10; sleep 1.5
     shot keys
-    keep keys "$(around_tool_window 300 420 700 500)" 21-keyboard-menu
+    keep keys "$(around_tool_window 420 330 720 440)" 21-keyboard-menu
 }
 shot_hidpi() { # the tool window and 关于 at a scale factor of 2
     export QT_SCALE_FACTOR=2

@@ -18,6 +18,7 @@
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XLayoutManager.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/IllegalArgumentException.hpp>
 #include <com/sun/star/text/ControlCharacter.hpp>
 #include <com/sun/star/text/XBookmarksSupplier.hpp>
@@ -68,6 +69,11 @@ UnoWordProcessor::~UnoWordProcessor() {
             m_xUndoLocked->unlock();
     } catch (const uno::Exception&) {
     }
+    try {
+        if (m_xKeptLocked.is())
+            m_xKeptLocked->unlockControllers();
+    } catch (const uno::Exception&) {
+    }
 }
 
 uno::Reference<frame::XModel> UnoWordProcessor::document() {
@@ -82,6 +88,8 @@ uno::Reference<frame::XModel> UnoWordProcessor::document() {
 void UnoWordProcessor::forgetDocument() {
     if (m_xLocked == m_xDocument)
         m_xLocked.clear();
+    if (m_xKeptLocked == m_xDocument)
+        m_xKeptLocked.clear();
     if (m_xUndoLockedDocument == m_xDocument) {
         m_xUndoLocked.clear();
         m_xUndoLockedDocument.clear();
@@ -191,6 +199,10 @@ void UnoWordProcessor::setVisible(bool visible) {
     });
 }
 
+// Where documents never show, a document stays locked once it is filled, until it closes: it is
+// never drawn, and so the office lays it out once, when it is stored, and spends nothing on what
+// it does in the background for a document on the screen (laying it out page by page, checking
+// its spelling). One document at a time is kept so.
 void UnoWordProcessor::setScreenUpdating(bool enabled) {
     run([&] {
         if (!enabled) {
@@ -198,6 +210,11 @@ void UnoWordProcessor::setScreenUpdating(bool enabled) {
                 return;
             if (m_xLocked.is())
                 setScreenUpdating(true);
+            if (m_xKeptLocked.is() && m_xKeptLocked == m_xDocument) {
+                m_xLocked = std::move(m_xKeptLocked); // the lock it still holds
+                m_xKeptLocked.clear();
+                return;
+            }
             document()->lockControllers();
             m_xLocked = m_xDocument;
             return;
@@ -207,12 +224,25 @@ void UnoWordProcessor::setScreenUpdating(bool enabled) {
         const uno::Reference<frame::XModel> xLocked = std::move(m_xLocked);
         m_xLocked.clear();
         m_lockedTables.clear();
+        if (m_connection->options().documentsStayHidden) {
+            if (m_xKeptLocked.is() && m_xKeptLocked != xLocked)
+                releaseKeptLock();
+            m_xKeptLocked = xLocked;
+            return;
+        }
         xLocked->unlockControllers();
         if (m_showWhenUnlocked && xLocked == m_xDocument) {
             m_showWhenUnlocked = false;
             setDocumentVisible(xLocked, true);
         }
     });
+}
+
+void UnoWordProcessor::releaseKeptLock() {
+    const uno::Reference<frame::XModel> xKept = std::move(m_xKeptLocked);
+    m_xKeptLocked.clear();
+    if (isOpen(xKept))
+        xKept->unlockControllers();
 }
 
 // The lock is the undo manager's own (XLockable): the office then records nothing, whichever
@@ -268,8 +298,15 @@ uno::Reference<frame::XLayoutManager> UnoWordProcessor::layoutManager() {
 }
 
 // A headless office creates no status bar by itself: it is created before it can be shown.
+// Where documents never show, the bar is shown in name only: building it would have the office
+// lay the document out for a window nobody sees.
 void UnoWordProcessor::setDisplayStatusBar(bool display) {
     run([&] {
+        if (m_connection->options().documentsStayHidden) {
+            document();
+            m_statusBarWanted = display;
+            return;
+        }
         const auto xLayout = layoutManager();
         if (!display) {
             xLayout->hideElement(kStatusBar);
@@ -283,7 +320,13 @@ void UnoWordProcessor::setDisplayStatusBar(bool display) {
 }
 
 bool UnoWordProcessor::isStatusBarDisplayed() {
-    return run([&] { return bool(layoutManager()->isElementVisible(kStatusBar)); });
+    return run([&] {
+        if (m_connection->options().documentsStayHidden) {
+            document();
+            return m_statusBarWanted;
+        }
+        return bool(layoutManager()->isElementVisible(kStatusBar));
+    });
 }
 
 // Every occurrence in the document, the replacement taken literally (no patterns). The text is
@@ -573,8 +616,32 @@ QString UnoWordProcessor::firstTableCellText(int row, int column) {
     });
 }
 
+// The office counts a document's pages, words and characters for its status bar, in pieces in
+// the background, and a stored file carries what it counted last: a count it made while the text
+// was still being filled in can be short by what came after. So before a document is stored, the
+// office is asked for its page count, which lays the whole document out, and, its count marked as
+// out of date (a changed document is marked changed once more), for its word count, which counts
+// it through: every stored document carries its statistics as they are, also one that never
+// showed or was never unlocked.
 void UnoWordProcessor::storeActiveDocumentAs(const QString& path) {
-    run([&] { storeDocumentCopy(document(), DocumentKind::Text, path); });
+    run([&] {
+        const uno::Reference<frame::XModel> xDocument = document();
+        try {
+            sal_Int32 count = 0;
+            uno::Reference<beans::XPropertySet>(xDocument->getCurrentController(), uno::UNO_QUERY_THROW)
+                ->getPropertyValue("PageCount") >>= count;
+            const uno::Reference<util::XModifiable> xModifiable(xDocument, uno::UNO_QUERY_THROW);
+            if (xModifiable->isModified())
+                xModifiable->setModified(true);
+            uno::Reference<beans::XPropertySet>(xDocument, uno::UNO_QUERY_THROW)->getPropertyValue("WordCount") >>=
+                count;
+        } catch (const lang::DisposedException&) {
+            throw;
+        } catch (const uno::Exception&) {
+            // Counted or not, the document is stored.
+        }
+        storeDocumentCopy(xDocument, DocumentKind::Text, path);
+    });
 }
 
 void UnoWordProcessor::closeDocument() {

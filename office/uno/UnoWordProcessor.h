@@ -78,6 +78,7 @@ private:
     css::uno::Reference<css::uno::XInterface> firstTableCell(int row, int column);
     css::uno::Reference<css::uno::XInterface> tableAtBookmark(const QString& bookmark);
     css::uno::Reference<css::frame::XLayoutManager> layoutManager();
+    void releaseKeptLock();
     void insertText(const QString& text);
     struct TypingPlan;
     std::optional<TypingPlan> planTyping(const std::vector<BookmarkTyping>& steps);
@@ -100,6 +101,10 @@ private:
     // whether it is to be shown once they are unlocked.
     css::uno::Reference<css::frame::XModel> m_xLocked;
     bool m_showWhenUnlocked = false;
+    // Where documents never show: the document that stays locked since it was filled (see
+    // setScreenUpdating), and the status bar as it is asked for, which no window shows.
+    css::uno::Reference<css::frame::XModel> m_xKeptLocked;
+    bool m_statusBarWanted = false;
     // The undo manager this object has locked (setUndoRecording(false)), and its document.
     css::uno::Reference<css::document::XUndoManager> m_xUndoLocked;
     css::uno::Reference<css::frame::XModel> m_xUndoLockedDocument;

@@ -202,8 +202,11 @@ RESERVE_MAIN = DataSheet(
         ("C", "转增前出资", "金额", "amount", None),
         ("D", "转增前出资", "出资比例", "ratio", share("C{r}", "$C$8:$C$%d" % RESERVE_LAST)),
         ("E", "本次转增", "合计", "amount", "I{r}+J{r}+L{r}"),
-        ("F", "个人所得税", "应税转增额", "amount", "IF(B{r}=\"自然人\",J{r}+L{r},0)"),
-        ("G", "个人所得税", "代扣代缴税额", "amount", "ROUND(F{r}*0.2,4)"),
+        # For individuals the surplus reserve and the profit are taxable, and the capital reserve
+        # unless 参数 O34 says it is the share premium of a company limited by shares.
+        ("F", "个人所得税", "应税转增额", "amount",
+         "IF(B{r}=\"自然人\",J{r}+L{r}+IF(参数!$O$34=\"股份有限公司股票溢价\",0,I{r}),0)"),
+        ("G", "个人所得税", "应代扣代缴税额", "amount", "ROUND(F{r}*0.2,4)"),
         ("H", "转增后出资", "金额", "amount", "C{r}+E{r}"),
         ("I", "本次转增来源", "资本公积", "amount", None),
         ("J", "本次转增来源", "盈余公积", "amount", None),

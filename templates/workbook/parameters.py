@@ -8,7 +8,7 @@ increase) by the formula writers, and row 7 (registered capital) by the shares o
 sheets. Every type therefore keeps the bank in row 10 and the account in row 11; the cut-off
 date stands in row 5 and the deposit date in row 15, except for P:Q, where the two swap.
 
-A field is (label, kind, formula). Kinds: text, date, amount (万元), number. A field without a
+A field is (label, kind, formula). Kinds: text, date, amount (万元), yuan (元), number. A field without a
 formula is an input cell (unlocked); a formula is Excel A1 syntax.
 """
 from datasheets import (ESTABLISHMENT, INCREASE_NEW, INCREASE_AFTER, INSTALMENT_FIRST, INSTALMENT_LATER,
@@ -138,6 +138,11 @@ REDUCTION_PARAMETERS = ParameterColumns("Reduction", "减资", "L", "M", merged(
     REDUCTION_NOTICE_ROW: ("书面通知已知债权人的日期", "date", None),
 }))
 
+RESERVE_SOURCE_ROW, RESERVE_WITHHELD_ROW, RESERVE_TAX_ROW, RESERVE_VOUCHER_ROW = 34, 35, 37, 38
+# Capital reserve from the share premium of a company limited by shares is not taxable income of
+# individual shareholders when converted; any other capital reserve is.
+SHARE_PREMIUM, OTHER_CAPITAL_RESERVE = "股份有限公司股票溢价", "其他资本公积"
+
 RESERVE_PARAMETERS = ParameterColumns("ReserveIncrease", "盈余公积、未分配利润等增资", "N", "O", merged(common(CUTOFF, ("转增基准日", "date", None)), PREVIOUS, {
     7: ("转增前注册资本（万元）", "amount", None),
     8: ("转增前实收资本（万元）", "amount", None),
@@ -151,6 +156,12 @@ RESERVE_PARAMETERS = ParameterColumns("ReserveIncrease", "盈余公积、未分�
     31: ("转增后实收资本（万元）", "amount", "O8+O30"),
     32: ("基准日财务报表审计报告文号", "text", None),
     33: ("财务报表审计机构", "text", None),
+    # Facts of the individual income tax on the conversion, as the company reports them: the
+    # source of the capital reserve decides whether its conversion is taxable for individuals.
+    RESERVE_SOURCE_ROW: ("转增的资本公积来源（填“%s”或“%s”）" % (SHARE_PREMIUM, OTHER_CAPITAL_RESERVE), "text", None),
+    RESERVE_WITHHELD_ROW: ("自然人股东个人所得税是否已代扣代缴（填“是”或“否”）", "text", None),
+    RESERVE_TAX_ROW: ("已代扣代缴个人所得税金额（元）", "yuan", None),
+    RESERVE_VOUCHER_ROW: ("个人所得税完税凭证号码", "text", None),
 }))
 
 COMPLETION_DATE_ROW, COMPLETION_BANK_ROW, COMPLETION_ACCOUNT_ROW = 34, 35, 37

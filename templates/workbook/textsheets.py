@@ -494,6 +494,23 @@ COMPLETION_NONCASH = ('SUMPRODUCT((%sD%d:D%d<>"")*(%sD%d:D%d<>"货币")*%sH%d:H%
 NEW_NONCASH = noncash(N1, "D", "G")
 RECEIVED_CASH = "SUM(%s)+%s-%s" % (N1.total("C"), P.cell(30), COMPLETION_NONCASH)
 RECEIVED_NONCASH = "%s+%s" % (NEW_NONCASH, COMPLETION_NONCASH)
+COMPLETION_CASH = "%s-%s" % (P.cell(30), COMPLETION_NONCASH)
+
+
+def completed_by(method):
+    return 'SUMPRODUCT((%sD%d:D%d="%s")*%sH%d:H%d)' % (DS, S.first, S.last, method, DS, S.first, S.last)
+
+
+# What came in by each method: the new contributions by their columns, the completions by the
+# method named beside them (any other than the three named kinds counts as other property).
+RECEIVED_BY_METHOD = [
+    ("货币", RECEIVED_CASH),
+    ("实物", "SUM(%s)+%s" % (N1.total("D"), completed_by("实物"))),
+    ("知识产权", "SUM(%s)+%s" % (N1.total("E"), completed_by("知识产权"))),
+    ("土地使用权", "SUM(%s)+%s" % (N1.total("F"), completed_by("土地使用权"))),
+    ("其他非货币财产", "SUM(%s)+%s-%s-%s-%s" % (N1.total("G"), COMPLETION_NONCASH, completed_by("实物"),
+                                          completed_by("知识产权"), completed_by("土地使用权"))),
+]
 def completion_deposit(p):
     """Where the completion payment went: its own day, bank and account where 参数 gives them,
     else those of the new money (the same account, on the same day)."""
@@ -511,17 +528,21 @@ def completion_deposit(p):
 SLZZ_MORE = {
     "【中国城市】": city_line(P),
     "【补足明细】": list_sentence(COMPLETION),
-    "【补足缴存】": completion_deposit(P),
+    # Only money is deposited: nothing to say where the completion came in other property alone.
+    "【补足缴存】": clause(COMPLETION_CASH, completion_deposit(P)),
     "【本次收到合计】": money("%s+%s" % (P.cell(30), P.cell(32))),
-    "【出资方式合计】": '"其中以货币出资"&%s&%s' % (yuan(RECEIVED_CASH), clause(RECEIVED_NONCASH,
-                                                          '"，以非货币资产出资"&%s' % yuan(RECEIVED_NONCASH))),
+    "【出资方式合计】": '"其中"&' + method_totals(RECEIVED_BY_METHOD),
     "【非货币出资说明】": noncash_note(RECEIVED_NONCASH),
+    "【审验程序】": procedures("查阅公司章程、股东会决议及前期验资报告，检查会计记录", RECEIVED_CASH, RECEIVED_NONCASH, "，"),
+    "【货币出资核验】": money_checked(RECEIVED_CASH),
+    "【新增货币缴存】": clause("SUM(%s)" % N1.total("C"), '"新增出资款于"&%s&"缴存贵公司在"&%s&"开立的账户（账号："&%s&"），"'
+                         % (date_text(P.cell(P.deposit_row())), text(P.cell(10)), text(P.cell(11)))),
 }
 SLZZ_SHEET = TextSheet("slzz", "B", "C", laid_out(3, [
-    "【报告文号】", "【被审验单位】", "【截止日】", "【缴存日期】", "【原注册资本】", "【原实收资本】",
+    "【报告文号】", "【被审验单位】", "【截止日】", "【原注册资本】", "【原实收资本】",
     "【本次补足】", "【新增注册资本】", "【本次新增实收】", "【变更后注册资本】", "【变更后实收资本】",
     "【决议日期】", "【章程日期】", "【出资期限】", "【前次验资事务所】", "【前次验资报告文号】",
-    "【前次验资报告日期】", "【开户银行】", "【银行账号】", "【事务所】", "【事务所地址】", "【注册会计师一】",
+    "【前次验资报告日期】", "【事务所】", "【事务所地址】", "【注册会计师一】",
     "【注册会计师二】", "【报告日期】", "【报备号】"], SLZZ_TOKENS, last_row=27),
     more_block(28, 52, SLZZ_MORE))
 
@@ -530,12 +551,32 @@ P = ps.RESERVE_PARAMETERS
 M = "'%s'" % ds.RESERVE_MAIN.name
 CAPITAL, SURPLUS, STATUTORY, PROFIT = ("SUM(%s!%s)" % (M, ds.RESERVE_MAIN.rows(c)) for c in "IJKL")
 SOURCES = ('MID(%s&%s&%s,2,1000)'
-           % (clause(CAPITAL, '"、资本公积"&%s' % yuan(CAPITAL)),
+           % (clause(CAPITAL, '"、资本公积"&IF(%s="%s","（股票溢价）","")&%s'
+                     % (P.cell(ps.RESERVE_SOURCE_ROW), ps.SHARE_PREMIUM, yuan(CAPITAL))),
               clause(SURPLUS, '"、盈余公积"&%s&%s' % (yuan(SURPLUS), clause(STATUTORY, '"（其中法定盈余公积"&%s&"）"'
                                                                             % yuan(STATUTORY)))),
               clause(PROFIT, '"、未分配利润"&%s' % yuan(PROFIT))))
 TAXABLE = "SUM(%s)" % ds.RESERVE_MAIN.total("F")
-TAX = "SUM(%s)" % ds.RESERVE_MAIN.total("G")
+# Each source column split as the holdings before the conversion (D), to 1 元 a shareholder.
+PRO_RATA = "AND(%s)" % ",".join(
+    "SUMPRODUCT((ABS(%s!%s-%s!%s*SUM(%s!%s))>0.0001)*1)=0" % (M, ds.RESERVE_MAIN.rows(c), M, ds.RESERVE_MAIN.rows("D"),
+                                                           M, ds.RESERVE_MAIN.rows(c)) for c in "IJKL")
+SOURCE = P.cell(ps.RESERVE_SOURCE_ROW)
+WITHHELD = P.cell(ps.RESERVE_WITHHELD_ROW)
+TAX_PAID = P.cell(ps.RESERVE_TAX_ROW)
+VOUCHER = P.cell(ps.RESERVE_VOUCHER_ROW)
+# The taxable part is known once the source of any capital reserve converted is given.
+TAXABLE_KNOWN = 'OR(ROUND(%s,6)=0,%s="%s",%s="%s")' % (CAPITAL, SOURCE, ps.SHARE_PREMIUM, SOURCE,
+                                                     ps.OTHER_CAPITAL_RESERVE)
+# Only what the company reports of the tax is written: withheld (amount, voucher) or not yet
+# withheld; without that fact the report says nothing of the tax.
+NOTHING_TAXABLE = "AND(%s,ROUND(N(%s),6)=0)" % (TAXABLE_KNOWN, TAXABLE)
+TAX_NOTE = ('IF(%s,"无需要说明的其他事项。",IF(%s="是","贵公司已就本次转增为自然人股东代扣代缴个人所得税"&%s&%s&"。",'
+            'IF(%s="否",IF(%s,"本次转增中自然人股东的应税转增额为"&%s&"，","")'
+            '&"截至本报告日，贵公司尚未就本次转增为自然人股东代扣代缴个人所得税。","无需要说明的其他事项。")))'
+            % (NOTHING_TAXABLE, WITHHELD, 'IF(N(%s)>0,"人民币"&TEXT(%s,"#,##0.00")&"元","")' % (TAX_PAID, TAX_PAID),
+               when(VOUCHER, '"（完税凭证号码："&%s&"）"' % text(VOUCHER)),
+               WITHHELD, TAXABLE_KNOWN, yuan(TAXABLE)))
 SIX_TOKENS = dict(common_tokens(P))
 SIX_TOKENS.update({
     "【原注册资本】": money(P.cell(7)),
@@ -555,9 +596,10 @@ SIX_TOKENS.update({
 })
 SIX_MORE = {
     "【前次验资报告日期】": date_text(P.cell(24)),
-    "【代扣个税说明】": 'IF(ROUND(N(%s),6)=0,"无需要说明的其他事项。","自然人股东以盈余公积、未分配利润转增资本的部分'
-                  '（应税转增额"&%s&"）应按“利息、股息、红利所得”缴纳个人所得税"&%s&"，由贵公司代扣代缴。")'
-                  % (TAX, yuan(TAXABLE), yuan(TAX)),
+    "【代扣个税说明】": TAX_NOTE,
+    "【分配说明】": 'IF(%s,"按各股东转增前的持股比例","按股东会决议确定的各股东转增额")' % PRO_RATA,
+    "【分配结论】": 'IF(%s,"上述转增额已按各股东转增前的持股比例计入各股东的出资。","上述转增额已按各股东的转增额分别计入其出资。")'
+               % PRO_RATA,
 }
 SIX_SHEET = TextSheet("6", "B", "C", laid_out(1, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【转增基准日】", "【原注册资本】", "【原实收资本】",

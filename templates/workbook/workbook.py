@@ -276,8 +276,8 @@ class Builder:
                     self.style(value, back=TOTAL_BACK)
                 else:
                     self.style(value, back=INPUT_BACK, locked=False)
-                self.style(value, fmt={"amount": "#,##0.0000", "date": "YYYY年M月D日", "number": "0",
-                                       "text": "@"}[kind])
+                self.style(value, fmt={"amount": "#,##0.0000", "yuan": "#,##0.00", "date": "YYYY年M月D日",
+                                       "number": "0", "text": "@"}[kind])
             self.grid(sheet.getCellRangeByName("%s2:%s%d" % (p.label, p.value, ps.LAST_ROW)))
             self.style(sheet.getCellRangeByName("%s3:%s%d" % (p.label, p.label, ps.LAST_ROW)), wrap=True)
         self.put(sheet, "B33", "说明：黄色底纹为录入项，灰色底纹为自动计算项；金额以万元为单位。")

@@ -11,6 +11,7 @@
 #include "office/SpreadsheetSession.h"
 #include "office/WordProcessor.h"
 #include "office/WordSession.h"
+#include "office/uno/UnoOffice.h"
 #include "ports/Environment.h"
 #include "ports/FailureRules.h"
 #include "reports/FigureFormat.h"
@@ -22,7 +23,9 @@
 #include "CommandFixture.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -437,6 +440,100 @@ INSTANTIATE_TEST_SUITE_P(ShippedTemplates, SampleGuards,
                          ::testing::Values(sample("Establishment"), sample("Increase"), sample("InstalmentFirst"),
                                            sample("InstalmentLater"), sample("InstalmentIncrease"), sample("Reduction"),
                                            sample("ReserveIncrease")),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a program prints for the arguments (a tool of the system: Python, the PDF tools).
+QByteArray printed(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+// The parts of a stored .docx by name, each with its content.
+std::map<QString, QByteArray> docxParts(const QString& path) {
+    const QByteArray listing = printed(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral(
+             "import sys, zipfile\n"
+             "z = zipfile.ZipFile(sys.argv[1])\n"
+             "for n in z.namelist(): sys.stdout.buffer.write(n.encode() + b'\\0' + z.read(n).hex().encode() + b'\\n')"),
+         path});
+    std::map<QString, QByteArray> parts;
+    for (const QByteArray& line : listing.split('\n')) {
+        const qsizetype end = line.indexOf('\0');
+        if (end > 0)
+            parts[QString::fromUtf8(line.left(end))] = QByteArray::fromHex(line.mid(end + 1));
+    }
+    return parts;
+}
+
+int pdfPages(const QString& path) {
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    const auto match = pages.match(QString::fromUtf8(printed(QStringLiteral("pdfinfo"), {path})));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString pdfText(const QString& path) {
+    return QString::fromUtf8(
+        printed(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}));
+}
+
+class SampleNeverShown : public SampleReports {};
+
+// The command line's documents never show: such a report stays locked from its filling until it
+// closes, and the office builds no status bar for it. It is stored all the same as one made
+// where it shows: the same .docx (its statistics included) and the same pages as a PDF.
+TEST_P(SampleNeverShown, IsStoredAsTheReportMadeWhereItShows) {
+    QTemporaryDir folder;
+    run();
+    ASSERT_TRUE(word.app().isStatusBarDisplayed());
+    word.app().storeActiveDocumentAs(folder.filePath(QStringLiteral("shown.docx")));
+    word.app().storeActiveDocumentAs(folder.filePath(QStringLiteral("shown.pdf")));
+    TestOffice::instance().closeAllDocuments();
+
+    office::UnoOfficeOptions options;
+    options.pipeName = TestOffice::instance().pipeName();
+    options.documentsStayHidden = true;
+    const auto neverShown = office::makeUnoOfficeBackend(options);
+    neverShown->attachSpreadsheet()->openWorkbookCopy(QStringLiteral(QUVENA_EXAMPLES_FOLDER "/") + GetParam().workbook);
+    office::SpreadsheetSession hiddenExcel(*neverShown);
+    office::WordSession hiddenWord(*neverShown);
+    office::Environment hiddenEnv{hiddenExcel, hiddenWord, office::Settings{}, messages, dialogs, programFolder()};
+    runReport(hiddenEnv, GetParam().report);
+    EXPECT_TRUE(hiddenWord.app().isStatusBarDisplayed());
+    hiddenWord.app().storeActiveDocumentAs(folder.filePath(QStringLiteral("never.docx")));
+    hiddenWord.app().storeActiveDocumentAs(folder.filePath(QStringLiteral("never.pdf")));
+    hiddenWord.app().closeDocument();
+
+    const auto shown = docxParts(folder.filePath(QStringLiteral("shown.docx")));
+    const auto never = docxParts(folder.filePath(QStringLiteral("never.docx")));
+    ASSERT_TRUE(shown.count(QStringLiteral("word/document.xml")));
+    ASSERT_EQ(shown.size(), never.size());
+    for (const auto& [name, content] : shown) {
+        if (name == QStringLiteral("docProps/core.xml"))
+            continue; // the time it was stored
+        EXPECT_TRUE(never.count(name) && never.at(name) == content)
+            << name.toStdString() << "\n"
+            << content.left(2000).toStdString() << "\n"
+            << (never.count(name) ? never.at(name).left(2000).toStdString() : std::string());
+    }
+    const int pages = pdfPages(folder.filePath(QStringLiteral("shown.pdf")));
+    EXPECT_GT(pages, 1);
+    EXPECT_TRUE(
+        shown.at(QStringLiteral("docProps/app.xml")).contains("<Pages>" + QByteArray::number(pages) + "</Pages>"))
+        << shown.at(QStringLiteral("docProps/app.xml")).toStdString();
+    EXPECT_EQ(pdfPages(folder.filePath(QStringLiteral("never.pdf"))), pages);
+    const QString text = pdfText(folder.filePath(QStringLiteral("shown.pdf")));
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_EQ(pdfText(folder.filePath(QStringLiteral("never.pdf"))), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedTemplates, SampleNeverShown,
+                         ::testing::Values(sample("Establishment50"), sample("InstalmentIncrease50"),
+                                           sample("EngagementLetter")),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

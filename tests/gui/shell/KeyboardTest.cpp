@@ -1,5 +1,6 @@
 // The tool window from the keyboard alone: the main menu opens with the Menu key, Shift+F10 and
 // F10, its entries are picked by their mnemonics, and Tab and Space reach every toolbar command.
+#include "app/CommandTable.h"
 #include "app/ToolWindow.h"
 
 #include "GuiHarness.h"
@@ -49,8 +50,12 @@ TEST(Keyboard, TheMenuKeyShiftF10AndF10OpenTheMainMenu) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window, key.key(), key.keyboardModifiers());
         EXPECT_TRUE(window.popupMenu()->isVisible());
-        // Opened from the keyboard, an entry is chosen, so that the arrows and Enter work at once.
-        EXPECT_NE(window.popupMenu()->activeAction(), nullptr);
+        // Opened from the keyboard, its first entry is chosen, so that the arrows and Enter work at
+        // once; its submenu stays closed until asked for.
+        QApplication::processEvents();
+        ASSERT_NE(window.popupMenu()->activeAction(), nullptr);
+        EXPECT_EQ(window.popupMenu()->activeAction()->menu(), window.popupMenu()->findChild<QMenu*>("xiangm"));
+        EXPECT_FALSE(window.popupMenu()->findChild<QMenu*>("xiangm")->isVisible());
         window.popupMenu()->hide();
     }
 }
@@ -82,6 +87,26 @@ TEST(Keyboard, EveryMenuEntryHasAMnemonicOfItsOwnAndTheMnemonicsPickThem) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return project->isVisible(); }, 2000));
     QTest::keyClick(project, Qt::Key_S);
     EXPECT_TRUE(harness.dialogs.isOpen(DialogId::SheetSelection));
+}
+
+// A row added without a mnemonic gets the first one free in its menu; hidden entries and
+// separators get none, and a letter of another menu does not count.
+TEST(Keyboard, AnEntryWithoutAMnemonicGetsTheFirstFreeOneOfItsMenu) {
+    using K = app::MenuEntryKind;
+    std::vector<app::MenuEntry> table{
+        {K::Item, "a", 0, "甲", "xiangm", {}, false, false, u'1'},
+        {K::Separator, "b", 1, "", "xiangm"},
+        {K::Item, "c", 2, "乙", "xiangm", {}, true},
+        {K::Item, "d", 3, "丙", "xiangm"},
+        {K::Item, "e", 0, "丁", "cssx", {}, false, false, u'2'},
+        {K::Item, "f", 1, "戊", "cssx"},
+    };
+    app::giveEveryEntryAMnemonic(table);
+    EXPECT_EQ(table[1].mnemonic, QChar());
+    EXPECT_EQ(table[2].mnemonic, QChar());
+    EXPECT_EQ(table[3].mnemonic, u'2');
+    EXPECT_EQ(table[5].mnemonic, u'1');
+    EXPECT_EQ(app::menuText(table[3]), u"丙(&2)");
 }
 
 TEST(Keyboard, TabReachesEveryToolbarCommandAndSpaceRunsIt) {

@@ -69,6 +69,13 @@ std::vector<BrokenCase> brokenCases() {
          "noncash.assets",
          "出资人“宋雨”不在设立注册资本实收情况表中"},
         {"AssetMethodNotInTheLaw", inKind, {{assets, "C10", "专利"}}, "noncash.assets", "出资方式“专利”应为"},
+        {"CompletionInKindWithoutAsset",
+         "分期补足后增资示例.xls",
+         {{"分期补足后增加注册资本", "D9", "实物"}},
+         "noncash.assets",
+         "股东 周建国：实物出资 1,920,000.00 元，与“非货币出资”表中该股东以实物出资的资产作价合计 0.00 元不符",
+         S::Error,
+         "H9"},
         {"AssetValuerMissing", inKind, {{assets, "D9", ""}}, "noncash.details", "：未填写评估机构"},
         {"AgreedAboveAppraised",
          inKind,
@@ -218,6 +225,35 @@ std::vector<BrokenCase> brokenCases() {
          {{"资本、盈余、未分配利润增资 (主参表)", "Q9", "1000000"}},
          "reserve.legal-reserve",
          "的25%"},
+        {"TaxWithheldDiffersFromTwentyPerCent",
+         "公积转增示例.xls",
+         {{"参数", "O37", "500000"}},
+         "reserve.income-tax",
+         "已代扣代缴个人所得税金额（元）） 500,000.00 元，与应税转增额 3,000,000.00 元按20%计算的税额 600,000.00 "
+         "元不一致",
+         S::Reminder,
+         "O37"},
+        {"TaxFactsNotEntered",
+         "公积转增示例.xls",
+         {{"参数", "O35", ""}},
+         "reserve.income-tax",
+         "自然人股东的应税转增额 3,000,000.00 元，参数!O35",
+         S::Reminder,
+         "O35"},
+        {"WithheldNeitherYesNorNo",
+         "公积转增示例.xls",
+         {{"参数", "O35", "已缴"}},
+         "reserve.income-tax",
+         "“已缴”：请填“是”或“否”",
+         S::Error,
+         "O35"},
+        {"CapitalReserveSourceNotGiven",
+         "公积转增示例.xls",
+         {{"参数", "O34", ""}},
+         "reserve.income-tax",
+         "自然人股东以资本公积转增 1,200,000.00 元",
+         S::Reminder,
+         "O34"},
         {"ErrorValueAsName", est, {{estSheet, "A10", "=NA()"}}, "names.valid", "股东名称为错误值 #N/A"},
         {"DuplicateName", est, {{estSheet, "A10", "王振宇"}}, "names.valid", "“王振宇”重复出现（第9行、第10行）"},
         {"FiftyFirstShareholder",
@@ -323,6 +359,43 @@ TEST_F(CheckRules, EachRuleFindsTheBrokenPlace) {
     // Every rule of the table has a workbook that breaks it.
     for (const checks::Rule& rule : checks::allRules())
         EXPECT_TRUE(covered.count(rule.id)) << rule.id.toStdString() << " has no case";
+}
+
+// Property alone, no money: no deposit day, bank or account is asked for, and nothing else is wrong.
+TEST_F(CheckRules, AnEngagementWithoutMoneyAsksForNoDeposit) {
+    const QString table = QStringLiteral("设立注册资本实收情况表");
+    const QString assets = QStringLiteral("非货币出资");
+    open(QStringLiteral("设立示例非货币出资.xls"), {{table, "D9", "0"},
+                                                    {table, "H9", "400"},
+                                                    {table, "D11", "0"},
+                                                    {table, "F11", "150"},
+                                                    {assets, "H10", "150"},
+                                                    {assets, "G10", "150"},
+                                                    {assets, "A11", "黎志成"},
+                                                    {assets, "B11", "合肥启衡精工有限公司20%股权"},
+                                                    {assets, "C11", "股权"},
+                                                    {assets, "D11", "安徽中正资产评估有限公司"},
+                                                    {assets, "E11", "皖中正评报字〔2025〕第037号"},
+                                                    {assets, "F11", "2025年3月31日"},
+                                                    {assets, "G11", "410"},
+                                                    {assets, "H11", "400"},
+                                                    {assets, "I11", "2025年4月21日"},
+                                                    {"参数", "E10", ""},
+                                                    {"参数", "E11", ""},
+                                                    {"参数", "E15", ""}});
+    const checks::CheckResult result = checks::checkWorkbook(*workbook);
+    for (const office::Finding& finding : result.findings)
+        EXPECT_EQ(finding.severity, office::Severity::Reminder) << finding.message.toStdString();
+
+    // The same engagement with money in it does ask for them.
+    workbook->setCellValue(table, QStringLiteral("D11"), QStringLiteral("10"));
+    workbook->setCellValue(table, QStringLiteral("F11"), QStringLiteral("140"));
+    workbook->setCellValue(assets, QStringLiteral("H10"), QStringLiteral("140"));
+    std::set<QString> asked;
+    for (const office::Finding& finding : checks::checkWorkbook(*workbook).findings)
+        if (finding.rule == QStringLiteral("completeness.parameters"))
+            asked.insert(finding.cells);
+    EXPECT_EQ(asked, (std::set<QString>{QStringLiteral("E10"), QStringLiteral("E11"), QStringLiteral("E15")}));
 }
 
 TEST_F(CheckRules, ACheckChangesNothingInTheWorkbook) {

@@ -289,6 +289,16 @@ TEST_F(FormulaTextsTest, OffsetWritersReadDataRowSixBelow) {
                                                       "增0.5万元），以未分配利润转增3万元。"))
             << form.company;
     }
+    // A source with nothing converted from it has no clause; the statutory part only with its surplus reserve.
+    put(main, "I8", QStringLiteral("0"));
+    put(main, "K8", QStringLiteral("0"));
+    run(types::VerificationTypeId::ReserveIncrease);
+    EXPECT_EQ(
+        text("6", "F2"),
+        QStringLiteral(" 甲出资额106万元，其中本次增加出资额6万元，以盈余公积转增2万元，以未分配利润转增3万元。"));
+    put(main, "J8", QStringLiteral("0"));
+    run(types::VerificationTypeId::ReserveIncrease);
+    EXPECT_EQ(text("6", "F2"), QStringLiteral(" 甲出资额106万元，其中本次增加出资额6万元，以未分配利润转增3万元。"));
 }
 
 // The sheets a writer's formulas and key cells name, so that none of its formulas fails for

@@ -5,6 +5,7 @@
 #include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
 #include "office/WordProcessor.h"
+#include "office/uno/UnoOffice.h"
 
 #include <QFileInfo>
 
@@ -228,6 +229,42 @@ TEST_F(WordProcessorTest, VisibilityAndStatusBar) {
     EXPECT_TRUE(word->isStatusBarDisplayed());
     word->setVisible(true);
     EXPECT_TRUE(word->isVisible());
+}
+
+// Where documents never show (the command line), the status bar is shown in name only: the
+// office builds none for the window. A document there stays locked once filled, and is filled
+// again, stored and closed as any other.
+TEST_F(WordProcessorTest, WhereDocumentsNeverShowTheStatusBarIsShownInNameOnly) {
+    office::UnoOfficeOptions options;
+    options.pipeName = TestOffice::instance().pipeName();
+    options.documentsStayHidden = true;
+    const auto backend = office::makeUnoOfficeBackend(options);
+    const auto hidden = backend->startWordProcessor();
+    hidden->addDocument(report);
+    hidden->setScreenUpdating(false);
+    hidden->setVisible(true);
+    hidden->setDisplayStatusBar(false);
+    EXPECT_FALSE(hidden->isStatusBarDisplayed());
+    hidden->replaceAll(QStringLiteral("FF"), QStringLiteral("100"));
+    hidden->setScreenUpdating(true);
+    hidden->setDisplayStatusBar(true);
+    EXPECT_TRUE(hidden->isStatusBarDisplayed());
+    const auto windows = backend->documentWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_FALSE(windows[0].shown);
+    EXPECT_FALSE(windows[0].bars.contains(QStringLiteral("private:resource/statusbar/statusbar")));
+
+    hidden->setScreenUpdating(false);
+    hidden->goToBookmark(QStringLiteral("gd"));
+    hidden->typeText(QStringLiteral("股东甲"));
+    hidden->setScreenUpdating(true);
+    const QString stored = files.path(QStringLiteral("报告.odt"));
+    hidden->storeActiveDocumentAs(stored);
+    hidden->closeDocument();
+    EXPECT_EQ(TestOffice::instance().documentCount(), 0);
+    word->addDocument(stored);
+    EXPECT_TRUE(word->documentText().startsWith(QStringLiteral("致甲公司：股东甲股东共出资100万元。")))
+        << word->documentText().toStdString();
 }
 
 // The program's filling kept out of the undo list: every kind of change the reports make leaves
