@@ -21,13 +21,16 @@ using quvena::cli::CommandLineArguments;
 TEST(CommandLineArguments, AFileNameOfBytesThatAreNoTextStillReachesTheFile) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QByteArray raw = QFile::encodeName(folder.path()) + "/\xff\xfe" "bad.xls";
+    const QByteArray raw = QFile::encodeName(folder.path()) + "/\xff\xfe"
+                                                              "bad.xls";
     const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0600);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, "workbook", 8), 8);
     ::close(fd);
-    const QByteArray output = QFile::encodeName(folder.path()) + "/\xff" "out.docx";
-    const QByteArray missing = QFile::encodeName(folder.path()) + "/\xfe" "none.xls";
+    const QByteArray output = QFile::encodeName(folder.path()) + "/\xff"
+                                                                 "out.docx";
+    const QByteArray missing = QFile::encodeName(folder.path()) + "/\xfe"
+                                                                  "none.xls";
 
     QString link;
     {
