@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <map>
 #include <vector>
 
 // The table's texts are marked for translation; the tool window shows them through shownText().
@@ -101,6 +102,10 @@ const std::vector<MenuEntry>& entries() {
             separator(project, 3, xiangm),
             item(project, 4, QUVENA_TABLE_TEXT("选择验资表"), xiangm, C::ShowSheetSelection, u'S'),
             item(project, 5, QUVENA_TABLE_TEXT("检查数据"), xiangm, C::CheckData, u'C'),
+            separator(project, 6, xiangm),
+            item(project, 7, QUVENA_TABLE_TEXT("取号"), xiangm, C::TakeReportNumber, u'T'),
+            item(project, 8, QUVENA_TABLE_TEXT("登记"), xiangm, C::RecordReport, u'G'),
+            item(project, 9, QUVENA_TABLE_TEXT("报告登记簿"), xiangm, C::ShowReportRegister, u'B'),
             separator(QStringLiteral("f1"), 1),
             hiddenMenu,
             submenu(cssx, QUVENA_TABLE_TEXT("刷新"), u'R'),
@@ -122,12 +127,31 @@ const std::vector<MenuEntry>& entries() {
                            item(QStringLiteral("dc"), 14, QUVENA_TABLE_TEXT("退出"), top, C::ExitProgram, u'X'),
                            formulas,
                        });
+        giveEveryEntryAMnemonic(entries);
         return entries;
     }();
     return table;
 }
 
 } // namespace
+
+void giveEveryEntryAMnemonic(std::vector<MenuEntry>& table) {
+    static const QString kFree = QStringLiteral("123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    std::map<QString, QString> taken; // menu (parent) → its mnemonics
+    for (const MenuEntry& entry : table)
+        if (!entry.mnemonic.isNull())
+            taken[entry.parent] += entry.mnemonic;
+    for (MenuEntry& entry : table) {
+        if (entry.kind == MenuEntryKind::Separator || entry.hidden || !entry.mnemonic.isNull())
+            continue;
+        for (const QChar candidate : kFree)
+            if (!taken[entry.parent].contains(candidate)) {
+                entry.mnemonic = candidate;
+                taken[entry.parent] += candidate;
+                break;
+            }
+    }
+}
 
 std::span<const ToolbarButton> toolbarButtons() {
     return buttons();

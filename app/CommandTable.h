@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <span>
+#include <vector>
 
 // The tool window's toolbar and popup menu as one table: every button and menu item with its
 // stable name, its text and the command it runs. The window builds itself from this table and
@@ -34,8 +35,11 @@ enum class CommandId {
     ProtectSheetWizard,
     ProtectWorkbookWizard,
     ShowPrintList,
-    WriteFormulas, // the formula writer the menu item names
-    CheckData,     // 检查数据: the data check of the active workbook
+    WriteFormulas,      // the formula writer the menu item names
+    CheckData,          // 检查数据: the data check of the active workbook
+    TakeReportNumber,   // 取号: the next report number into 参数
+    RecordReport,       // 登记: the report made last, saved by the user, into the register
+    ShowReportRegister, // 报告登记簿: the register's documents in a table
 };
 
 // A command id, with the report row or formula writer that RunReport and WriteFormulas run.
@@ -69,7 +73,7 @@ struct MenuEntry {
     bool hidden = false;
     bool disabled = false;
     // The letter or digit that picks the entry from the keyboard while its menu is open, shown
-    // after the caption ("项目(&F)"); none where null.
+    // after the caption ("项目(&F)"); a shown entry given none gets the first free one of its menu.
     QChar mnemonic{};
 };
 
@@ -92,6 +96,10 @@ QString commandCaption(const Command& command);
 
 // A text of the table as the window shows it: translated, where a translation is installed.
 QString shownText(const QString& tableText);
+// Gives each shown entry without a mnemonic of its own the first one free in its menu, digits
+// first, so that every entry, also one a new row adds, can be picked from the keyboard.
+void giveEveryEntryAMnemonic(std::vector<MenuEntry>& table);
+
 // The text a menu shows for the entry (translated): its caption with its mnemonic after the word, the blanks
 // or dots that follow it kept after the mnemonic ("帮助(&H)            ", "关于(&A)......").
 QString menuText(const MenuEntry& entry);

@@ -46,5 +46,5 @@ PY
 test -s "$work/新项目.xls"
 # The report went into the register (a SQLite file of the user's, through the packaged driver).
 "$prefix/bin/quvena" register list --unregistered >/dev/null
-"$prefix/bin/quvena" register list
+"$prefix/bin/quvena" register list | grep -q 上海澄川智能科技有限公司
 echo "package check passed: $program_deb $data_deb"

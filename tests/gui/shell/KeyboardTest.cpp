@@ -1,5 +1,6 @@
 // The tool window from the keyboard alone: the main menu opens with the Menu key, Shift+F10 and
 // F10, its entries are picked by their mnemonics, and Tab and Space reach every toolbar command.
+#include "app/CommandTable.h"
 #include "app/ToolWindow.h"
 
 #include "GuiHarness.h"
@@ -88,6 +89,26 @@ TEST(Keyboard, EveryMenuEntryHasAMnemonicOfItsOwnAndTheMnemonicsPickThem) {
     EXPECT_TRUE(harness.dialogs.isOpen(DialogId::SheetSelection));
 }
 
+// A row added without a mnemonic gets the first one free in its menu; hidden entries and
+// separators get none, and a letter of another menu does not count.
+TEST(Keyboard, AnEntryWithoutAMnemonicGetsTheFirstFreeOneOfItsMenu) {
+    using K = app::MenuEntryKind;
+    std::vector<app::MenuEntry> table{
+        {K::Item, "a", 0, "甲", "xiangm", {}, false, false, u'1'},
+        {K::Separator, "b", 1, "", "xiangm"},
+        {K::Item, "c", 2, "乙", "xiangm", {}, true},
+        {K::Item, "d", 3, "丙", "xiangm"},
+        {K::Item, "e", 0, "丁", "cssx", {}, false, false, u'2'},
+        {K::Item, "f", 1, "戊", "cssx"},
+    };
+    app::giveEveryEntryAMnemonic(table);
+    EXPECT_EQ(table[1].mnemonic, QChar());
+    EXPECT_EQ(table[2].mnemonic, QChar());
+    EXPECT_EQ(table[3].mnemonic, u'2');
+    EXPECT_EQ(table[5].mnemonic, u'1');
+    EXPECT_EQ(app::menuText(table[3]), u"丙(&2)");
+}
+
 TEST(Keyboard, TabReachesEveryToolbarCommandAndSpaceRunsIt) {
     GuiHarness harness;
     harness.runningOfficeWithProject();
@@ -105,8 +126,12 @@ TEST(Keyboard, TabReachesEveryToolbarCommandAndSpaceRunsIt) {
             break;
         reached << focus->accessibleName();
     }
-    EXPECT_EQ(reached, (QStringList{"新建", "打开", "选择验资类型", "选择验资表", "调整列宽", "主菜单(单击打开)",
-                                    "帮助", "快速跳转"}));
+    // Every button with a command, in the toolbar's order.
+    QStringList commands;
+    for (const app::ToolbarButton& button : app::toolbarButtons())
+        if (button.command != app::CommandId::None)
+            commands << button.tooltip;
+    EXPECT_EQ(reached, commands);
 
     for (QAction* action : window.toolBar()->actions())
         if (action->objectName() == QStringLiteral("zjys")) {

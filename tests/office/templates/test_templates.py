@@ -190,6 +190,19 @@ class WorkbookTemplateTest(unittest.TestCase):
         for name in TEXT_SHEETS:
             self.assertNotIn(name, listed)
 
+    def test_the_methods_of_contributions_in_kind_are_a_list_that_takes_no_other(self):
+        from com.sun.star.sheet.ValidationType import LIST
+        for doc in (self.doc, office.load(os.path.join(EXAMPLES, "增资示例非货币出资.xls"), read_only=True)):
+            try:
+                validation = doc.Sheets.getByName("非货币出资").getCellRangeByName("C9").Validation
+                self.assertEqual(validation.Type, LIST)
+                self.assertEqual([m.strip('"') for m in validation.getFormula1().split(";")],
+                                 ["实物", "知识产权", "土地使用权", "股权", "其他"])
+                self.assertTrue(validation.ShowErrorMessage)
+            finally:
+                if doc is not self.doc:
+                    doc.close(True)
+
     def test_calculates_without_error_values(self):
         self.doc.calculateAll()
         self.assertEqual(all_errors(self.doc), [])
@@ -714,6 +727,8 @@ CLAUSE_CASES = [
      "截至2025年3月20日止，尚有申请登记的注册资本人民币500,000.00元未缴足。"),
     ("增资示例.xls", [], "增资.dot", "【出资方式合计】", "以货币出资人民币5,600,000.00元"),
     ("增资示例.xls", [], "增资.dot", "【非货币出资说明】", ""),
+    ("分期首次示例.xls", [("分期注册资本实收情况表(首次)", "D10", 0), ("分期注册资本实收情况表(首次)", "F10", 240)],
+     "分期.dot", "【出资方式合计】", "以货币出资人民币5,600,000.00元，以知识产权出资人民币2,400,000.00元"),
     # The completion and the new money: property named beside a completion, or in the new money's
     # columns, is no money; a completion in property alone was deposited nowhere.
     ("分期补足后增资示例.xls", [("新增注册资本实收情况表1", "C9", 70), ("新增注册资本实收情况表1", "D9", 50)],
