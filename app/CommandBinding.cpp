@@ -5,6 +5,7 @@
 #include "formulas/FormulaEngine.h"
 #include "ports/DialogHost.h"
 #include "ports/Environment.h"
+#include "register/RegisterCommands.h"
 #include "reports/ReportDescription.h"
 #include "reports/ReportEngine.h"
 #include "tools/ProjectFiles.h"
@@ -27,6 +28,7 @@ CommandProcedure commandProcedure(const Command& command) {
             if (!checks::mayMakeReport(env, report->type))
                 return;
             const reports::ReportOutcome outcome = reports::runReport(env, *report);
+            NoteReportMade(env, *report);
             // The report stays as silent as ever; what it lacks is listed beside it.
             if (env.settings.omissionNotice && !outcome.complete())
                 env.dialogs.showFindings(QCoreApplication::translate("quvena::app::CommandBinding", "报告不完整"),
@@ -37,7 +39,7 @@ CommandProcedure commandProcedure(const Command& command) {
         const formulas::FormulaWriterDescription* writer = command.formulaWriter;
         return [writer](office::Environment& env) { formulas::runFormulaWriter(env, *writer); };
     }
-    static const std::array<std::pair<CommandId, void (*)(office::Environment&)>, 12> binding{{
+    static const std::array<std::pair<CommandId, void (*)(office::Environment&)>, 15> binding{{
         {C::NewProject, &tools::NewProject},
         {C::OpenProjectFile, &tools::OpenProjectFile},
         {C::ShowDocumentList, &tools::ShowDocumentList},
@@ -50,6 +52,9 @@ CommandProcedure commandProcedure(const Command& command) {
         {C::ProtectSheetWizard, &tools::ProtectSheetWizard},
         {C::ProtectWorkbookWizard, &tools::ProtectWorkbookWizard},
         {C::ShowPrintList, &tools::ShowPrintList},
+        {C::TakeReportNumber, &registry::TakeReportNumber},
+        {C::RecordReport, &RecordReport},
+        {C::ShowReportRegister, &ShowReportRegister},
     }};
     for (const auto& [id, procedure] : binding)
         if (id == command.id)

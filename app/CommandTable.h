@@ -35,8 +35,11 @@ enum class CommandId {
     ProtectSheetWizard,
     ProtectWorkbookWizard,
     ShowPrintList,
-    WriteFormulas, // the formula writer the menu item names
-    CheckData,     // 检查数据: the data check of the active workbook
+    WriteFormulas,      // the formula writer the menu item names
+    CheckData,          // 检查数据: the data check of the active workbook
+    TakeReportNumber,   // 取号: the next report number into 参数
+    RecordReport,       // 登记: the report made last, saved by the user, into the register
+    ShowReportRegister, // 报告登记簿: the register's documents in a table
 };
 
 // A command id, with the report row or formula writer that RunReport and WriteFormulas run.

@@ -2,6 +2,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/FindingsDialog.h"
+#include "app/ReportRegisterDialog.h"
 #include "app/VerificationTypeDialog.h"
 #include "app/tools/ToolDialogs.h"
 
@@ -17,6 +18,9 @@ WidgetDialogHost::WidgetDialogHost() {
         return new VerificationTypeDialog(env);
     };
     m_factories[DialogId::About] = [](office::Environment&) -> QWidget* { return new AboutDialog; };
+    m_factories[DialogId::ReportRegister] = [](office::Environment& env) -> QWidget* {
+        return new ReportRegisterDialog(env);
+    };
     m_factories[DialogId::SheetSelection] = &createSheetSelectionDialog;
     m_factories[DialogId::ColumnWidth] = &createColumnWidthDialog;
     m_factories[DialogId::PrintList] = &createPrintListDialog;

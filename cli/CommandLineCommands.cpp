@@ -115,7 +115,7 @@ int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
     office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
     if (stored != kDocumentMade)
         return stored;
-    recording->recordStored(call, *env, arguments.value(QStringLiteral("output")));
+    recording->recordStored(call, *env, {arguments.value(QStringLiteral("output"))});
     printFindings(call, QStringLiteral("quvena: 报告不完整："), outcome.omissions);
     if (json) {
         const QJsonObject made{

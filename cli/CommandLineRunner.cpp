@@ -91,8 +91,16 @@ int runCommandLine(const QStringList& arguments, OfficeProvider& office, const Q
         return kDocumentMade;
     }
     const CommandDeclaration* command = findCommand(parsed.command);
-    if (!command)
+    if (!command) {
+        // The first word of commands of two words ("quvena register"): their synopses.
+        QStringList family;
+        for (const CommandDeclaration& declared : commandLineCommands())
+            if (declared.name.startsWith(parsed.command + u' ') && !parsed.command.isEmpty())
+                family << QStringLiteral("  ") + synopsis(declared, true);
+        if (!family.isEmpty())
+            return call.fail(QStringLiteral("用法：\n") + family.join(u'\n'), kUsageError);
         return call.fail(QStringLiteral("未知命令：%1（quvena --help 显示用法）").arg(parsed.command), kUsageError);
+    }
     const QString refused = checkAgainst(*command, parsed);
     if (!refused.isEmpty())
         return call.fail(refused, kUsageError);

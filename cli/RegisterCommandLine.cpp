@@ -249,33 +249,40 @@ int runRegisterVerify(CommandCall& call, const ParsedCommandLine& arguments) {
 }
 
 std::optional<ReportRecording> ReportRecording::prepare(CommandCall& call, office::Environment& env,
-                                                        const reports::ReportDescription& report,
+                                                        const QString& kind, const QString& title,
                                                         const QString& workbookPath) {
     ReportRecording recording;
-    recording.m_report = &report;
+    recording.m_kind = kind;
+    recording.m_title = title;
     recording.m_workbookPath = QFileInfo(workbookPath).absoluteFilePath();
     // A workbook the office cannot read is the report's to refuse; it is recorded as far as read.
     office::skipOnFailure([&] { recording.m_facts = registry::readWorkbookFacts(env.excel.app()); });
-    if (!report.type)
-        recording.m_facts.document.number.reset(); // a letter carries no report number
-    if (report.type) {
-        const QString refusal = registry::numberRefusal(env.settings, recording.m_facts);
-        if (!refusal.isEmpty()) {
-            call.fail(refusal + QStringLiteral("，未生成报告。"));
-            return std::nullopt;
-        }
+    if (kind == u"letter") {
+        recording.m_facts.document.number.reset();
+        return recording;
+    }
+    const QString refusal = registry::numberRefusal(env.settings, recording.m_facts);
+    if (!refusal.isEmpty()) {
+        call.fail(refusal + QStringLiteral("，未生成%1。").arg(title));
+        return std::nullopt;
     }
     return recording;
 }
 
-void ReportRecording::recordStored(CommandCall& call, office::Environment& env, const QString& outputPath) {
+std::optional<ReportRecording> ReportRecording::prepare(CommandCall& call, office::Environment& env,
+                                                        const reports::ReportDescription& report,
+                                                        const QString& workbookPath) {
+    return prepare(call, env, report.type ? QStringLiteral("report") : QStringLiteral("letter"), report.caption,
+                   workbookPath);
+}
+
+void ReportRecording::recordStored(CommandCall& call, office::Environment& env, const QStringList& storedFiles) {
     registry::IssuedDocument document = m_facts.document;
-    registry::describeStoredDocument(document, m_report->type ? QStringLiteral("report") : QStringLiteral("letter"),
-                                     m_report->caption, {outputPath}, m_workbookPath);
+    registry::describeStoredDocument(document, m_kind, m_title, storedFiles, m_workbookPath);
     const registry::RecordingOutcome outcome = registry::recordIssuedDocument(env.settings, document);
     if (outcome.registered)
         return;
-    call.errors() << QStringLiteral("quvena: 报告已生成，但未登记：%1\n").arg(outcome.message);
+    call.errors() << QStringLiteral("quvena: %1已生成，但未登记：%2\n").arg(m_title, outcome.message);
     if (outcome.keptUnregistered)
         call.errors() << QStringLiteral("quvena: 已记入未登记清单（quvena register list --unregistered）\n");
     call.errors().flush();

@@ -3,6 +3,7 @@
 #include "register/WorkbookFacts.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,21 +29,27 @@ int runRegisterShow(CommandCall& call, const ParsedCommandLine& arguments);
 // quvena register verify FILE: whether a file, by its SHA-256, is one the firm issued.
 int runRegisterVerify(CommandCall& call, const ParsedCommandLine& arguments);
 
-// The recording of a report the command line makes: the workbook's facts are read from the open
-// copy before the report is made; once the report is stored it is recorded (or kept as
-// unregistered, with a message on standard error).
+// The recording of what the command line makes from a workbook (a report, the engagement
+// letter, a pack): the workbook's facts are read from the open copy before anything is made;
+// once the files are stored they are recorded (or kept as unregistered, with a message on
+// standard error).
 class ReportRecording {
 public:
-    // Reads the facts of the active workbook (the copy of workbookPath). nullopt when the
-    // report is refused: its number is registered for another client (said on standard error).
+    // Reads the facts of the active workbook (the copy of workbookPath). kind is "report",
+    // "letter" or "pack"; a letter carries no report number. nullopt when what is to be made
+    // is refused: its number is registered for another client (said on standard error).
+    static std::optional<ReportRecording> prepare(CommandCall& call, office::Environment& env, const QString& kind,
+                                                  const QString& title, const QString& workbookPath);
+    // The same for a report of the catalogue (the engagement letter is a letter).
     static std::optional<ReportRecording> prepare(CommandCall& call, office::Environment& env,
                                                   const reports::ReportDescription& report,
                                                   const QString& workbookPath);
-    // After the report was stored at outputPath.
-    void recordStored(CommandCall& call, office::Environment& env, const QString& outputPath);
+    // After the files were stored.
+    void recordStored(CommandCall& call, office::Environment& env, const QStringList& storedFiles);
 
 private:
-    const reports::ReportDescription* m_report = nullptr;
+    QString m_kind;
+    QString m_title;
     QString m_workbookPath;
     registry::WorkbookFacts m_facts;
 };

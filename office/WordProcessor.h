@@ -114,6 +114,8 @@ public:
     virtual QString documentText() = 0;
     virtual QString firstTableCellText(int row, int column) = 0;
     virtual bool isDocumentModified() = 0;
+    // The local file the document was last saved to by the user; empty while it never was.
+    virtual QString documentLocation() = 0;
 };
 
 } // namespace quvena::office

@@ -13,6 +13,7 @@ enum class DialogId {
     VerificationType, // Form4 "  验资类型"
     PrintList,        // Form16 "打印"
     About,            // gy "关于 "
+    ReportRegister,   // 报告登记簿
 };
 
 // Opens and closes the program's dialogs. show() returns at once; showing a dialog that is

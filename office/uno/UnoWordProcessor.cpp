@@ -18,6 +18,7 @@
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XLayoutManager.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/IllegalArgumentException.hpp>
 #include <com/sun/star/text/ControlCharacter.hpp>
@@ -657,6 +658,13 @@ QString UnoWordProcessor::documentText() {
         const auto xText = uno::Reference<text::XTextDocument>(document(), uno::UNO_QUERY_THROW)->getText();
         QString text = toQString(xText->getString());
         return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    });
+}
+
+QString UnoWordProcessor::documentLocation() {
+    return run([&] {
+        const uno::Reference<frame::XStorable> xStorable(document(), uno::UNO_QUERY_THROW);
+        return xStorable->hasLocation() ? localPath(xStorable->getLocation()) : QString();
     });
 }
 

@@ -62,6 +62,7 @@ public:
     QString documentText() override;
     QString firstTableCellText(int row, int column) override;
     bool isDocumentModified() override;
+    QString documentLocation() override;
 
 private:
     template <class Operation> auto run(Operation&& operation) {

@@ -425,6 +425,21 @@ class Builder:
         self.page(sheet, landscape=True, title_rows=(head1, head2), area="A1:%s%d" % (last_column, foot + 1))
         if data is ds.RESERVE_MAIN:
             self.reserve_figures(sheet)
+        if data is ds.NONCASH:
+            self.method_list(sheet, data)
+
+    def method_list(self, sheet, data):
+        """出资方式 offers the methods the law names, and takes no other."""
+        rng = sheet.getCellRangeByName("C%d:C%d" % (data.first, data.last))
+        validation = rng.Validation
+        validation.Type = uno.Enum("com.sun.star.sheet.ValidationType", "LIST")
+        validation.ShowList = 1  # in the order given
+        validation.setFormula1(";".join('"%s"' % m for m in ds.NONCASH_METHODS))
+        validation.ShowErrorMessage = True
+        validation.ErrorAlertStyle = uno.Enum("com.sun.star.sheet.ValidationAlertStyle", "STOP")
+        validation.ErrorTitle = "出资方式"
+        validation.ErrorMessage = "出资方式应为%s。" % "、".join(ds.NONCASH_METHODS)
+        rng.Validation = validation
 
     def reserve_figures(self, sheet):
         # The figures print on a page of their own, so they name the engagement themselves.

@@ -166,6 +166,8 @@ public:
     bool statusBar = true;
     bool screenUpdating = true; // not in calls: it changes nothing in the document
     bool documentAdded = false;
+    bool modified = true; // what isDocumentModified says of an added document
+    QString location{};   // where the user saved the document; empty: never
     // Not in calls either: whether the document's changes are recorded for undo, and the
     // operations recorded, the latest first.
     bool undoRecording = true;
@@ -200,7 +202,8 @@ public:
     void closeDocument() override;
     QString documentText() override;
     QString firstTableCellText(int row, int column) override;
-    bool isDocumentModified() override { return documentAdded; }
+    bool isDocumentModified() override { return documentAdded && modified; }
+    QString documentLocation() override { return location; }
 
 private:
     void enter(const QString& operation, const QString& detail = {});

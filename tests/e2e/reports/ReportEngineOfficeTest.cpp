@@ -83,6 +83,7 @@ public:
     QString documentText() override { return m_word->documentText(); }
     QString firstTableCellText(int row, int column) override { return m_word->firstTableCellText(row, column); }
     bool isDocumentModified() override { return m_word->isDocumentModified(); }
+    QString documentLocation() override { return m_word->documentLocation(); }
 
 private:
     std::shared_ptr<office::WordProcessor> m_word;

@@ -1,6 +1,8 @@
 #include "app/CommandTable.h"
 #include "app/CommandBinding.h"
+#include "app/ShellCommands.h"
 #include "formulas/FormulaCatalogue.h"
+#include "register/RegisterCommands.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportDescription.h"
 #include "tools/ProjectFiles.h"
@@ -91,7 +93,8 @@ TEST(MenuBinding, EveryItemReachesItsProcedure) {
         {u"新建项目", 0, &tools::NewProject},       {u"新建项目", 1, &tools::OpenProjectFile},
         {u"新建项目", 2, &tools::ShowDocumentList}, {u"新建项目", 4, &tools::ShowSheetSelection},
         {u"gzb", 1, &tools::ProtectSheetWizard},    {u"gzb", 2, &tools::ProtectWorkbookWizard},
-        {u"dy", 1, &tools::ShowPrintList},
+        {u"dy", 1, &tools::ShowPrintList},          {u"新建项目", 7, &registry::TakeReportNumber},
+        {u"新建项目", 8, &app::RecordReport},       {u"新建项目", 9, &app::ShowReportRegister},
     };
     for (const auto& [name, index, procedure] : cases)
         EXPECT_EQ(boundProcedure(menuCommand(QString::fromUtf16(name), index)), procedure)

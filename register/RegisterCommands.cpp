@@ -1,0 +1,124 @@
+#include "register/RegisterCommands.h"
+
+#include "office/OfficeError.h"
+#include "office/Spreadsheet.h"
+#include "office/SpreadsheetSession.h"
+#include "office/WordProcessor.h"
+#include "office/WordSession.h"
+#include "ports/Environment.h"
+#include "ports/FailureRules.h"
+#include "ports/UserMessages.h"
+#include "register/Recording.h"
+#include "register/Register.h"
+#include "register/RegisterError.h"
+#include "register/WorkbookFacts.h"
+#include "types/VerificationType.h"
+
+namespace quvena::registry {
+namespace {
+
+void warn(office::Environment& env, const QString& text) {
+    env.messages.ask(text, QStringLiteral("报告登记簿"), office::MessageIcon::Exclamation, office::MessageButtons::Ok);
+}
+
+void tell(office::Environment& env, const QString& text) {
+    env.messages.ask(text, QStringLiteral("报告登记簿"), office::MessageIcon::Information, office::MessageButtons::Ok);
+}
+
+// The facts of the active project workbook; nullopt (silently, as every workbook command) for
+// any other workbook, or with a message when the office fails.
+std::optional<WorkbookFacts> projectFacts(office::Environment& env) {
+    env.excel.attach();
+    if (!env.excel.checkProjectWorkbook(env.settings))
+        return std::nullopt;
+    try {
+        return readWorkbookFacts(env.excel.app());
+    } catch (const office::OfficeError& error) {
+        warn(env, QStringLiteral("无法读取工作簿：%1").arg(error.message()));
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void TakeReportNumber(office::Environment& env) {
+    const std::optional<WorkbookFacts> facts = projectFacts(env);
+    if (!facts)
+        return;
+    const QString missing = facts->missingForTaking();
+    if (!missing.isEmpty()) {
+        warn(env, missing + QStringLiteral("，未取号。"));
+        return;
+    }
+    const QString cell = serialCell(*facts->type);
+    const office::CellValue before = office::valueOr(
+        [&] { return env.excel.app().cellValue(types::sheets::parameters, cell); }, office::CellValue{});
+    bool written = false;
+    try {
+        Register reg(registerLocation(env.settings));
+        if (const std::optional<ReportNumber> held = facts->number()) {
+            const std::optional<NumberHolder> holder = reg.holder(*held);
+            if (holder && holder->client.sameAs(facts->document.client)) {
+                tell(env,
+                     QStringLiteral("工作簿已有为“%1”登记的报告文号：\n%2").arg(holder->client.name, held->text()));
+                return;
+            }
+        }
+        const ReportNumber number = reg.takeNumber(facts->prefix, *facts->year, facts->document.client,
+                                                   currentUserName(), [&](const ReportNumber& taken) {
+                                                       written = true;
+                                                       writeSerial(env.excel.app(), *facts->type, taken);
+                                                   });
+        tell(env, QStringLiteral("已取号：%1\n序号已写入参数表，请保存工作簿。").arg(number.text()));
+    } catch (const RegisterError& error) {
+        // A number written but not committed must not stay in the workbook.
+        if (written)
+            office::skipOnFailure([&] {
+                env.excel.app().setCellText(types::sheets::parameters, cell,
+                                            before.kind == office::CellValue::Kind::Number
+                                                ? office::generalNumberText(before.number)
+                                                : before.text);
+            });
+        warn(env, QStringLiteral("未取号：%1").arg(error.message()));
+    } catch (const office::OfficeError& error) {
+        warn(env, QStringLiteral("未取号，序号未能写入工作簿：%1").arg(error.message()));
+    }
+}
+
+void RecordOpenReport(office::Environment& env, const QString& kind, const QString& title) {
+    const bool made = office::valueOr([&] { return !env.word.isEmpty() && env.word.app().hasDocument(); }, false);
+    if (!made || title.isEmpty()) {
+        warn(env, QStringLiteral("没有可登记的报告：请先用“刷新”生成报告，并在办公软件中保存。"));
+        return;
+    }
+    const QString location = office::valueOr([&] { return env.word.app().documentLocation(); }, QString());
+    if (location.isEmpty()) {
+        warn(env, QStringLiteral("报告尚未保存：请先在办公软件中保存%1，再登记。").arg(title));
+        return;
+    }
+    if (office::valueOr([&] { return env.word.app().isDocumentModified(); }, true)) {
+        warn(env, QStringLiteral("%1在保存后又有修改：请先保存，再登记。").arg(title));
+        return;
+    }
+    std::optional<WorkbookFacts> facts = projectFacts(env);
+    if (!facts)
+        return;
+    if (kind != u"report")
+        facts->document.number.reset();
+    const QString refusal = kind == u"report" ? numberRefusal(env.settings, *facts) : QString();
+    if (!refusal.isEmpty()) {
+        warn(env, refusal + QStringLiteral("，未登记。"));
+        return;
+    }
+    IssuedDocument document = facts->document;
+    describeStoredDocument(document, kind, title, {location}, QString());
+    const RecordingOutcome outcome = recordIssuedDocument(env.settings, document);
+    if (outcome.registered)
+        tell(env, QStringLiteral("已登记%1：%2").arg(title, document.number ? document.number->text() : location));
+    else
+        warn(env,
+             QStringLiteral("未登记：%1%2")
+                 .arg(outcome.message, outcome.keptUnregistered ? QStringLiteral("\n已记入未登记清单。") : QString()));
+}
+
+} // namespace quvena::registry

@@ -1,0 +1,119 @@
+// 取号 and 登记 of the tool window, on the in-memory office and a SQLite register of the test's own.
+#include "FakeOffice.h"
+#include "QStringPrinter.h"
+#include "TestDoubles.h"
+
+#include "office/Settings.h"
+#include "office/SpreadsheetSession.h"
+#include "office/WordSession.h"
+#include "ports/Environment.h"
+#include "register/Register.h"
+#include "register/RegisterCommands.h"
+#include "register/RegisterLocation.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace quvena::testing {
+namespace {
+
+class RegisterCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings.registerDatabase = QStringLiteral("sqlite:") + folder.filePath(QStringLiteral("register.sqlite"));
+        backend.running = std::make_shared<FakeSpreadsheet>();
+        FakeWorkbook& book = backend.running->addWorkbook();
+        book.addSheet(QStringLiteral("slzz")).putText(QStringLiteral("A1"), settings.projectMarkerText);
+        book.addSheet(QStringLiteral("底稿归档参数")).putText(QStringLiteral("E1"), QStringLiteral("设立"));
+        FakeSheet& parameters = book.addSheet(QStringLiteral("参数"));
+        parameters.putText(QStringLiteral("E3"), QStringLiteral("华夏科技有限公司"));
+        parameters.putText(QStringLiteral("E13"), QStringLiteral("华信验字"));
+        parameters.putNumber(QStringLiteral("E14"), 2027);
+        parameters.unlock(QStringLiteral("E16"));
+        parameters.isProtected = true;
+        env.settings = settings;
+        backend.documentTemplates[QStringLiteral("/program/设立.dot")] = FakeDocument{};
+    }
+    FakeSheet& parameters() { return backend.running->activeWorkbook().sheet(QStringLiteral("参数")); }
+    registry::Register reg() { return registry::Register(registry::registerLocation(settings)); }
+
+    QTemporaryDir folder;
+    office::Settings settings;
+    FakeOfficeBackend backend;
+    office::SpreadsheetSession excel{backend};
+    office::WordSession word{backend};
+    ScriptedMessages messages;
+    RecordingDialogs dialogs;
+    office::Environment env{excel, word, settings, messages, dialogs, QStringLiteral("/program")};
+};
+
+TEST_F(RegisterCommands, TakesANumberIntoTheOpenWorkbookOnceAndLeavesSavingToTheUser) {
+    registry::TakeReportNumber(env);
+    EXPECT_EQ(parameters().cell(QStringLiteral("E16")).value, office::CellValue::fromText(QStringLiteral("001")));
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("华信验字〔2027〕第001号"))) << qPrintable(messages.texts[0]);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("请保存工作簿")));
+    EXPECT_EQ(reg().holder({QStringLiteral("华信验字"), 2027, 1})->client.name, QStringLiteral("华夏科技有限公司"));
+    EXPECT_FALSE(backend.running->calls.join(u'\n').contains(QStringLiteral("storeActiveWorkbookAs")));
+    // Again: the workbook's number is its client's already.
+    registry::TakeReportNumber(env);
+    EXPECT_TRUE(messages.texts[1].contains(QStringLiteral("工作簿已有"))) << qPrintable(messages.texts[1]);
+    EXPECT_FALSE(reg().holder({QStringLiteral("华信验字"), 2027, 2}));
+}
+
+TEST_F(RegisterCommands, TakesNoNumberWhenTheCellCannotBeWritten) {
+    backend.running->failWhen = [](const QString& operation, const QString&) { return operation == u"setCellText"; };
+    registry::TakeReportNumber(env);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("未取号"))) << qPrintable(messages.texts[0]);
+    EXPECT_FALSE(reg().holder({QStringLiteral("华信验字"), 2027, 1}));
+}
+
+TEST_F(RegisterCommands, RecordsTheReportOnlyOnceTheUserHasSavedIt) {
+    registry::TakeReportNumber(env);
+    word.startNew();
+    FakeWordProcessor& report = *backend.lastWord();
+    report.addDocument(QStringLiteral("/program/设立.dot"));
+
+    registry::RecordOpenReport(env, QStringLiteral("report"), QStringLiteral("设立报告"));
+    EXPECT_TRUE(messages.texts.back().contains(QStringLiteral("尚未保存"))) << qPrintable(messages.texts.back());
+    const QString saved = folder.filePath(QStringLiteral("设立报告.docx"));
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("report");
+    file.close();
+    report.location = saved;
+    registry::RecordOpenReport(env, QStringLiteral("report"), QStringLiteral("设立报告"));
+    EXPECT_TRUE(messages.texts.back().contains(QStringLiteral("又有修改"))) << qPrintable(messages.texts.back());
+    EXPECT_TRUE(reg().documents().empty());
+
+    report.modified = false;
+    registry::RecordOpenReport(env, QStringLiteral("report"), QStringLiteral("设立报告"));
+    EXPECT_TRUE(messages.texts.back().startsWith(QStringLiteral("已登记设立报告：华信验字〔2027〕第001号")))
+        << qPrintable(messages.texts.back());
+    const auto recorded = reg().documentsWithFile(registry::fileSha256(saved));
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].client.name, QStringLiteral("华夏科技有限公司"));
+    EXPECT_EQ(recorded[0].files[0].path, saved);
+}
+
+// The workbook copied from another engagement: its number belongs to that one's client.
+TEST_F(RegisterCommands, RefusesToRecordAReportUnderAnotherClientsNumber) {
+    reg().takeNumber(QStringLiteral("华信验字"), 2027, {QStringLiteral("长江实业有限公司"), QString()},
+                     QStringLiteral("乙"));
+    parameters().putText(QStringLiteral("E16"), QStringLiteral("001"));
+    word.startNew();
+    FakeWordProcessor& report = *backend.lastWord();
+    report.addDocument(QStringLiteral("/program/设立.dot"));
+    report.location = QStringLiteral("/报告.docx");
+    report.modified = false;
+    registry::RecordOpenReport(env, QStringLiteral("report"), QStringLiteral("设立报告"));
+    EXPECT_TRUE(messages.texts.back().contains(QStringLiteral("已登记给“长江实业有限公司”")))
+        << qPrintable(messages.texts.back());
+    EXPECT_TRUE(reg().documents().empty());
+}
+
+} // namespace
+} // namespace quvena::testing
