@@ -83,6 +83,13 @@ std::span<const Rule> allRules() {
                         "并只作提醒。"),
          {T::InstalmentFirst, T::InstalmentLater},
          &rules::instalmentDeadline},
+        {QStringLiteral("dates.instalment-due"),
+         QStringLiteral("分期出资按期缴纳"),
+         QStringLiteral(
+             "分期(非首次)录入本期出资的缴纳期限、分期补足后增资录入前期未缴出资的原定缴纳期限（公司章程规定）；未填写"
+             "时提醒，报告不写期限；缴存日期晚于该期限时提醒，报告写明未按期缴纳。"),
+         {T::InstalmentLater, T::InstalmentIncrease},
+         &rules::instalmentPaidWhenDue},
         {QStringLiteral("reduction.announcement"),
          QStringLiteral("减资公告45天"),
          QStringLiteral(

@@ -18,6 +18,7 @@ void changesAddUp(CheckContext& context);
 void previousReport(CheckContext& context);
 void datesInOrder(CheckContext& context);
 void instalmentDeadline(CheckContext& context);
+void instalmentPaidWhenDue(CheckContext& context);
 void reductionAnnouncement(CheckContext& context);
 void reductionConsent(CheckContext& context);
 void reductionCreditors(CheckContext& context);
