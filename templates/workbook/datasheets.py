@@ -245,7 +245,7 @@ NONCASH = DataSheet(
     columns=[
         ("A", "出资人", "", "name", None),
         ("B", "资产名称", "", "text", None),
-        ("C", "出资方式", "（%s）" % "/".join(NONCASH_METHODS), "text", None),
+        ("C", "出资方式", "（见注）", "text", None),
         ("D", "评估机构", "", "text", None),
         ("E", "评估报告文号", "", "text", None),
         ("F", "评估基准日", "", "date", None),
@@ -253,9 +253,10 @@ NONCASH = DataSheet(
         ("H", "作价金额", "", "amount", None),
         ("I", "财产权转移日期", "（动产为交付日期）", "date", None),
     ],
-    lines=["注：每项出资资产一行，出资人名称与明细表一致；作价金额为全体股东确认的作价，按出资方式计入明细表的出资额；"
-           "动产填交付日期，其他资产填财产权转移（过户、变更登记）完成的日期。"],
-    widths={"B": 24, "C": 12, "D": 20, "E": 20, "F": 12, "I": 14})
+    lines=["注：每项出资资产一行，出资人名称与明细表一致；出资方式填%s；作价金额为全体股东确认的作价，按出资方式计入明细表的"
+           "出资额（股权计入“其他”）；动产填交付日期，其他资产填财产权转移（过户、变更登记）完成的日期。"
+           % ("、".join(NONCASH_METHODS[:-1]) + "或" + NONCASH_METHODS[-1])],
+    widths={"B": 24, "C": 12, "D": 20, "E": 20, "F": 12, "I": 18})
 
 ALL = [ESTABLISHMENT, INCREASE_NEW, INCREASE_AFTER, INSTALMENT_FIRST, INSTALMENT_LATER,
        REDUCTION_CHANGE, REDUCTION_AFTER, INSTALMENT_INCREASE, RESERVE_MAIN, RESERVE_TABLE, NONCASH]
