@@ -104,14 +104,15 @@ std::array<Ledger, 7> makeLedgers() {
             .valueColumn = QStringLiteral("K"),
             .required = withCommon({must(5), must(9), must(10), must(11), must(12), must(15), must(22), must(25),
                                     must(26), must(27), must(28)}),
-            .dateRows = {5, 21, 24, 25, 26, 28},
+            // Row 32: the day by which the articles have this instalment paid.
+            .dateRows = {5, 21, 24, 25, 26, 28, 32},
             .shareholders = {kInstalmentLater},
             .subscriptions = {{kInstalmentLater, col('D'), col('C'), 7, kSubscribed}},
             .payments = {{kInstalmentLater, col('H'), 0, 0, col('D'), QStringLiteral("累计实缴"), kSubscribedShort}},
             .changes = {{kInstalmentLater, col('E'), col('F'), col('H'), 1, QStringLiteral("前期累计实缴"),
                          QStringLiteral("本期实缴"), QStringLiteral("本期变更后累计实缴"), 0, 0}},
             .totals = {{kInstalmentLater, {col('D'), col('E'), col('F'), col('H'), col('J')}}},
-            .dateOrders = {{26, 15, 5, 21}, {24, 5}},
+            .dateOrders = {{26, 15, 5, 21}, {24, 5}, {32, 28}},
             .placeholders = {QStringLiteral("fsc"), 1, 28, col('P')},
         },
         {
@@ -141,7 +142,8 @@ std::array<Ledger, 7> makeLedgers() {
             .required = withCommon(
                 {forMoney(5), must(8), forMoney(10), forMoney(11), must(15), must(22), must(25), must(26), must(28)}),
             // Row 34: the completion payment's own deposit date, when it differs from the new money's (row 5).
-            .dateRows = {15, 21, 24, 25, 26, 28, 34},
+            // Row 38: the day by which the articles had the earlier contributions paid.
+            .dateRows = {15, 21, 24, 25, 26, 28, 34, 38},
             .shareholders = {kInstalmentIncrease, kIncreaseNew},
             .nameLinks = {{kIncreaseNew, kInstalmentIncrease}},
             .subscriptions = {{kInstalmentIncrease, col('B'), col('C'), 7, QStringLiteral("原认缴出资")},

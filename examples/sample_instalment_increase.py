@@ -12,7 +12,9 @@ SAMPLE = {
         23: "鄂楚验字〔2022〕第133号", 24: date(2022, 10, 21), 25: date(2025, 8, 26), 26: date(2025, 8, 26),
         27: "91420100MA4K2B7L5K", 28: date(2025, 12, 31), 29: "鄂验备2025-0912-005",
         # The completion money came a few days earlier, to the company's basic account.
-        34: date(2025, 9, 2), 35: "招商银行股份有限公司武汉分行营业部", 37: "127905123410601"},
+        34: date(2025, 9, 2), 35: "招商银行股份有限公司武汉分行营业部", 37: "127905123410601",
+        # The articles had the earlier contributions paid by the end of 2026: paid early.
+        38: date(2026, 12, 31)},
     "tables": {
         "分期补足后增加注册资本": [
             {"A": "周建国", "B": 480, "D": "货币", "F": 288, "H": 192, "L": 120},

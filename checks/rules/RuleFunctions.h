@@ -18,6 +18,7 @@ void changesAddUp(CheckContext& context);
 void previousReport(CheckContext& context);
 void datesInOrder(CheckContext& context);
 void instalmentDeadline(CheckContext& context);
+void instalmentPaidWhenDue(CheckContext& context);
 void reductionAnnouncement(CheckContext& context);
 void reductionConsent(CheckContext& context);
 void reductionCreditors(CheckContext& context);
@@ -31,6 +32,8 @@ void nonCashAssetsMatch(CheckContext& context);
 void nonCashAssetDetails(CheckContext& context);
 void amountsWithinNumerals(CheckContext& context);
 void creditCodeValid(CheckContext& context);
+void entityAssessed(CheckContext& context);
+void letterWorkingDays(CheckContext& context);
 } // namespace rules
 
 } // namespace quvena::checks

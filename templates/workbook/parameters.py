@@ -105,6 +105,10 @@ INSTALMENT_FIRST_PARAMETERS = ParameterColumns("InstalmentFirst", "分期(首次
     30: ("尚未缴纳的注册资本（万元）", "amount", "I7-I8"),
 }))
 
+INSTALMENT_DUE_ROW = 32
+# The day by which the articles had the earlier, now completed, contributions paid.
+COMPLETION_DUE_ROW = 38
+
 INSTALMENT_LATER_PARAMETERS = ParameterColumns("InstalmentLater", "分期(非首次)", "J", "K", merged(common(CUTOFF, DEPOSIT), PREVIOUS, {
     7: ("注册资本（万元）", "amount", None),
     8: ("前期累计实收资本（万元）", "amount", INSTALMENT_LATER.total("E")),
@@ -114,6 +118,7 @@ INSTALMENT_LATER_PARAMETERS = ParameterColumns("InstalmentLater", "分期(非首
     28: ("其余出资缴足期限", "date", None),
     30: ("本期实收注册资本（万元）", "amount", INSTALMENT_LATER.total("F")),
     31: ("本期变更后累计实收资本（万元）", "amount", INSTALMENT_LATER.total("H")),
+    INSTALMENT_DUE_ROW: ("本期出资的缴纳期限（公司章程规定）", "date", None),
 }))
 
 REDUCTION_CONSENT_ROW, REDUCTION_NOTICE_ROW = 38, 39
@@ -182,6 +187,7 @@ INSTALMENT_INCREASE_PARAMETERS = ParameterColumns("InstalmentIncrease", "分期�
     COMPLETION_DATE_ROW: ("补足出资缴存日期（空白时与新增出资相同）", "date", None),
     COMPLETION_BANK_ROW: ("补足出资开户银行（全称，空白时与新增出资相同）", "text", None),
     COMPLETION_ACCOUNT_ROW: ("补足出资银行账号（空白时与新增出资相同）", "text", None),
+    COMPLETION_DUE_ROW: ("前期未缴出资的原定缴纳期限（公司章程规定）", "date", None),
 }))
 
 # In the column order of the sheet (D to Q).

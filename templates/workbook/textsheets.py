@@ -86,11 +86,6 @@ def joined(cells):
     return 'IF(LEN(%s)=0,"",LEFT(%s,LEN(%s)-1)&"。")' % (text, text, text)
 
 
-def noncash_clause(amount_expression):
-    """Follows the money part of a sentence; nothing when no asset other than money came in."""
-    return clause(amount_expression, '"，以非货币资产出资"&%s' % yuan(amount_expression))
-
-
 # The names of the five method columns of the detail tables (money first) as the report writes
 # them; the fifth holds 股权, 债权 and any other property.
 METHOD_NAMES = ["货币", "实物", "知识产权", "土地使用权", "其他非货币财产"]
@@ -148,6 +143,47 @@ def noncash_note(amount_expression, who="股东"):
                   '检查了财产权转移（交付）手续的办理情况。")' % (ASSETS, total, total, ASSETS))
 
 
+def given(cell):
+    return '%s&""<>""' % cell
+
+
+def when(cell, text_expression):
+    """A clause that stands only when the cell of 参数 holds something."""
+    return 'IF(%s,%s,"")' % (given(cell), text_expression)
+
+
+def sentence_of(clauses, subject):
+    """Clauses that each begin with "，", as one sentence of `subject`; nothing when none stands."""
+    joined_clauses = "&".join(clauses)
+    return 'IF(%s="","",%s&MID(%s,2,1000)&"。")' % (joined_clauses, subject, joined_clauses)
+
+
+def as_date(cell):
+    """A date of 参数 as a date serial, also when typed as text in Chinese long form; "" when it
+    is neither."""
+    year, month, day = ('FIND("年",%s)' % cell, 'FIND("月",%s)' % cell, 'FIND("日",%s)' % cell)
+    return ('IF(ISNUMBER(%s),%s,IFERROR(DATE(VALUE(LEFT(%s,%s-1)),VALUE(MID(%s,%s+1,%s-%s-1)),'
+            'VALUE(MID(%s,%s+1,%s-%s-1))),""))' % (cell, cell, cell, year, cell, year, month, year, cell, month, day,
+                                                    month))
+
+
+def date_cell(sheet, address, expression):
+    """A helper cell of a text sheet holding the date of `expression` as a serial (see as_date);
+    returns its reference."""
+    HELPERS.append((sheet, [(address, as_date(expression))]))
+    return "%s!$%s$%s" % (sheet, address[0], address[1:])
+
+
+def on_time(due_cell, paid_expression, what, limit):
+    """Whether money due by the date in due_cell came by then: a sentence when both dates are
+    known, nothing otherwise."""
+    paid = 'IF(ISNUMBER(%s),YEAR(%s)&"年"&MONTH(%s)&"月"&DAY(%s)&"日","")' % ((paid_expression,) * 4)
+    return ('IF(AND(ISNUMBER(%s),ISNUMBER(%s)),IF(%s<=%s,"%s已于"&%s&"缴存，未超过%s。",'
+            '"%s于"&%s&"缴存，晚于%s（"&%s&"）。"),"")'
+            % (due_cell, paid_expression, paid_expression, due_cell, what, paid, limit, what, paid, limit,
+               date_text(due_cell)))
+
+
 def common_tokens(p, entity_suffix=""):
     """The placeholders every report shares, built from the type's parameter column p."""
     c = p.cell
@@ -179,15 +215,6 @@ def common_tokens(p, entity_suffix=""):
 
 def noncash(sheet, first, last):
     return "SUM('%s'!$%s$%d:$%s$%d)" % (sheet.name, first, sheet.first, last, sheet.last)
-
-
-def form_tokens(sheet, cash, noncash_first, noncash_last):
-    s = sheet.name
-    return {
-        "【货币出资】": yuan("SUM('%s'!$%s$%d:$%s$%d)" % (s, cash, sheet.first, cash, sheet.last)),
-        "【非货币出资】": yuan(noncash(sheet, noncash_first, noncash_last)),
-        "【股东人数】": count_names(sheet),
-    }
 
 
 class TextSheet:
@@ -262,7 +289,7 @@ ASSETS = helper_column("J", "X", "Y", ds.NONCASH.first, ds.NONCASH.last, asset_s
 P = ps.ESTABLISHMENT_PARAMETERS
 S = ds.ESTABLISHMENT
 J_TOKENS = dict(common_tokens(P, "（筹）"))
-J_TOKENS.update(form_tokens(S, "D", "E", "H"))
+J_TOKENS["【股东人数】"] = count_names(S)
 J_TOKENS.update({
     "【注册资本】": money(P.cell(7)),
     "【实收资本】": money(P.cell(8)),
@@ -299,7 +326,6 @@ J_SHEET = TextSheet("J", "B", "C", laid_out(5, [
 P = ps.INCREASE_PARAMETERS
 S = ds.INCREASE_NEW
 ZZ_TOKENS = dict(common_tokens(P))
-ZZ_TOKENS.update(form_tokens(S, "C", "D", "G"))
 ZZ_TOKENS["【出资方式合计】"] = method_totals(method_columns(S, "CDEFG"))
 ZZ_TOKENS["【审验程序】"] = procedures("查阅股东会决议和章程修正案、检查会计记录", "SUM(%s)" % S.total("C"),
                                   noncash(S, "D", "G"))
@@ -333,7 +359,7 @@ P = ps.INSTALMENT_FIRST_PARAMETERS
 S = ds.INSTALMENT_FIRST
 D = "'%s'!" % S.name
 G_TOKENS = dict(common_tokens(P, "（筹）"))
-G_TOKENS.update(form_tokens(S, "D", "E", "H"))
+G_TOKENS["【股东人数】"] = count_names(S)
 G_TOKENS.update({
     "【注册资本】": money(P.cell(7)),
     "【本期实收】": money(P.cell(8)),
@@ -379,8 +405,14 @@ FSC_TOKENS.update({
     "【本期期次】": '"第"&%s&"期"' % P.cell(9),
     "【股东人数】": count_names(ds.INSTALMENT_LATER),
 })
+DUE = P.cell(ps.INSTALMENT_DUE_ROW)
+PAID_ON = date_cell("fsc", "S1", P.cell(P.deposit_row()))
 FSC_MORE = {
     "【中国城市】": city_line(P),
+    # The instalment's due date under the articles, and whether the money came by then.
+    "【本期应缴期限】": when(DUE, '"按照公司章程的规定，第"&%s&"期出资应于"&%s&"之前缴纳。"' % (P.cell(9), date_text(DUE))),
+    "【本期缴纳期限】": when(DUE, '"应于"&%s&"之前缴纳，"' % date_text(DUE)),
+    "【本期按期缴纳】": on_time(DUE, PAID_ON, "本期出资", "公司章程规定的缴纳期限"),
 }
 FSC_SHEET = TextSheet("fsc", "P", "Q", laid_out(1, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【本期期次】", "【缴存日期】", "【注册资本】",
@@ -399,21 +431,6 @@ D2 = "'%s'!" % S2.name
 REPAID = "SUM(%s)" % S1.total("D")
 NOT_REPAID = '"本次减少的是股东尚未实缴的认缴出资，不涉及向股东退还出资。"'
 UNEVEN = ("SUMPRODUCT(ABS(ROUND(%sG%d:G%d,4)-%sJ%d:J%d))>=0.00005" % (D2, S2.first, S2.last, D2, S2.first, S2.last))
-
-
-def given(cell):
-    return '%s&""<>""' % cell
-
-
-def when(cell, text_expression):
-    """A clause that stands only when the cell of 参数 holds something."""
-    return 'IF(%s,%s,"")' % (given(cell), text_expression)
-
-
-def sentence_of(clauses, subject):
-    """Clauses that each begin with "，", as one sentence of `subject`; nothing when none stands."""
-    joined_clauses = "&".join(clauses)
-    return 'IF(%s="","",%s&MID(%s,2,1000)&"。")' % (joined_clauses, subject, joined_clauses)
 
 
 CONSENT, NOTICE = P.cell(ps.REDUCTION_CONSENT_ROW), P.cell(ps.REDUCTION_NOTICE_ROW)
@@ -525,8 +542,13 @@ def completion_deposit(p):
         same, date_text(new[0]), where, date_text(date), where)
 
 
+ORIGINAL_DUE = P.cell(ps.COMPLETION_DUE_ROW)
+COMPLETED_ON = date_cell("slzz", "M1", 'IF(%s&""="",%s,%s)' % (
+    P.cell(ps.COMPLETION_DATE_ROW), P.cell(P.deposit_row()), P.cell(ps.COMPLETION_DATE_ROW)))
 SLZZ_MORE = {
     "【中国城市】": city_line(P),
+    "【原定期限说明】": when(ORIGINAL_DUE, '"（公司章程原定于"&%s&"之前缴纳）"' % date_text(ORIGINAL_DUE)),
+    "【补足按期】": on_time(ORIGINAL_DUE, COMPLETED_ON, "上述补足出资", "公司章程原定的缴纳期限"),
     "【补足明细】": list_sentence(COMPLETION),
     # Only money is deposited: nothing to say where the completion came in other property alone.
     "【补足缴存】": clause(COMPLETION_CASH, completion_deposit(P)),
@@ -628,7 +650,9 @@ def scope_text():
                 "补足前期出资及新增注册资本、实收资本情况"]
     for index, subject in enumerate(subjects):
         p = ps.ALL[index]
-        parts.append('"截至"&%s&"止%s"' % (date_text(p.cell(p.cutoff_row())), subject))
+        # The client of a company being formed is its shareholders: the letter names the company.
+        whose = '%s&"（筹）"' % p.cell(3) if index in (0, 2) else '"甲方"'
+        parts.append('%s&"截至"&%s&"止%s"' % (whose, date_text(p.cell(p.cutoff_row())), subject))
     return "CHOOSE(%s,%s)" % (TYPE_INDEX, ",".join(parts))
 
 
@@ -652,7 +676,10 @@ def letter_scope():
 FIRM = chosen(17)
 # The letter's second block (sheet J, rows 44 to 58): the parties' addresses and signatories,
 # the number of report copies, the scope of the type.
-LETTER_MORE = laid_out(44, ["【甲方地址】", "【乙方地址】", "【甲方签署人】", "【乙方签署人】", "【报告份数】", "【审验范围】"], {
+# 底稿归档参数 E14: the working days the firm takes for the report once it has every document.
+LETTER_DAYS = "%s!$E$14" % ARCHIVE
+LETTER_MORE = laid_out(44, ["【甲方地址】", "【乙方地址】", "【甲方签署人】", "【乙方签署人】", "【报告份数】", "【审验范围】",
+                            "【出具报告期限】", "【甲方签章】"], {
     "【甲方地址】": chosen(6) + '&""',
     "【乙方地址】": chosen(18) + '&""',
     # A company being established signs through the shareholders' representative.
@@ -661,11 +688,19 @@ LETTER_MORE = laid_out(44, ["【甲方地址】", "【乙方地址】", "【甲�
     "【乙方签署人】": 'IF(ISNUMBER(FIND("合伙",%s)),"执行事务合伙人","法定代表人")' % FIRM,
     "【报告份数】": 'IF(N(%s!$E$6)<=0,"____",%s!$E$6&"")' % (ARCHIVE, ARCHIVE),
     "【审验范围】": letter_scope(),
+    # The time the firm commits to, from the workbook; without a number of days the letter
+    # promises nothing it cannot keep, rather than leaving a blank in a signed text.
+    "【出具报告期限】": 'IF(N(%s)>0,"在甲方提供全部资料后"&N(%s)&"个工作日内","在甲方提供全部资料后于双方商定的期限内")'
+                  % (LETTER_DAYS, LETTER_DAYS),
+    # A company being formed has no seal yet: its shareholders sign.
+    "【甲方签章】": 'IF(OR(%s=1,%s=3),"甲方（全体股东签字、盖章）：","甲方（盖章）：")' % (TYPE_INDEX, TYPE_INDEX),
 }, last_row=58)
 
 LETTER_ROWS = [
-    (38, "【委托单位】", 'IF(%s=1,%s&"（筹）",IF(%s=3,%s&"（筹）",%s&""))'
-     % (TYPE_INDEX, chosen(3), TYPE_INDEX, chosen(3), chosen(3))),
+    # The client of a company being formed is all its shareholders: the company does not exist
+    # yet and can neither sign nor seal.
+    (38, "【委托单位】", 'IF(OR(%s=1,%s=3),%s&"（筹）全体股东",%s&"")'
+     % (TYPE_INDEX, TYPE_INDEX, chosen(3), chosen(3))),
     (39, "【审验事项】", scope_text()),
     (40, "【验资收费】", '"人民币"&TEXT(%s!$B$%d,"#,##0.00")&"元（大写："&%s!$S$%d&"）"'
      % (CAPITALS_SHEET, capital_row("ROUND(N(%s!$E$5),2)" % ARCHIVE), CAPITALS_SHEET,

@@ -126,8 +126,12 @@ TEST(Keyboard, TabReachesEveryToolbarCommandAndSpaceRunsIt) {
             break;
         reached << focus->accessibleName();
     }
-    EXPECT_EQ(reached, (QStringList{"新建", "打开", "选择验资类型", "选择验资表", "调整列宽", "主菜单(单击打开)",
-                                    "帮助", "快速跳转"}));
+    // Every button with a command, in the toolbar's order.
+    QStringList commands;
+    for (const app::ToolbarButton& button : app::toolbarButtons())
+        if (button.command != app::CommandId::None)
+            commands << button.tooltip;
+    EXPECT_EQ(reached, commands);
 
     for (QAction* action : window.toolBar()->actions())
         if (action->objectName() == QStringLiteral("zjys")) {

@@ -251,8 +251,9 @@ class WorkbookTemplateTest(unittest.TestCase):
             self.assertEqual(cell_text(sheet, "A", first), "")
 
     def test_detail_tables_print_one_page_wide_at_a_readable_size(self):
-        # A detail table prints one page wide and as many pages tall as its rows need, with both
-        # heading rows on every page, at no less than three quarters of its size (10 pt text
+        # A detail table prints one page wide and as many pages tall as its rows need, with the
+        # rows above its table (title, cut-off date, entity and index number) and both heading
+        # rows on every page, at no less than three quarters of its size (10 pt text
         # prints at 7.5 pt or more); nothing printed speaks to the preparer.
         styles = self.doc.StyleFamilies.getByName("PageStyles")
         for name in DATA_SHEETS:
@@ -264,7 +265,7 @@ class WorkbookTemplateTest(unittest.TestCase):
                 first = first_data_row(sheet)
                 self.assertTrue(sheet.PrintTitleRows)
                 titles = sheet.getTitleRows()
-                self.assertEqual((titles.StartRow + 1, titles.EndRow + 1), (first - 2, first - 1))
+                self.assertEqual((titles.StartRow + 1, titles.EndRow + 1), (1, first - 1))
                 self.assertEqual(cell_text(sheet, "A", first - 2), "股东名称")
                 printable = style.Width - style.LeftMargin - style.RightMargin
                 areas = sheet.getPrintAreas()
@@ -573,7 +574,9 @@ class WorkingPaperTest(unittest.TestCase):
                                ("公积转增示例50名股东.xls", {"资本、盈余、未分配利润增资 (主参表)": (3, 4),
                                                        "资本、盈余、未分配利润增资（正表）": (2, 4)}),
                                ("设立示例.xls", {"设立注册资本实收情况表": (1, 2)}),
-                               ("增资示例.xls", {"新增注册资本实收情况表1": (1, 2), "新增注册资本实收情况表2": (1, 2)})]:
+                               # All fifty rows of the file, empty ones included (the print list
+                               # prints the filled ones only, on one page: tests/office/tools).
+                               ("增资示例.xls", {"新增注册资本实收情况表1": (1, 3), "新增注册资本实收情况表2": (1, 3)})]:
             doc = office.load(os.path.join(EXAMPLES, sample), read_only=True)
             try:
                 for name, (least, most) in sheets.items():
@@ -654,7 +657,11 @@ SAMPLE_WORDING = {
                 "黄嘉明已实缴出资人民币3,840,000.00元", "于2025年6月20日书面通知了已知债权人",
                 "审验了贵公司截至2025年8月19日止减少注册资本的变更情况", "申请办理注册资本变更登记"],
                ["支付凭证", "退还出资合计", "十日内", "实收资本变更登记", "减少注册资本及实收资本"]),
-    "增资与分期.dot": (["周建国以货币补足前期未缴出资人民币1,920,000.00元", "合计人民币5,200,000.00元",
+    "分期非首次.dot": (["按照公司章程的规定，第2期出资应于2025年7月31日之前缴纳。本期应由股东钱永康、林晓岚缴纳",
+                   "本期为第2期出资，应于2025年7月31日之前缴纳，其余出资应于2027年12月31日之前缴足。"
+                   "本期出资已于2025年7月4日缴存，未超过公司章程规定的缴纳期限。"], []),
+    "增资与分期.dot": (["周建国以货币补足前期未缴出资人民币1,920,000.00元", "（公司章程原定于2026年12月31日之前缴纳）",
+                   "上述补足出资已于2025年9月2日缴存，未超过公司章程原定的缴纳期限。", "合计人民币5,200,000.00元",
                    "其中以货币出资人民币5,200,000.00元",
                    # The completion money came on a day and to an account of its own.
                    "上述补足出资款于2025年9月2日存入贵公司在招商银行股份有限公司武汉分行营业部开立的账户（账号：127905123410601）。",
@@ -785,6 +792,19 @@ CLAUSE_CASES = [
      "资本公积（股票溢价）人民币10,000,000.00元、未分配利润人民币5,000,000.00元"),
     ("公积转增示例未代扣个税.xls", [("参数", "O35", "是")], "资本公积增资.dot", "【代扣个税说明】",
      "贵公司已就本次转增为自然人股东代扣代缴个人所得税。"),
+    # An instalment's due date under the articles, and whether the money came by then.
+    ("分期非首次示例.xls", [], "分期非首次.dot", "【本期应缴期限】", "按照公司章程的规定，第2期出资应于2025年7月31日之前缴纳。"),
+    ("分期非首次示例.xls", [], "分期非首次.dot", "【本期按期缴纳】", "本期出资已于2025年7月4日缴存，未超过公司章程规定的缴纳期限。"),
+    ("分期非首次示例.xls", [("参数", "K32", 45838)], "分期非首次.dot", "【本期按期缴纳】",
+     "本期出资于2025年7月4日缴存，晚于公司章程规定的缴纳期限（2025年6月30日）。"),
+    ("分期非首次示例.xls", [("参数", "K32", None)], "分期非首次.dot", "【本期应缴期限】", ""),
+    ("分期非首次示例.xls", [("参数", "K32", None)], "分期非首次.dot", "【本期按期缴纳】", ""),
+    ("分期补足后增资示例.xls", [], "增资与分期.dot", "【原定期限说明】", "（公司章程原定于2026年12月31日之前缴纳）"),
+    ("分期补足后增资示例.xls", [], "增资与分期.dot", "【补足按期】", "上述补足出资已于2025年9月2日缴存，未超过公司章程原定的缴纳期限。"),
+    # Without a day of its own the completion came with the new money, typed as text on 参数.
+    ("分期补足后增资示例.xls", [("参数", "Q34", None), ("参数", "Q38", 45900)], "增资与分期.dot", "【补足按期】",
+     "上述补足出资于2025年9月5日缴存，晚于公司章程原定的缴纳期限（2025年8月31日）。"),
+    ("分期补足后增资示例.xls", [("参数", "Q38", None)], "增资与分期.dot", "【补足按期】", ""),
     # Pro rata only when every source is split as the holdings were.
     ("公积转增示例.xls", [], "资本公积增资.dot", "【分配说明】", "按各股东转增前的持股比例"),
     ("公积转增示例.xls", [("资本、盈余、未分配利润增资 (主参表)", "I8", 130), ("资本、盈余、未分配利润增资 (主参表)", "I9", 70)],
