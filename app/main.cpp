@@ -109,11 +109,7 @@ int runToolWindow(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
-        QStringList arguments;
-        for (int i = 0; i < argc; ++i)
-            arguments << QString::fromLocal8Bit(argv[i]);
-        return quvena::cli::runCommandLine(arguments);
-    }
+    if (argc > 1)
+        return quvena::cli::runCommandLine(argc, argv);
     return runToolWindow(argc, argv);
 }

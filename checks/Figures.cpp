@@ -60,6 +60,20 @@ std::optional<double> amountOf(const office::CellValue& value) {
     return numberOf(value);
 }
 
+namespace {
+
+const QRegularExpression& datePattern() {
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*(\d{4})\s*(?:年|-|/|\.)\s*(\d{1,2})\s*(?:月|-|/|\.)\s*(\d{1,2})\s*日?\s*$)"));
+    return pattern;
+}
+
+} // namespace
+
+bool writtenAsDate(const QString& text) {
+    return datePattern().match(text).hasMatch();
+}
+
 std::optional<QDate> dateOf(const office::CellValue& value) {
     if (value.kind == office::CellValue::Kind::Number) {
         if (value.number < 1 || value.number > 2958465)
@@ -68,9 +82,7 @@ std::optional<QDate> dateOf(const office::CellValue& value) {
     }
     if (value.kind != office::CellValue::Kind::Text)
         return std::nullopt;
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(^\s*(\d{4})\s*(?:年|-|/|\.)\s*(\d{1,2})\s*(?:月|-|/|\.)\s*(\d{1,2})\s*日?\s*$)"));
-    const QRegularExpressionMatch match = pattern.match(value.text);
+    const QRegularExpressionMatch match = datePattern().match(value.text);
     if (!match.hasMatch())
         return std::nullopt;
     const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());

@@ -30,6 +30,9 @@ std::optional<double> amountOf(const office::CellValue& value);
 // A cell as a date: a date serial number, or a text in Chinese long form ("2025年5月9日") or
 // ISO form ("2025-05-09"); nullopt for anything else.
 std::optional<QDate> dateOf(const office::CellValue& value);
+// Whether a text is written as a date ("2025年2月30日", "2025-02-30") whether or not that day
+// exists.
+bool writtenAsDate(const QString& text);
 // A cell's text as a finding quotes it ("" for empty, the error text for an error value).
 QString shownText(const office::CellValue& value);
 

@@ -127,6 +127,14 @@ std::span<const Rule> allRules() {
          QStringLiteral("参数中填写的被审验单位统一社会信用代码为18位，只用数字和除I、O、S、V、Z以外的大写字母，"
                         "末位校验码符合GB 32100-2015。"),
          kAllTypes, &rules::creditCodeValid},
+        {QStringLiteral("papers.entity-assessment"), QStringLiteral("独立性与验资风险"),
+         QStringLiteral("“被审验单位基本情况”中的独立性及专业胜任能力评价和初步评估的验资风险已填写；未填写时提醒。"),
+         kAllTypes, &rules::entityAssessed},
+        {QStringLiteral("letter.working-days"), QStringLiteral("约定书出具期限"),
+         QStringLiteral(
+             "底稿归档参数!E14 填写了业务约定书中出具报告的工作日数（正整数）；未填写时提醒，约定书只写“于双方商定的"
+             "期限内”。"),
+         kAllTypes, &rules::letterWorkingDays},
         {QStringLiteral("names.valid"), QStringLiteral("股东名称"),
          QStringLiteral("股东名称不为空（有金额的行）、不重复、不是错误值；股东行之间的空行作提醒。"), kAllTypes,
          &rules::validNames},

@@ -1,5 +1,7 @@
 #include "cli/AtomicOutput.h"
 
+#include "office/ProcessMark.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,9 +20,13 @@ QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// A folder only this user can enter, beside the final file; empty (with the reason) on failure.
+const QString kFolderPrefix = QStringLiteral(".quvena-");
+
+// A folder only this user can enter, beside the final file, named after this process (a later
+// call removes it should this one be killed before it could); empty (with the reason) on failure.
 QString makePrivateFolder(const QString& besidePath, QString* reason) {
-    QByteArray pattern = QFile::encodeName(QFileInfo(besidePath).absolutePath() + QStringLiteral("/.quvena-XXXXXX"));
+    QByteArray pattern = QFile::encodeName(QFileInfo(besidePath).absolutePath() + u'/' + kFolderPrefix +
+                                           office::currentProcessMark() + QStringLiteral("-XXXXXX"));
     if (!::mkdtemp(pattern.data())) {
         *reason = systemError(errno);
         return {};
@@ -32,6 +38,7 @@ QString makePrivateFolder(const QString& besidePath, QString* reason) {
 
 AtomicOutput::AtomicOutput(const QString& finalPath, bool overwrite)
     : m_finalPath(QFileInfo(finalPath).absoluteFilePath()), m_overwrite(overwrite) {
+    office::removeFoldersOfEndedProcesses(QFileInfo(m_finalPath).absolutePath(), kFolderPrefix);
     m_folder = makePrivateFolder(m_finalPath, &m_folderError);
     if (!m_folder.isEmpty())
         m_temporaryPath = QDir(m_folder).filePath(QFileInfo(m_finalPath).fileName());

@@ -196,11 +196,26 @@ int runDocumentList(CommandCall& call, const ParsedCommandLine& arguments) {
     }
     if (auto refused = call.checkOutput(arguments))
         return *refused;
+    const QString workbook = arguments.value(QStringLiteral("workbook"));
+    if (!workbook.isEmpty())
+        if (auto unreadable = refuseUnreadableWorkbook(call, workbook))
+            return *unreadable;
     office::Environment* env = call.environment();
     if (!env)
         return kNothingMade;
+    if (workbook.isEmpty()) {
+        tools::ShowDocumentListForType(*env, type);
+        return call.storeDocument(*env, arguments, types::kDocumentListTemplate);
+    }
+    // With a project workbook, the list of its type names its client and firm, as the menu's
+    // list does from the workbook in front.
+    const office::WorkbookBinding binding(env->excel);
+    if (auto failed = openWorkbookCopy(call, *env, workbook))
+        return *failed;
     tools::ShowDocumentListForType(*env, type);
-    return call.storeDocument(*env, arguments, types::kDocumentListTemplate);
+    const int stored = call.storeDocument(*env, arguments, types::kDocumentListTemplate);
+    office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
+    return stored;
 }
 
 int runNew(CommandCall& call, const ParsedCommandLine& arguments) {
@@ -243,7 +258,7 @@ int runNew(CommandCall& call, const ParsedCommandLine& arguments) {
 } // namespace
 
 std::span<const OptionDeclaration> commandLineOptions() {
-    static const std::array<OptionDeclaration, 11> options{{
+    static const std::array<OptionDeclaration, 12> options{{
         {.shortName = QStringLiteral("o"),
          .longName = QStringLiteral("output"),
          .valueName = QStringLiteral("文件"),
@@ -272,6 +287,11 @@ std::span<const OptionDeclaration> commandLineOptions() {
          .missingValue = QStringLiteral("验资类型"),
          .description =
              QStringLiteral("只列该验资类型需提供的资料（document-list；类型名称或别名），不给时列各类型的资料")},
+        {.longName = QStringLiteral("workbook"),
+         .valueName = QStringLiteral("工作簿"),
+         .missingValue = QStringLiteral("工作簿"),
+         .description =
+             QStringLiteral("按该项目工作簿的验资类型列资料，并写明其委托单位和会计师事务所（document-list）")},
         {.shortName = QStringLiteral("h"),
          .longName = QStringLiteral("help"),
          .description = QStringLiteral("显示本说明")},
@@ -302,7 +322,8 @@ std::span<const CommandDeclaration> commandLineCommands() {
          .options =
              {{.longName = QStringLiteral("output"), .required = true, .synopsisValue = QStringLiteral("输出文件")},
               force,
-              {.longName = QStringLiteral("type"), .synopsisValue = QStringLiteral("类型")}},
+              {.longName = QStringLiteral("type"), .synopsisValue = QStringLiteral("类型")},
+              {.longName = QStringLiteral("workbook"), .synopsisValue = QStringLiteral("工作簿")}},
          .description = QStringLiteral("生成需提供资料清单"),
          .outputExtensions = kDocumentExtensions,
          .run = &runDocumentList},

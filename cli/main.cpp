@@ -4,10 +4,5 @@
 #include <QStringList>
 
 int main(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (arguments.size() < 2)
-        arguments << QStringLiteral("--help");
-    return quvena::cli::runCommandLine(arguments);
+    return quvena::cli::runCommandLine(argc, argv);
 }

@@ -68,13 +68,17 @@ def fill(office, doc, sample, password):
         for offset, row in enumerate(rows):
             for letter, value in row.items():
                 put(sheet, "%s%d" % (letter, first + offset), value)
+    for name, cells in FIRM_CELLS.items():
+        sheet = sheets.getByName(name)
+        for address, value in cells.items():
+            put(sheet, address, value)
     for name, cells in getattr(sample, "cells", {}).items():
         sheet = sheets.getByName(name)
         for address, value in cells.items():
             put(sheet, address, value)
     archive = sheets.getByName("底稿归档参数")
     put(archive, "E1", type_text)
-    for row, value in getattr(sample, "archive", {}).items():
+    for row, value in {**FIRM_ARCHIVE, **getattr(sample, "archive", {})}.items():
         put(archive, "E%d" % row, value)
 
     # The layout of the type dialog: only the type's two parameter columns among D to Q.
@@ -100,6 +104,16 @@ def fill(office, doc, sample, password):
         sheets.getByName(name).protect(password)
     doc.CurrentController.setActiveSheet(parameters)
     doc.protect(password)
+
+
+# What the firm's preparer writes alike into the papers of every sample engagement (a sample's
+# own cells and archive rows take precedence): the assessments before accepting the engagement
+# and the working days the engagement letter gives the firm.
+FIRM_CELLS = {"被审验单位基本情况": {
+    "B24": "会计师事务所及项目组成员与被审验单位及其出资者不存在影响独立性的利益关系；项目组具备执行本次验资业务的专业胜任能力。",
+    "B25": "出资来源及款项往来清晰，初步评估验资风险为低。",
+}}
+FIRM_ARCHIVE = {14: 5}
 
 
 def firm(sequence, report_date, cutoff_row=5, deposit_row=15):

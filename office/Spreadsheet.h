@@ -157,6 +157,12 @@ public:
     // Width of one column of a sheet, in characters of the default font (tests).
     virtual double columnWidth(const QString& sheet, const QString& column) = 0;
 
+    // --- rows --------------------------------------------------------------------------------
+    // True when every row from firstRow to lastRow (1-based) is hidden.
+    virtual bool rowsHidden(const QString& sheet, int firstRow, int lastRow) = 0;
+    // Hides or shows the rows; allowed on a protected sheet (what is printed, not its content).
+    virtual void setRowsHidden(const QString& sheet, int firstRow, int lastRow, bool hidden) = 0;
+
     // --- protection --------------------------------------------------------------------------
     // Protect with the password; drawing objects, contents and scenarios protected, cell
     // formatting allowed. Protecting a protected sheet again is no failure.

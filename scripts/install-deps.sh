@@ -11,7 +11,7 @@ packages=(
     fonts-noto-cjk xdg-utils xvfb xauth openbox xdotool poppler-utils
     python3-xlrd python3-msoffcrypto-tool
     libreoffice-l10n-zh-cn
-    dpkg-dev debhelper lintian file librsvg2-bin desktop-file-utils appstream
+    dpkg-dev debhelper lintian file librsvg2-bin desktop-file-utils appstream poppler-utils
     clang-format git
     libqt6sql6-sqlite libqt6sql6-psql postgresql
 )

@@ -1,5 +1,6 @@
 #include "tools/PrintList.h"
 
+#include "tools/FilledRowsOnly.h"
 #include "tools/SheetIndex.h"
 
 #include "office/Spreadsheet.h"
@@ -66,8 +67,10 @@ bool PrintList::preview(office::Environment& env, const std::function<void()>& h
         return false;
     office::Spreadsheet& app = env.excel.app();
     hideDialog();
-    for (const QString& sheet : m_chosen)
+    for (const QString& sheet : m_chosen) {
+        const FilledRowsOnly filled(app, sheet);
         skipOnFailure([&] { app.printPreview(sheet); });
+    }
     showDialog();
     skipOnFailure([&] { app.selectSheet(kIndexSheet); });
     return true;
@@ -84,6 +87,7 @@ bool PrintList::print(office::Environment& env, const std::function<void()>& hid
     int printed = 0;
     for (const QString& sheet : m_chosen) {
         skipOnFailure([&] { app.selectSheet(sheet); });
+        const FilledRowsOnly filled(app, sheet);
         try {
             app.printOut(sheet);
             ++printed;

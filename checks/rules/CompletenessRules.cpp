@@ -85,14 +85,21 @@ void requiredParameters(CheckContext& context) {
                         QStringLiteral("%1未填写").arg(context.parameterPlace(required.row)));
         }
     }
-    for (int row : context.ledger().dateRows) {
+    // Every date the rules compare is a date, also one typed as text (the deposit date of some
+    // types): a day that does not exist ("2025年2月30日") is no date either.
+    std::set<int> dateRows(context.ledger().dateRows.begin(), context.ledger().dateRows.end());
+    for (const DateOrder& order : context.ledger().dateOrders)
+        dateRows.insert(order.begin(), order.end());
+    for (int row : dateRows) {
         const auto value = context.parameter(row);
-        if (!value || value->isError() || isBlank(*value))
+        if (!value || value->isError() || isBlank(*value) || dateOf(*value))
             continue;
-        if (!dateOf(*value))
-            context.error(types::sheets::parameters, context.parameterCell(row),
-                          QStringLiteral("%1“%2”不是日期，请按“2025年5月9日”的格式录入")
-                              .arg(context.parameterPlace(row), shownText(*value)));
+        const QString shown = shownText(*value);
+        context.error(types::sheets::parameters, context.parameterCell(row),
+                      writtenAsDate(shown)
+                          ? QStringLiteral("%1“%2”不是有效的日期：没有这一天").arg(context.parameterPlace(row), shown)
+                          : QStringLiteral("%1“%2”不是日期，请按“2025年5月9日”的格式录入")
+                                .arg(context.parameterPlace(row), shown));
     }
 }
 

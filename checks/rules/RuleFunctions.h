@@ -32,6 +32,8 @@ void nonCashAssetsMatch(CheckContext& context);
 void nonCashAssetDetails(CheckContext& context);
 void amountsWithinNumerals(CheckContext& context);
 void creditCodeValid(CheckContext& context);
+void entityAssessed(CheckContext& context);
+void letterWorkingDays(CheckContext& context);
 } // namespace rules
 
 } // namespace quvena::checks

@@ -1,5 +1,6 @@
 #include "cli/uno/CommandLine.h"
 
+#include "cli/CommandLineArguments.h"
 #include "cli/CommandLineRunner.h"
 #include "cli/OfficeProvider.h"
 #include "office/OfficeError.h"
@@ -28,6 +29,14 @@ QString executableFolder(const QStringList& arguments) {
 }
 
 } // namespace
+
+int runCommandLine(int argc, char** argv) {
+    const CommandLineArguments arguments(argc, argv);
+    QStringList texts = arguments.texts();
+    if (texts.size() < 2)
+        texts << QStringLiteral("--help");
+    return runCommandLine(texts);
+}
 
 int runCommandLine(const QStringList& arguments) {
     // Qt's file and process classes want an application object; the tool window's main does

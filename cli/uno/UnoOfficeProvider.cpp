@@ -2,6 +2,7 @@
 
 #include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
+#include "office/ProcessMark.h"
 #include "office/Settings.h"
 
 #include "office/uno/UnoOffice.h"
@@ -16,11 +17,16 @@
 namespace quvena::cli {
 namespace {
 
+// The folders of the offices of our own, in the temporary folder: profile and temporary files.
+const QString kOwnFolderPrefix = QStringLiteral("quvena-cli-");
+
 class UserOrHeadlessOffice : public OfficeProvider {
 public:
     office::OfficeBackend& backend() override {
         if (m_backend)
             return *m_backend;
+        // What earlier calls left when they were killed: the folders of their own offices.
+        office::removeFoldersOfEndedProcesses(QDir::tempPath(), kOwnFolderPrefix);
         // The user's office first: the call then works in it, like the menu would, except that
         // the copies it opens and the documents it makes are never shown there: they go to
         // files, not in front of the user.
@@ -30,7 +36,8 @@ public:
         userOptions.documentsStayHidden = true;
         userOptions.restartWhenGone = false;
         userOptions.oneOfficeOnly = true;
-        userOptions.pipeNameFile.clear(); // a taken pipe means no office of the user's for this call
+        userOptions.marksItsDocuments = true; // and closes what killed calls left open there
+        userOptions.pipeNameFile.clear();     // a taken pipe means no office of the user's for this call
         auto user = office::makeUnoOfficeBackend(userOptions);
         try {
             user->attachSpreadsheet();
@@ -39,7 +46,10 @@ public:
         } catch (const office::OfficeError&) {
         }
         // Otherwise a headless office of our own, on a pipe and profile of its own.
-        m_profile = std::make_unique<QTemporaryDir>();
+        // Its folder is named after this process, so that the next call removes it should this one
+        // be killed (the office's own temporary files are in it too).
+        m_profile = std::make_unique<QTemporaryDir>(QDir::tempPath() + u'/' + kOwnFolderPrefix +
+                                                    office::currentProcessMark() + QStringLiteral("-XXXXXX"));
         if (!m_profile->isValid())
             throw office::OfficeError(QStringLiteral("无法建立临时配置文件夹"));
         office::UnoOfficeOptions options;

@@ -1,6 +1,8 @@
 #include "office/uno/UnoConnection.h"
 
 #include "office/OfficeError.h"
+#include "office/OfficeMessages.h"
+#include "office/uno/UnoDocuments.h"
 #include "office/uno/UnoOfficeEnvironment.h"
 #include "office/uno/UnoPipeConnection.h"
 #include "office/uno/UnoPipeName.h"
@@ -62,9 +64,10 @@ uno::Reference<uno::XComponentContext> localContext() {
         try {
             return new uno::Reference<uno::XComponentContext>(cppu::defaultBootstrap_InitialComponentContext());
         } catch (const uno::Exception& error) {
-            throw OfficeError(QStringLiteral("the UNO runtime cannot start: ") + toQString(error.Message));
+            throw OfficeError(withOfficeText(QStringLiteral("办公软件的运行库无法启动"), toQString(error.Message)));
         } catch (const cppu::BootstrapException& error) {
-            throw OfficeError(QStringLiteral("the UNO runtime cannot start: ") + toQString(error.getMessage()));
+            throw OfficeError(
+                withOfficeText(QStringLiteral("办公软件的运行库无法启动"), toQString(error.getMessage())));
         }
     }();
     return *context;
@@ -261,6 +264,12 @@ bool UnoConnection::isAlive() {
     }
 }
 
+bool UnoConnection::hasEnded() {
+    // The bridge says so at no cost; only then is the office asked (the bridge also ends while
+    // the office lives on, when another connection of this process carries the objects).
+    return m_xContext.is() && *m_bridgeGone && !isAlive();
+}
+
 OfficeError UnoConnection::untrustedPipe(const QString& reason) const {
     return OfficeError(
         QStringLiteral("办公软件的管道 %1 不是当前用户自己的，拒绝连接（%2）").arg(m_options.pipeName, reason));
@@ -295,9 +304,17 @@ void UnoConnection::refuseAfterLoss() {
         throw lost(m_standingLoss);
 }
 
-// An attach or start reached an office: the operations that follow go to it.
+// An attach or start reached an office: the operations that follow go to it. The first time,
+// a backend that marks its documents closes those that ended calls of ours left there.
 void UnoConnection::connected() {
     m_standingLoss = OfficeLoss::None;
+    if (!m_everConnected && m_options.marksItsDocuments) {
+        try {
+            closeDocumentsOfEndedCalls(*this);
+        } catch (const uno::Exception&) {
+            // What cannot be closed now stays for a later call; this one goes on.
+        }
+    }
     m_everConnected = true;
 }
 
@@ -415,7 +432,7 @@ void UnoConnection::startOffice() {
                 // 81: the office asks to be started again (after it has set up a new profile).
                 if (exitCode == 81 && !restarted)
                     break;
-                throw OfficeError(QStringLiteral("the office ended during its start (exit code %1)").arg(exitCode));
+                throw OfficeError(QStringLiteral("办公软件启动时意外结束（退出码 %1）").arg(exitCode));
             }
             // Until the office listens, a look costs a file lookup or a refused connect and sends
             // nothing: it is looked for every few milliseconds, so that the connection follows
@@ -430,7 +447,7 @@ void UnoConnection::startOffice() {
         }
         if (restarted || clock.elapsed() >= kStartTimeoutMs) {
             killStartedOffice();
-            throw OfficeError(QStringLiteral("the office did not answer on pipe %1 in time").arg(m_options.pipeName));
+            throw OfficeError(QStringLiteral("办公软件启动后没有及时响应（管道 %1）").arg(m_options.pipeName));
         }
         restarted = true;
     }
@@ -449,7 +466,7 @@ void UnoConnection::startOwnedOffice() {
     std::vector<char*> environmentPointers = argv(environment);
     const pid_t child = fork();
     if (child < 0)
-        throw OfficeError(QStringLiteral("the office cannot be started (fork failed)"));
+        throw OfficeError(QStringLiteral("无法启动办公软件（无法建立进程）"));
     if (child == 0)
         execOffice(program.constData(), pointers.data(), environmentPointers.data(), true);
     m_child = child;
@@ -466,7 +483,7 @@ void UnoConnection::startDetachedOffice() {
     std::vector<char*> environmentPointers = argv(environment);
     const pid_t child = fork();
     if (child < 0)
-        throw OfficeError(QStringLiteral("the office cannot be started (fork failed)"));
+        throw OfficeError(QStringLiteral("无法启动办公软件（无法建立进程）"));
     if (child == 0) {
         setsid();
         if (fork() == 0)
@@ -544,13 +561,13 @@ void UnoConnection::killStartedOffice() {
 
 uno::Reference<frame::XDesktop2> UnoConnection::desktop() {
     if (!m_xDesktop.is())
-        throw OfficeError(QStringLiteral("not connected to an office"));
+        throw OfficeError(QStringLiteral("没有连接到办公软件"));
     return m_xDesktop;
 }
 
 uno::Reference<uno::XComponentContext> UnoConnection::context() {
     if (!m_xContext.is())
-        throw OfficeError(QStringLiteral("not connected to an office"));
+        throw OfficeError(QStringLiteral("没有连接到办公软件"));
     return m_xContext;
 }
 

@@ -69,6 +69,8 @@ public:
     // there is none.
     void reconnectIfGone();
 
+    // Whether the office of the connection has ended: its bridge is gone and it answers no more.
+    bool hasEnded();
     // Whether the current operation ran past the bound of an answer (the pipe is broken then).
     bool callTimedOut() const { return m_watch.tripped(); }
     // Marks the connection gone for this reason and returns the error that says so. From then

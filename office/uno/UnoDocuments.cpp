@@ -1,8 +1,11 @@
 #include "office/uno/UnoDocuments.h"
 
 #include "office/OfficeError.h"
+#include "office/OfficeMessages.h"
+#include "office/ProcessMark.h"
 #include "office/uno/UnoConnection.h"
 #include "office/uno/UnoFormulaResults.h"
+#include "office/uno/UnoGuard.h"
 #include "office/uno/UnoLoadLock.h"
 #include "office/uno/UnoStrings.h"
 
@@ -24,12 +27,19 @@
 #include <com/sun/star/frame/XFramesSupplier.hpp>
 #include <com/sun/star/frame/XLayoutManager.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/io/IOException.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/task/PasswordRequest.hpp>
+#include <com/sun/star/task/XInteractionAbort.hpp>
+#include <com/sun/star/task/XInteractionHandler.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/ucb/IOErrorCode.hpp>
+#include <com/sun/star/ucb/InteractiveIOException.hpp>
 #include <com/sun/star/util/CloseVetoException.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
+#include <cppuhelper/implbase1.hxx>
 
 #include <iterator>
 #include <map>
@@ -72,6 +82,47 @@ const std::map<QString, Filter> kTextFilters{
 const QStringList kTemplateExtensions{QStringLiteral("xlt"),  QStringLiteral("xltx"), QStringLiteral("xltm"),
                                       QStringLiteral("ots"),  QStringLiteral("dot"),  QStringLiteral("dotx"),
                                       QStringLiteral("dotm"), QStringLiteral("ott")};
+
+// A document of a call of ours is marked with the call's process in the one load argument the
+// office keeps with a document that it loads from a file: the title of its window, which such a
+// document never shows. Nothing of it goes into a file stored from the document.
+constexpr const char* kMarkArgument = "DocumentTitle";
+const QString kCallMarkPrefix = QStringLiteral("Quvena call ");
+
+// Nobody answers the office's questions while it opens a file for a call of ours: each one is
+// aborted, and what was asked tells why the file did not open (a password it wants, a file that
+// is not there, one it cannot read).
+class RefusalRecorder : public cppu::WeakImplHelper1<task::XInteractionHandler> {
+public:
+    void SAL_CALL handle(const uno::Reference<task::XInteractionRequest>& xRequest) override {
+        const uno::Any request = xRequest->getRequest();
+        task::PasswordRequest password;
+        ucb::InteractiveIOException io;
+        if (request >>= password) {
+            m_refusal = OpenRefusal::Password;
+        } else if (request >>= io) {
+            const bool missing = io.Code == ucb::IOErrorCode_NOT_EXISTING ||
+                                 io.Code == ucb::IOErrorCode_NOT_EXISTING_PATH || io.Code == ucb::IOErrorCode_NO_FILE;
+            if (m_refusal == OpenRefusal::Unknown)
+                m_refusal = missing ? OpenRefusal::Missing : OpenRefusal::Unreadable;
+        }
+        if (m_officeText.isEmpty())
+            m_officeText = toQString(request.getValueTypeName());
+        for (const auto& xContinuation : xRequest->getContinuations()) {
+            const uno::Reference<task::XInteractionAbort> xAbort(xContinuation, uno::UNO_QUERY);
+            if (xAbort.is()) {
+                xAbort->select();
+                return;
+            }
+        }
+    }
+    OpenRefusal refusal() const { return m_refusal; }
+    const QString& officeText() const { return m_officeText; }
+
+private:
+    OpenRefusal m_refusal = OpenRefusal::Unknown;
+    QString m_officeText;
+};
 
 uno::Reference<awt::XWindow> containerWindow(const uno::Reference<frame::XModel>& xModel) {
     // The frame is asked once: a document that closes meanwhile (another program's, say) can lose
@@ -175,12 +226,13 @@ uno::Reference<frame::XModel> loadDocument(UnoConnection& connection, const QStr
     const bool neverShown = connection.options().documentsStayHidden;
     hidden = hidden || neverShown;
     if (!QFileInfo(path).isFile())
-        throw OfficeError(QStringLiteral("no file %1").arg(path));
+        throw OfficeError(openFailureText(OpenRefusal::Missing) + QStringLiteral("：") + path);
     // A headless office shows nothing anyway, and a document that is never shown needs no menus
     // later: there "Hidden" is the light way, and the only one that shows no window at any
     // moment (the window of our own frame shows while the document loads into it).
     const bool ownHiddenFrame = hidden && !connection.isHeadless() && !neverShown;
-    const auto load = [&](const std::optional<rtl::OUString>& filter) {
+    const auto load = [&](const std::optional<rtl::OUString>& filter,
+                          const uno::Reference<task::XInteractionHandler>& xAsked = {}) {
         std::vector<beans::PropertyValue> list{
             property("MacroExecutionMode", uno::Any(document::MacroExecMode::NEVER_EXECUTE)),
             property("UpdateDocMode", uno::Any(document::UpdateDocMode::NO_UPDATE)),
@@ -189,6 +241,10 @@ uno::Reference<frame::XModel> loadDocument(UnoConnection& connection, const QStr
         };
         if (filter)
             list.push_back(property("FilterName", uno::Any(*filter)));
+        if (connection.options().marksItsDocuments)
+            list.push_back(property(kMarkArgument, uno::Any(toOUString(kCallMarkPrefix + currentProcessMark()))));
+        if (xAsked.is())
+            list.push_back(property("InteractionHandler", uno::Any(xAsked)));
         const uno::Sequence<beans::PropertyValue> arguments(list.data(), sal_Int32(list.size()));
         uno::Reference<frame::XComponentLoader> xLoader;
         if (ownHiddenFrame)
@@ -222,9 +278,18 @@ uno::Reference<frame::XModel> loadDocument(UnoConnection& connection, const QStr
     }
     if (!loaded.first.is())
         loaded = load(std::nullopt);
+    if (!loaded.first.is()) {
+        // Once more, to learn why: the office asks its questions of a handler, when it has one.
+        // (Only now: a handler that aborts would also stop the office's own way with files it
+        // can open after a question nobody would answer.)
+        const rtl::Reference<RefusalRecorder> recorder(new RefusalRecorder);
+        loaded = load(std::nullopt, uno::Reference<task::XInteractionHandler>(recorder.get()));
+        if (!loaded.first.is()) {
+            const OpenRefusal refusal = !QFileInfo(path).isFile() ? OpenRefusal::Missing : recorder->refusal();
+            throw OfficeError(openFailureText(refusal, recorder->officeText()));
+        }
+    }
     const auto& [xModel, xLoader] = loaded;
-    if (!xModel.is())
-        throw OfficeError(QStringLiteral("the office cannot open %1").arg(path));
     if (ownHiddenFrame) {
         try {
             uno::Reference<frame::XFrame>(xLoader, uno::UNO_QUERY_THROW)->getContainerWindow()->setVisible(false);
@@ -242,7 +307,7 @@ void storeDocumentCopy(const uno::Reference<frame::XModel>& xModel, DocumentKind
     const auto& filters = kind == DocumentKind::Spreadsheet ? kSpreadsheetFilters : kTextFilters;
     const auto found = filters.find(QFileInfo(path).suffix().toLower());
     if (found == filters.end())
-        throw OfficeError(QStringLiteral("no file format for %1").arg(path));
+        throw OfficeError(QStringLiteral("不支持以该扩展名保存：%1").arg(path));
     uno::Sequence<beans::PropertyValue> arguments = properties({
         property("FilterName", uno::Any(toOUString(QString::fromUtf8(found->second.name)))),
         property("Overwrite", uno::Any(true)),
@@ -255,7 +320,43 @@ void storeDocumentCopy(const uno::Reference<frame::XModel>& xModel, DocumentKind
     if (kind == DocumentKind::Spreadsheet)
         prepareFormulaResultsForStore(xModel, found->second.isExcel97);
     const uno::Reference<frame::XStorable> xStorable(xModel, uno::UNO_QUERY_THROW);
-    xStorable->storeToURL(fileUrl(path), arguments);
+    try {
+        xStorable->storeToURL(fileUrl(path), arguments);
+    } catch (const io::IOException& error) {
+        // The office's error code says why (a full disk, no permission): the user reads that.
+        throw OfficeError(officeFailureText(QStringLiteral("保存文件"), describeUnoException(error)));
+    }
+}
+
+int closeDocumentsOfEndedCalls(UnoConnection& connection) {
+    std::vector<uno::Reference<frame::XModel>> leftovers;
+    const auto xEnumeration = connection.desktop()->getComponents()->createEnumeration();
+    while (xEnumeration->hasMoreElements()) {
+        const uno::Reference<frame::XModel> xModel(xEnumeration->nextElement(), uno::UNO_QUERY);
+        if (!xModel.is())
+            continue;
+        try {
+            for (const beans::PropertyValue& argument : xModel->getArgs()) {
+                rtl::OUString title;
+                if (!argument.Name.equalsAscii(kMarkArgument) || !(argument.Value >>= title))
+                    continue;
+                const QString mark = toQString(title);
+                if (mark.startsWith(kCallMarkPrefix) && !processOfMarkRuns(mark.mid(kCallMarkPrefix.size())))
+                    leftovers.push_back(xModel);
+            }
+        } catch (const lang::DisposedException&) {
+            // closed meanwhile
+        }
+    }
+    int closed = 0;
+    for (const auto& xModel : leftovers) {
+        try {
+            closeModel(xModel);
+            ++closed;
+        } catch (const lang::DisposedException&) {
+        }
+    }
+    return closed;
 }
 
 bool isSpreadsheetDocument(const uno::Reference<uno::XInterface>& xDocument) {

@@ -31,6 +31,9 @@ void storeDocumentCopy(const css::uno::Reference<css::frame::XModel>& xModel, Do
 bool isTemplateFile(const QString& path);
 bool isSpreadsheetDocument(const css::uno::Reference<css::uno::XInterface>& xDocument);
 bool isTextDocument(const css::uno::Reference<css::uno::XInterface>& xDocument);
+// Closes the documents of the office that carry the mark of a process of ours that has ended
+// (see UnoOfficeOptions::marksItsDocuments); returns how many. Throws UNO exceptions.
+int closeDocumentsOfEndedCalls(UnoConnection& connection);
 // Closes the document without saving it; one that refuses to close is disposed.
 void closeModel(const css::uno::Reference<css::frame::XModel>& xModel);
 // Whether the model is still open (not closed or disposed).

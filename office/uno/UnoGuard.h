@@ -1,6 +1,7 @@
 #pragma once
 
 #include "office/OfficeError.h"
+#include "office/OfficeMessages.h"
 #include "office/uno/UnoConnection.h"
 #include "office/uno/UnoStrings.h"
 
@@ -25,6 +26,10 @@ template <class Operation> auto guardedCall(UnoConnection& connection, Operation
     } catch (const OfficeError& error) {
         if (connection.callTimedOut() && error.loss() != OfficeLoss::NoAnswer)
             throw connection.lost(OfficeLoss::NoAnswer);
+        // A document or workbook that is "not open" any more, because its office has gone: that
+        // is the office's loss, not a failed step.
+        if (error.loss() == OfficeLoss::None && connection.hasEnded())
+            throw connection.lost(OfficeLoss::Ended, error.message());
         throw;
     } catch (const css::uno::RuntimeException& error) {
         // A disposed object is a closed document or an office that has gone; a bridge that
@@ -33,11 +38,11 @@ template <class Operation> auto guardedCall(UnoConnection& connection, Operation
             throw connection.lost(OfficeLoss::NoAnswer);
         if (!connection.isAlive())
             throw connection.lost(OfficeLoss::Ended, describeUnoException(error));
-        throw OfficeError(describeUnoException(error));
+        throw OfficeError(officeFailureText(QStringLiteral("完成这一步"), describeUnoException(error)));
     } catch (const css::uno::Exception& error) {
         if (connection.callTimedOut())
             throw connection.lost(OfficeLoss::NoAnswer);
-        throw OfficeError(describeUnoException(error));
+        throw OfficeError(officeFailureText(QStringLiteral("完成这一步"), describeUnoException(error)));
     }
 }
 

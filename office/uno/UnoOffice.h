@@ -47,6 +47,10 @@ struct UnoOfficeOptions {
     // has ended or stopped answering, every further operation fails at once with that loss. No
     // office is started on the pipe after it, none reattached, and none waited for again.
     bool oneOfficeOnly = false;
+    // Every document this backend opens carries the mark of this process (ProcessMark), and on
+    // first reaching an office the backend closes the marked documents whose process has ended:
+    // what a call that was killed, or cut off from an office that went on loading, left there.
+    bool marksItsDocuments = false;
     // The language of the menus and dialogs of an office we start (--language, a tag such as
     // "zh-CN"); empty leaves it to the office. A language the user chose in the office's own
     // options still wins, and an office already running keeps its own.

@@ -575,4 +575,37 @@ void UnoSpreadsheet::setColumnsHidden(const QString& sheet, const QString& addre
     });
 }
 
+namespace {
+
+uno::Reference<table::XTableRows> rowsOf(const uno::Reference<sheet::XSpreadsheet>& xSheet, int firstRow, int lastRow) {
+    if (firstRow < 1 || lastRow < firstRow)
+        throw OfficeError(QStringLiteral("no rows %1 to %2").arg(firstRow).arg(lastRow));
+    return uno::Reference<table::XColumnRowRange>(xSheet->getCellRangeByPosition(0, firstRow - 1, 0, lastRow - 1),
+                                                  uno::UNO_QUERY_THROW)
+        ->getRows();
+}
+
+} // namespace
+
+bool UnoSpreadsheet::rowsHidden(const QString& sheet, int firstRow, int lastRow) {
+    return run([&] {
+        const auto xRows = rowsOf(findSheet(sheet), firstRow, lastRow);
+        for (sal_Int32 index = 0; index < xRows->getCount(); ++index) {
+            bool visible = true;
+            uno::Reference<beans::XPropertySet>(xRows->getByIndex(index), uno::UNO_QUERY_THROW)
+                ->getPropertyValue("IsVisible") >>= visible;
+            if (visible)
+                return false;
+        }
+        return true;
+    });
+}
+
+void UnoSpreadsheet::setRowsHidden(const QString& sheet, int firstRow, int lastRow, bool hidden) {
+    run([&] {
+        uno::Reference<beans::XPropertySet>(rowsOf(findSheet(sheet), firstRow, lastRow), uno::UNO_QUERY_THROW)
+            ->setPropertyValue("IsVisible", uno::Any(!hidden));
+    });
+}
+
 } // namespace quvena::office::lo

@@ -82,6 +82,8 @@ public:
     void setFontColorIndex(const QString& sheet, const QString& address, int colorIndex) override;
 
     bool columnsHidden(const QString& sheet, const QString& address) override;
+    bool rowsHidden(const QString& sheet, int firstRow, int lastRow) override;
+    void setRowsHidden(const QString& sheet, int firstRow, int lastRow, bool hidden) override;
     void setColumnsHidden(const QString& sheet, const QString& address, bool hidden) override;
     double columnWidth(const QString& sheet, const QString& column) override;
 

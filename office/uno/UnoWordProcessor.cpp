@@ -14,6 +14,8 @@
 #include <com/sun/star/container/NoSuchElementException.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/document/XDocumentProperties.hpp>
+#include <com/sun/star/document/XDocumentPropertiesSupplier.hpp>
 #include <com/sun/star/document/XUndoManagerSupplier.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
@@ -21,6 +23,7 @@
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/IllegalArgumentException.hpp>
+#include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/text/ControlCharacter.hpp>
 #include <com/sun/star/text/XBookmarksSupplier.hpp>
 #include <com/sun/star/text/XText.hpp>
@@ -50,6 +53,20 @@ uno::Reference<frame::XLayoutManager> layoutManagerOf(const uno::Reference<frame
     if (!xLayout.is())
         throw OfficeError(QStringLiteral("the document window has no layout manager"));
     return xLayout;
+}
+
+// Every document the program makes declares itself Chinese (its properties, dc:language of the
+// stored file), whatever language the office gave the template; the text keeps its own
+// languages (Chinese, with English as the Western one so that figures never break inside).
+void declareChinese(const uno::Reference<frame::XModel>& xModel) {
+    // Declaring is no edit of the user's: a new document stays unmodified.
+    const uno::Reference<util::XModifiable> xModifiable(xModel, uno::UNO_QUERY);
+    const bool wasModified = xModifiable.is() && xModifiable->isModified();
+    uno::Reference<document::XDocumentPropertiesSupplier>(xModel, uno::UNO_QUERY_THROW)
+        ->getDocumentProperties()
+        ->setLanguage(lang::Locale(rtl::OUString("zh"), rtl::OUString("CN"), rtl::OUString()));
+    if (xModifiable.is() && !wasModified)
+        xModifiable->setModified(false);
 }
 
 } // namespace
@@ -161,6 +178,7 @@ void UnoWordProcessor::addDocument(const QString& templatePath) {
             closeModel(xModel);
             throw OfficeError(QStringLiteral("%1 is no text document").arg(templatePath));
         }
+        declareChinese(xModel);
         const uno::Reference<text::XText> xBody = xText->getText();
         const uno::Reference<text::XTextCursor> xCursor = xBody->createTextCursor();
         xCursor->gotoStart(false);

@@ -51,16 +51,19 @@ SOURCES = [
 ]
 SOURCES = [(name, os.path.join(HERE, source)) for name, source in SOURCES]
 
-# The Western language of the text is English, the Asian one Chinese: figures such as
-# 5,000,000.00 then take the Western line-breaking rules and never break inside the number,
-# which the Chinese rules allow between any two characters.
+# The Western language of the text is English, the Asian one Chinese (as a Chinese word
+# processor writes them): figures such as 5,000,000.00 then take the Western line-breaking rules
+# and never break inside the number, which the Chinese rules allow between any two characters.
+# The language the document declares as its own (its properties, dc:language) is Chinese.
 HEADER = """<?xml version="1.0" encoding="UTF-8"?>
 <office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
  xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
  xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
  xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
  xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+ xmlns:dc="http://purl.org/dc/elements/1.1/"
  office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:meta><dc:language>zh-CN</dc:language></office:meta>
 <office:font-face-decls>
  <style:font-face style:name="Noto Serif CJK SC" svg:font-family="'Noto Serif CJK SC'" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"/>
 </office:font-face-decls>

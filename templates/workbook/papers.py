@@ -16,6 +16,14 @@ INPUT_BACK = 0xFFFDE8
 HEADING_BACK = 0xDDE7F0
 
 
+def index_number(sheet_name):
+    """A working paper's index number: the project number (底稿归档参数!E2) and the sheet's place
+    in the sheet index of 参数 ("HXD-YZ-2025-021-05")."""
+    place = 'MATCH("%s",参数!$B$3:$B$31,0)' % sheet_name
+    return ('"索引号："&IF(底稿归档参数!$E$2&""="","",底稿归档参数!$E$2&"-")&IF(ISNA(%s),"",TEXT(%s,"00"))'
+            % (place, place))
+
+
 def chosen_cutoff():
     return "IF(%s=7,%s,%s)" % (ts.TYPE_INDEX, ts.chosen(15), ts.chosen(5))
 
@@ -36,6 +44,18 @@ def chosen_type_name():
     return "CHOOSE(%s,%s)" % (ts.TYPE_INDEX, ",".join('"%s"' % name for name in TYPE_NAMES))
 
 
+# The rows of 被审验单位基本情况 that the preparer assesses (column B), which the data check asks for.
+ASSESSMENT_ROWS = {"独立性及专业胜任能力评价": 24, "初步评估的验资风险": 25}
+
+
+def previous_verification(forming):
+    """The last verification of a company that exists: firm, report number and date from 参数;
+    a company being formed has had none."""
+    firm, number, date = ts.chosen(22), ts.chosen(23), ts.chosen(24)
+    return ('IF(%s,"不适用（设立验资）",IF(%s&%s="","",%s&"出具的"&%s&"验资报告"&IF(N(%s)=0,"","（"&%s&"）")))'
+            % (forming, firm, number, firm, number, date, ts.date_text(date)))
+
+
 def entity_sheet(b):
     sheet = b.sheet(ENTITY_SHEET)
     b.style(sheet.getCellRangeByName("A1:D40"), size=10.5)
@@ -47,9 +67,10 @@ def entity_sheet(b):
     b.put(sheet, "B5", "内容")
     sheet.getCellRangeByName("B5:D5").merge(True)
     b.style(sheet.getCellRangeByName("A5:D5"), bold=True, back=HEADING_BACK, center=True)
+    forming = "OR(%s=1,%s=3)" % (ts.TYPE_INDEX, ts.TYPE_INDEX)
     rows = [
         ("单位名称", "=" + ts.chosen(3) + '&""'),
-        ("统一社会信用代码", "=" + ts.chosen(27) + '&""'),
+        ("统一社会信用代码", '=IF(AND(%s,%s&""=""),"公司设立中，尚未取得",%s&"")' % (forming, ts.chosen(27), ts.chosen(27))),
         ("住所", "=" + ts.chosen(6) + '&""'),
         ("法定代表人", "=" + ts.chosen(4) + '&""'),
         ("注册资本（万元）", "=" + ts.chosen(7)),
@@ -62,10 +83,14 @@ def entity_sheet(b):
         ("登记机关", None),
         ("经营范围", None),
         ("股东（发起人）构成", None),
-        ("最近一次验资情况", None),
+        ("最近一次验资情况", "=" + previous_verification(forming)),
         ("主要财务负责人", None),
         ("联系人及电话", None),
-        ("了解被审验单位基本情况的程序", "查阅营业执照、章程及股东会决议，询问管理层，查询国家企业信用信息公示系统"),
+        # A company being formed has no licence and no entry in the registry yet.
+        ("了解被审验单位基本情况的程序",
+         '=IF(%s,"%s","%s")' % (forming, "查阅名称自主申报（预先核准）文件、全体股东签署的公司章程及出资协议、全体股东的身份证明，"
+                                         "询问全体股东（或其指定代表）",
+                                "查阅营业执照、章程及股东会决议，询问管理层，查询国家企业信用信息公示系统")),
         ("独立性及专业胜任能力评价", None),
         ("初步评估的验资风险", None),
         ("备注", None),
@@ -80,8 +105,12 @@ def entity_sheet(b):
         if "万元" in label:
             b.style(target, fmt="#,##0.0000")
         b.style(sheet.getCellRangeByName("B%d" % row), wrap=True)
-        # Rows a preparer can write in by hand; the business scope takes a few lines.
-        b.row_height(sheet, row, 1600 if label == "经营范围" else 700)
+        # Rows a preparer can write in by hand; the business scope takes a few lines, the last
+        # verification and the assessments two (a formula's text does not make its row grow).
+        two_lines = label in ASSESSMENT_ROWS or label == "最近一次验资情况"
+        b.row_height(sheet, row, 1600 if label == "经营范围" else 1150 if two_lines else 700)
+    for label, row in ASSESSMENT_ROWS.items():
+        assert rows[row - 6][0] == label
     last = 5 + len(rows)
     b.grid(sheet.getCellRangeByName("A5:D%d" % last))
     b.put(sheet, "A%d" % (last + 2), "编制人：")
@@ -90,6 +119,129 @@ def entity_sheet(b):
     b.put(sheet, "D%d" % (last + 2), "日期：")
     b.widths(sheet, {"A": 26, "B": 22, "C": 22, "D": 22})
     b.page(sheet, landscape=False, area="A1:D%d" % (last + 2), one_page=True)
+
+
+class CashSource:
+    """Cash paid in for the verification: a detail table's column (万元), one payer a row, with
+    the day and the account it was paid into."""
+
+    def __init__(self, table, column, date, account):
+        self.table, self.column, self.date, self.account = table, column, date, account
+
+    def cells(self, letter=None):
+        return "'%s'!$%s$%d:$%s$%d" % (self.table.name, letter or self.column, self.table.first,
+                                      letter or self.column, self.table.last)
+
+    def count(self):
+        return 'COUNTIF(%s,">0")' % self.cells()
+
+    def total(self):
+        return "SUMIF(%s,\">0\")" % self.cells()
+
+    def row_of(self, k):
+        """The sheet row of the k-th payer (in table order), or 100000 when there is none."""
+        cash = self.cells()
+        return "SUMPRODUCT(SMALL((%s>0)*ROW(%s)+(%s<=0)*100000,%s))" % (cash, cash, cash, k)
+
+    def at(self, letter, row):
+        return "INDEX('%s'!$%s$1:$%s$%d,%s)" % (self.table.name, letter, letter, self.table.totals, row)
+
+
+def completion_or(own, new_money):
+    """A fact of the completion payment: its own cell of 参数 Q, else that of the new money."""
+    q = ps.INSTALMENT_INCREASE_PARAMETERS
+    return "IF(%s&\"\"=\"\",%s,%s)" % (q.cell(own), q.cell(new_money), q.cell(own))
+
+
+def cash_sources():
+    """Per type, in the column order of 参数: where its cash of this verification stands. A
+    reduction and a conversion of reserves receive none."""
+    p = {c.member: c for c in ps.ALL}
+    single = lambda table, column, params: [CashSource(table, column, ts.date_text(params.cell(params.deposit_row())),
+                                                        "%s&\"\"" % params.cell(11))]
+    q = p["InstalmentIncrease"]
+    completion_account = ('IF(%s&""="",%s&"",%s&"　"&%s)'
+                          % (q.cell(ps.COMPLETION_BANK_ROW), completion_or(ps.COMPLETION_ACCOUNT_ROW, 11),
+                             q.cell(ps.COMPLETION_BANK_ROW), completion_or(ps.COMPLETION_ACCOUNT_ROW, 11)))
+    return [
+        single(ds.ESTABLISHMENT, "D", p["Establishment"]),
+        single(ds.INCREASE_NEW, "C", p["Increase"]),
+        single(ds.INSTALMENT_FIRST, "D", p["InstalmentFirst"]),
+        single(ds.INSTALMENT_LATER, "F", p["InstalmentLater"]),
+        [],
+        [],
+        [CashSource(ds.INSTALMENT_INCREASE, "H", ts.date_text(completion_or(ps.COMPLETION_DATE_ROW, q.deposit_row())),
+                    completion_account),
+         CashSource(ds.INCREASE_NEW, "C", ts.date_text(q.cell(q.deposit_row())), "%s&\"\"" % q.cell(11))],
+    ]
+
+
+def by_type(expressions):
+    return "CHOOSE(%s,%s)" % (ts.TYPE_INDEX, ",".join(expressions))
+
+
+def cash_count():
+    return by_type(["+".join(s.count() for s in sources) or "0" for sources in cash_sources()])
+
+
+def cash_total():
+    return by_type(["+".join(s.total() for s in sources) or "0" for sources in cash_sources()])
+
+
+PAYMENT_FIRST, PAYMENT_LAST = 11, 18
+# Helper columns beside the printed letter: the source of each row's payment (1, 2; 0 for none)
+# and its row on that source's table.
+SOURCE_COLUMN, ROW_COLUMN = "H", "I"
+
+
+def payment_rows(b, sheet):
+    """One row per payment of cash into the company, in table order: the payer, the day, the
+    amount in 元 and the account. A letter holds eight; from the ninth payer on, its last row
+    gives the rest together and the detail table lists them."""
+    rows = PAYMENT_LAST - PAYMENT_FIRST + 1
+    for r in range(PAYMENT_FIRST, PAYMENT_LAST + 1):
+        k = r - PAYMENT_FIRST + 1
+        source, row = "$%s%d" % (SOURCE_COLUMN, r), "$%s%d" % (ROW_COLUMN, r)
+        sources = cash_sources()
+        b.put(sheet, "%s%d" % (SOURCE_COLUMN, r), "=" + by_type(
+            ["0" if not s else "IF(%d>%s,0,%s)" % (k, "+".join(x.count() for x in s),
+                                                 "1" if len(s) == 1 else "IF(%d<=%s,1,2)" % (k, s[0].count()))
+             for s in sources]))
+        b.put(sheet, "%s%d" % (ROW_COLUMN, r), "=" + by_type(
+            ["0" if not s else
+             ("IF(%s=0,0,%s)" % (source, s[0].row_of(k)) if len(s) == 1 else
+              "IF(%s=0,0,IF(%s=1,%s,%s))" % (source, source, s[0].row_of(k), s[1].row_of("%d-%s" % (k, s[0].count()))))
+             for s in sources]))
+
+        def field(fact, none='""'):
+            """A fact of the row's payment from its source (`none` without a payment)."""
+            return "IF(%s=0,%s,%s)" % (source, none, by_type(
+                [none if not s else (fact(s[0]) if len(s) == 1 else "IF(%s=1,%s,%s)" % (source, fact(s[0]), fact(s[1])))
+                 for s in sources]))
+
+        payer = field(lambda s: "%s&\"\"" % s.at("A", row))
+        # A number in every row (0 shows as nothing): an .xls stores a text result in a number
+        # format as 0 anyway.
+        amount = field(lambda s: "ROUND(N(%s)*10000,2)" % s.at(s.column, row), none="0")
+        cells = {
+            "A": payer,
+            "B": field(lambda s: s.date),
+            "C": 'IF(%s=0,"","货币")' % source,
+            "D": amount,
+            "E": 'IF(%s=0,"",%s&"投资款")' % (source, payer),
+            "F": field(lambda s: s.account),
+        }
+        if k == rows:
+            # More payers than rows: the last row stands for all the others.
+            rest = "%s-%d" % (cash_count(), rows - 1)
+            cells = {letter: 'IF(%s>%d,%s,%s)' % (cash_count(), rows, other, formula)
+                     for (letter, formula), other in zip(cells.items(), [
+                         '"其余"&(%s)&"名缴款人"' % rest, '"（明细见注册资本实收情况明细表）"', '"货币"',
+                         "ROUND(%s*10000,2)-SUM(D%d:D%d)" % (cash_total(), PAYMENT_FIRST, r - 1), '"投资款"', '""'])}
+        for letter, formula in cells.items():
+            b.put(sheet, "%s%d" % (letter, r), "=" + formula)
+    for letter in (SOURCE_COLUMN, ROW_COLUMN):
+        sheet.getColumns().getByName(letter).IsVisible = False
 
 
 def bank_sheet(b):
@@ -111,14 +263,15 @@ def bank_sheet(b):
         b.merge(sheet, "A%d:F%d" % (row, row), line, wrap=True)
         b.row_height(sheet, row, 1100)
     b.merge(sheet, "A9:F9", "一、入资款项明细", bold=True)
-    for offset, heading in enumerate(["缴款人", "缴款日期", "缴款方式", "金额（元）", "款项用途", "备注"]):
+    for offset, heading in enumerate(["缴款人", "缴款日期", "缴款方式", "金额（元）", "款项用途", "入账账户"]):
         b.put(sheet, "%s10" % chr(65 + offset), heading)
     b.style(sheet.getCellRangeByName("A10:F10"), bold=True, back=HEADING_BACK, center=True)
-    b.style(sheet.getCellRangeByName("A11:F18"), back=INPUT_BACK, locked=False)
-    b.style(sheet.getCellRangeByName("B11:B18"), fmt="YYYY-MM-DD")
-    b.style(sheet.getCellRangeByName("D11:D19"), fmt="#,##0.00")
+    payment_rows(b, sheet)
+    b.style(sheet.getCellRangeByName("D11:D18"), fmt="#,##0.00;-#,##0.00;")
+    b.style(sheet.getCellRangeByName("D19"), fmt="#,##0.00")
     b.put(sheet, "A19", "合计")
-    b.put(sheet, "D19", "=SUM(D11:D18)")
+    # The cash received, all of it: the total of the rows above.
+    b.put(sheet, "D19", "=ROUND(%s*10000,2)" % cash_total())
     b.grid(sheet.getCellRangeByName("A10:F19"))
     b.merge(sheet, "A21:F21", "二、存款账户余额", bold=True)
     for offset, heading in enumerate(["账户名称", "银行账号", "账户性质", "币种", "截止日余额（元）", "备注"]):
@@ -139,7 +292,7 @@ def bank_sheet(b):
     b.merge(sheet, "A29:C33", "（银行盖章）\n经办人：\n　　　　年　　月　　日", wrap=True)
     b.merge(sheet, "D29:F33", "（银行盖章）\n经办人：\n　　　　年　　月　　日", wrap=True)
     b.grid(sheet.getCellRangeByName("A28:F33"))
-    b.widths(sheet, {"A": 18, "B": 22, "C": 16, "D": 16, "E": 18, "F": 14})
+    b.widths(sheet, {"A": 18, "B": 17, "C": 12, "D": 16, "E": 18, "F": 23})
     b.page(sheet, landscape=False, area="A1:F33", one_page=True)
 
 

@@ -86,11 +86,6 @@ def joined(cells):
     return 'IF(LEN(%s)=0,"",LEFT(%s,LEN(%s)-1)&"。")' % (text, text, text)
 
 
-def noncash_clause(amount_expression):
-    """Follows the money part of a sentence; nothing when no asset other than money came in."""
-    return clause(amount_expression, '"，以非货币资产出资"&%s' % yuan(amount_expression))
-
-
 # The names of the five method columns of the detail tables (money first) as the report writes
 # them; the fifth holds 股权, 债权 and any other property.
 METHOD_NAMES = ["货币", "实物", "知识产权", "土地使用权", "其他非货币财产"]
@@ -222,15 +217,6 @@ def noncash(sheet, first, last):
     return "SUM('%s'!$%s$%d:$%s$%d)" % (sheet.name, first, sheet.first, last, sheet.last)
 
 
-def form_tokens(sheet, cash, noncash_first, noncash_last):
-    s = sheet.name
-    return {
-        "【货币出资】": yuan("SUM('%s'!$%s$%d:$%s$%d)" % (s, cash, sheet.first, cash, sheet.last)),
-        "【非货币出资】": yuan(noncash(sheet, noncash_first, noncash_last)),
-        "【股东人数】": count_names(sheet),
-    }
-
-
 class TextSheet:
     def __init__(self, name, value_column, token_column, rows, more=None):
         self.name = name
@@ -303,7 +289,7 @@ ASSETS = helper_column("J", "X", "Y", ds.NONCASH.first, ds.NONCASH.last, asset_s
 P = ps.ESTABLISHMENT_PARAMETERS
 S = ds.ESTABLISHMENT
 J_TOKENS = dict(common_tokens(P, "（筹）"))
-J_TOKENS.update(form_tokens(S, "D", "E", "H"))
+J_TOKENS["【股东人数】"] = count_names(S)
 J_TOKENS.update({
     "【注册资本】": money(P.cell(7)),
     "【实收资本】": money(P.cell(8)),
@@ -340,7 +326,6 @@ J_SHEET = TextSheet("J", "B", "C", laid_out(5, [
 P = ps.INCREASE_PARAMETERS
 S = ds.INCREASE_NEW
 ZZ_TOKENS = dict(common_tokens(P))
-ZZ_TOKENS.update(form_tokens(S, "C", "D", "G"))
 ZZ_TOKENS["【出资方式合计】"] = method_totals(method_columns(S, "CDEFG"))
 ZZ_TOKENS["【审验程序】"] = procedures("查阅股东会决议和章程修正案、检查会计记录", "SUM(%s)" % S.total("C"),
                                   noncash(S, "D", "G"))
@@ -374,7 +359,7 @@ P = ps.INSTALMENT_FIRST_PARAMETERS
 S = ds.INSTALMENT_FIRST
 D = "'%s'!" % S.name
 G_TOKENS = dict(common_tokens(P, "（筹）"))
-G_TOKENS.update(form_tokens(S, "D", "E", "H"))
+G_TOKENS["【股东人数】"] = count_names(S)
 G_TOKENS.update({
     "【注册资本】": money(P.cell(7)),
     "【本期实收】": money(P.cell(8)),
@@ -665,7 +650,9 @@ def scope_text():
                 "补足前期出资及新增注册资本、实收资本情况"]
     for index, subject in enumerate(subjects):
         p = ps.ALL[index]
-        parts.append('"截至"&%s&"止%s"' % (date_text(p.cell(p.cutoff_row())), subject))
+        # The client of a company being formed is its shareholders: the letter names the company.
+        whose = '%s&"（筹）"' % p.cell(3) if index in (0, 2) else '"甲方"'
+        parts.append('%s&"截至"&%s&"止%s"' % (whose, date_text(p.cell(p.cutoff_row())), subject))
     return "CHOOSE(%s,%s)" % (TYPE_INDEX, ",".join(parts))
 
 
@@ -689,7 +676,10 @@ def letter_scope():
 FIRM = chosen(17)
 # The letter's second block (sheet J, rows 44 to 58): the parties' addresses and signatories,
 # the number of report copies, the scope of the type.
-LETTER_MORE = laid_out(44, ["【甲方地址】", "【乙方地址】", "【甲方签署人】", "【乙方签署人】", "【报告份数】", "【审验范围】"], {
+# 底稿归档参数 E14: the working days the firm takes for the report once it has every document.
+LETTER_DAYS = "%s!$E$14" % ARCHIVE
+LETTER_MORE = laid_out(44, ["【甲方地址】", "【乙方地址】", "【甲方签署人】", "【乙方签署人】", "【报告份数】", "【审验范围】",
+                            "【出具报告期限】", "【甲方签章】"], {
     "【甲方地址】": chosen(6) + '&""',
     "【乙方地址】": chosen(18) + '&""',
     # A company being established signs through the shareholders' representative.
@@ -698,11 +688,19 @@ LETTER_MORE = laid_out(44, ["【甲方地址】", "【乙方地址】", "【甲�
     "【乙方签署人】": 'IF(ISNUMBER(FIND("合伙",%s)),"执行事务合伙人","法定代表人")' % FIRM,
     "【报告份数】": 'IF(N(%s!$E$6)<=0,"____",%s!$E$6&"")' % (ARCHIVE, ARCHIVE),
     "【审验范围】": letter_scope(),
+    # The time the firm commits to, from the workbook; without a number of days the letter
+    # promises nothing it cannot keep, rather than leaving a blank in a signed text.
+    "【出具报告期限】": 'IF(N(%s)>0,"在甲方提供全部资料后"&N(%s)&"个工作日内","在甲方提供全部资料后于双方商定的期限内")'
+                  % (LETTER_DAYS, LETTER_DAYS),
+    # A company being formed has no seal yet: its shareholders sign.
+    "【甲方签章】": 'IF(OR(%s=1,%s=3),"甲方（全体股东签字、盖章）：","甲方（盖章）：")' % (TYPE_INDEX, TYPE_INDEX),
 }, last_row=58)
 
 LETTER_ROWS = [
-    (38, "【委托单位】", 'IF(%s=1,%s&"（筹）",IF(%s=3,%s&"（筹）",%s&""))'
-     % (TYPE_INDEX, chosen(3), TYPE_INDEX, chosen(3), chosen(3))),
+    # The client of a company being formed is all its shareholders: the company does not exist
+    # yet and can neither sign nor seal.
+    (38, "【委托单位】", 'IF(OR(%s=1,%s=3),%s&"（筹）全体股东",%s&"")'
+     % (TYPE_INDEX, TYPE_INDEX, chosen(3), chosen(3))),
     (39, "【审验事项】", scope_text()),
     (40, "【验资收费】", '"人民币"&TEXT(%s!$B$%d,"#,##0.00")&"元（大写："&%s!$S$%d&"）"'
      % (CAPITALS_SHEET, capital_row("ROUND(N(%s!$E$5),2)" % ARCHIVE), CAPITALS_SHEET,

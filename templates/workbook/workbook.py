@@ -325,13 +325,16 @@ class Builder:
         self.put(sheet, "D13", "参数列序号（自动）")
         self.put(sheet, "E13", "=" + conditions + "1" + ")" * (len(ps.TYPE_CELL_TEXTS) - 1))
         self.style(sheet.getCellRangeByName("E13"), back=TOTAL_BACK)
-        self.grid(sheet.getCellRangeByName("D1:E13"))
+        # Added below the type index, which other cells read by its address.
+        self.put(sheet, "D14", "出具报告的工作日数（业务约定书）")
+        self.style(self.put(sheet, "E14", None), back=INPUT_BACK, locked=False, fmt="0")
+        self.grid(sheet.getCellRangeByName("D1:E14"))
         self.merge(sheet, "A2:C2", '="被审验单位："&%s' % papers.chosen_company(), wrap=True)
         self.row_height(sheet, 2, 900)
         # A note for the preparer on screen, below the printed paper.
         self.merge(sheet, "A15:E15", "注：验资类型由“选择验资类型”窗口写入E1，请勿手工修改。", color=0x555555)
         self.widths(sheet, {"A": 10, "B": 10, "C": 10, "D": 24, "E": 30})
-        self.page(sheet, landscape=False, area="A1:E13", one_page=True)
+        self.page(sheet, landscape=False, area="A1:E14", one_page=True)
 
     def data_sheet(self, data):
         sheet = self.sheet(data.name)
@@ -343,8 +346,10 @@ class Builder:
         self.row_height(sheet, 1, 900)
         # The heading fields come from the engagement's own parameter column: a table that two
         # types share (新增注册资本实收情况表1) carries the cut-off date and name of the one chosen.
-        self.merge(sheet, "A2:%s2" % last_column, '="截至"&%s&"止"' % ts.date_text(papers.chosen_cutoff()),
+        self.merge(sheet, "A2:%s2" % chr(ord(last_column) - 3), '="截至"&%s&"止"' % ts.date_text(papers.chosen_cutoff()),
                    center=True)
+        self.merge(sheet, "%s2:%s2" % (chr(ord(last_column) - 2), last_column), "=" + papers.index_number(data.name),
+                   right=True)
         self.merge(sheet, "A3:%s3" % chr(ord(last_column) - 2), '="被审验单位名称："&%s' % papers.chosen_company())
         self.merge(sheet, "%s3:%s3" % (chr(ord(last_column) - 1), last_column), "货币单位：人民币万元", right=True)
         if len(data.lines) > head1 - 4:
@@ -420,9 +425,10 @@ class Builder:
         widths = {c[0]: (FIGURE_WIDTH if c[3] != "name" else NAME_WIDTH) for c in data.columns}
         widths.update(data.widths)
         self.widths(sheet, widths)
-        # Fifty shareholders print on as many landscape pages as they need, one page wide, with
-        # both heading rows on every page.
-        self.page(sheet, landscape=True, title_rows=(head1, head2), area="A1:%s%d" % (last_column, foot + 1))
+        # Fifty shareholders print on as many landscape pages as they need, one page wide, every
+        # page with the title, the entity, the index number and both heading rows (the print
+        # list hides the empty shareholder rows while it prints).
+        self.page(sheet, landscape=True, title_rows=(1, head2), area="A1:%s%d" % (last_column, foot + 1))
         if data is ds.RESERVE_MAIN:
             self.reserve_figures(sheet)
         if data is ds.NONCASH:
@@ -479,7 +485,7 @@ class Builder:
         # two would be scaled down to half the size.
         data = ds.RESERVE_MAIN
         foot = data.totals + 3
-        self.page(sheet, landscape=True, title_rows=(data.first - 2, data.first - 1),
+        self.page(sheet, landscape=True, title_rows=(1, data.first - 1),
                   area="A1:M%d" % foot, more_areas=["P5:T13"])
 
     def text_sheets(self, marker):

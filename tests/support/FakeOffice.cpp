@@ -386,6 +386,33 @@ void FakeSpreadsheet::setFontColorIndex(const QString& sheet, const QString& add
     sheetOrThrow(sheet).cells[{at.row, at.column}].colorIndex = colorIndex;
 }
 
+bool FakeSpreadsheet::rowsHidden(const QString& sheet, int firstRow, int lastRow) {
+    enter(QStringLiteral("rowsHidden"), sheet, QStringLiteral("%1:%2").arg(firstRow).arg(lastRow));
+    if (firstRow < 1 || lastRow < firstRow)
+        throw OfficeError(QStringLiteral("no rows %1 to %2").arg(firstRow).arg(lastRow));
+    const FakeSheet& target = sheetOrThrow(sheet);
+    for (int row = firstRow; row <= lastRow; ++row)
+        if (!target.hiddenRows.count(row))
+            return false;
+    return true;
+}
+
+void FakeSpreadsheet::setRowsHidden(const QString& sheet, int firstRow, int lastRow, bool hidden) {
+    enter(QStringLiteral("setRowsHidden"), sheet,
+          QStringLiteral("%1:%2 %3")
+              .arg(firstRow)
+              .arg(lastRow)
+              .arg(hidden ? QStringLiteral("true") : QStringLiteral("false")));
+    if (firstRow < 1 || lastRow < firstRow)
+        throw OfficeError(QStringLiteral("no rows %1 to %2").arg(firstRow).arg(lastRow));
+    FakeSheet& target = sheetOrThrow(sheet);
+    for (int row = firstRow; row <= lastRow; ++row)
+        if (hidden)
+            target.hiddenRows.insert(row);
+        else
+            target.hiddenRows.erase(row);
+}
+
 bool FakeSpreadsheet::columnsHidden(const QString& sheet, const QString& address) {
     enter(QStringLiteral("columnsHidden"), sheet, address);
     const auto ranges = office::parseColumnRanges(address);

@@ -37,6 +37,7 @@ struct FakeSheet {
     bool selectionUnlockedOnly = false;
     std::map<std::pair<int, int>, FakeCell> cells; // (row, column)
     std::set<int> hiddenColumns;
+    std::set<int> hiddenRows;
     std::map<int, double> columnWidths; // absent: 8.43
 
     FakeCell& cell(const QString& address);
@@ -123,6 +124,8 @@ public:
     int fontColorIndex(const QString& sheet, const QString& address) override;
     void setFontColorIndex(const QString& sheet, const QString& address, int colorIndex) override;
     bool columnsHidden(const QString& sheet, const QString& address) override;
+    bool rowsHidden(const QString& sheet, int firstRow, int lastRow) override;
+    void setRowsHidden(const QString& sheet, int firstRow, int lastRow, bool hidden) override;
     void setColumnsHidden(const QString& sheet, const QString& address, bool hidden) override;
     double columnWidth(const QString& sheet, const QString& column) override;
     void protectSheet(const QString& sheet, const QString& password) override;

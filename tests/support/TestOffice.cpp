@@ -72,6 +72,9 @@ TestOffice::TestOffice() : d(new Private) {
     options.headless = true;
     options.printToFolder = printFolder();
     options.ownStartedOffice = true;
+    // A killed test office leaves its temporary files in the test's own folder, which goes.
+    options.temporaryFolder = d->root.filePath(QStringLiteral("tmp"));
+    QDir().mkpath(options.temporaryFolder);
     d->backend = office::makeUnoOfficeBackend(options);
 }
 

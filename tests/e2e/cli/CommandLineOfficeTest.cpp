@@ -18,8 +18,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <ostream>
 
@@ -162,6 +167,47 @@ TEST_F(CommandLineOfficeTest, ABadWorkbookGivesAClearErrorAndNoOutput) {
     EXPECT_EQ(run({"report", "设立报告", files.path(QStringLiteral("没有.xls")), "-o", target}), cli::kNothingMade);
     EXPECT_TRUE(errors.contains(QStringLiteral("找不到工作簿"))) << qPrintable(errors);
     EXPECT_TRUE(outputFiles().isEmpty()) << qPrintable(outputFiles().join(' '));
+}
+
+// What the user reads when a workbook does not open: why, in plain words first; what the office
+// said, if anything, only after it.
+TEST_F(CommandLineOfficeTest, AWorkbookThatDoesNotOpenIsRefusedInPlainWords) {
+    const QString locked = files.path(QStringLiteral("加密.ods"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUVENA_SOURCE_FOLDER "/tests/e2e/cli/fixtures/open-password.ods"), locked));
+    const QString target = outputFolder + QStringLiteral("/报告.docx");
+    EXPECT_EQ(run({"report", "设立报告", locked, "-o", target}), cli::kNothingMade);
+    const QString first = errors.section(u'\n', 0, 0);
+    EXPECT_TRUE(first.contains(QStringLiteral("文件设有打开密码"))) << qPrintable(errors);
+    EXPECT_FALSE(first.contains(QStringLiteral("com.sun.star"))) << qPrintable(errors);
+    EXPECT_EQ(TestOffice::instance().documentCount(), 0);
+    EXPECT_TRUE(outputFiles().isEmpty());
+}
+
+// A disk that fills up while the report is stored: the user reads that the disk is full, and the
+// half-written store goes with its private folder. (A small file system of the test's own, where
+// the test may mount one.)
+TEST_F(CommandLineOfficeTest, AFullDiskIsNamedAsSuchAndLeavesNothing) {
+    const QString full = files.path(QStringLiteral("满"));
+    ASSERT_TRUE(QDir().mkpath(full));
+    const QByteArray mountPoint = QFile::encodeName(full);
+    if (::getuid() != 0 || ::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "no file system of the test's own can be mounted here";
+    auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+    struct statvfs space {};
+    ASSERT_EQ(::statvfs(mountPoint.constData(), &space), 0);
+    QFile filler(full + QStringLiteral("/占位"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    // All but one block: the document does not fit.
+    ASSERT_TRUE(filler.write(QByteArray(qsizetype((space.f_bavail - 1) * space.f_bsize), 'x')) > 0);
+    filler.close();
+
+    EXPECT_EQ(run({"report", "设立报告", workbook, "-o", full + QStringLiteral("/报告.docx")}), cli::kNothingMade);
+    const QString first = errors.section(u'\n', 0, 0);
+    EXPECT_TRUE(first.contains(QStringLiteral("磁盘空间不足")) || first.contains(QStringLiteral("磁盘已满")))
+        << qPrintable(errors);
+    EXPECT_FALSE(first.contains(QStringLiteral("com.sun.star"))) << qPrintable(errors);
+    EXPECT_EQ(QDir(full).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("占位")});
 }
 
 TEST_F(CommandLineOfficeTest, AGuardEndsWithItsMessageOnStandardError) {

@@ -1,6 +1,7 @@
 // The command line against an office that dies or stops in the middle of a call: the call ends
 // in time, says why, crashes never, and leaves no office, folder or document of its own behind.
 #include "TestOffice.h"
+#include "WaitFor.h"
 
 #include "office/OfficeError.h"
 #include "office/uno/UnoOffice.h"
@@ -133,12 +134,33 @@ protected:
         return result;
     }
     CallResult makeReport(const QString& pipe, const std::function<void()>& meanwhile) {
+        return makeReport(pipe, [&](QProcess&) { meanwhile(); });
+    }
+    CallResult makeReport(const QString& pipe, const std::function<void(QProcess&)>& meanwhile) {
         QProcess cli;
         start(cli, pipe,
               {QStringLiteral("report"), QStringLiteral("设立报告"), workbook(), QStringLiteral("-o"), report(),
                QStringLiteral("--force")});
-        meanwhile();
+        meanwhile(cli);
         return finish(cli);
+    }
+    // Waits until the office has done what it was asked before (it answers, and the number of
+    // its documents has stayed the same for a while).
+    static void settle(UserOffice& office) {
+        int last = -1;
+        int same = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (same < 4 && clock.elapsed() < 30000) {
+            int now = -2;
+            try {
+                now = office.backend().documentCount();
+            } catch (const office::OfficeError&) {
+            }
+            same = now == last ? same + 1 : 0;
+            last = now;
+            QThread::msleep(250);
+        }
     }
     // `quvena check` of the workbook; its standard output in findings.
     CallResult check(const QString& pipe, const std::function<void()>& meanwhile, QString* findings = nullptr) {
@@ -193,8 +215,10 @@ TEST_F(OfficeLossTest, AnOfficeKilledAtAnyMomentEndsTheCallAndNoOfficeIsStartedO
             EXPECT_TRUE(QFileInfo(report()).size() > 0) << result;
         }
         EXPECT_LT(result.milliseconds, 60000) << result;
-        EXPECT_TRUE(processesNaming(QFile::encodeName(office.pipe())).isEmpty())
-            << "an office was started on the user's pipe: " << result;
+        // None but the user's own office, which may still be on its way out.
+        QList<int> onThePipe = processesNaming(QFile::encodeName(office.pipe()));
+        onThePipe.removeAll(int(office.pid()));
+        EXPECT_TRUE(onThePipe.isEmpty()) << "an office was started on the user's pipe: " << result;
         expectNothingLeftBy(result);
         QFile::remove(report());
     }
@@ -225,7 +249,9 @@ TEST_F(OfficeLossTest, ACheckCutShortByTheOfficesEndSaysSoAndFindsNothingFalse) 
             EXPECT_FALSE(findings.contains(QStringLiteral("错误"))) << findings.toStdString();
         }
         EXPECT_FALSE(result.errors.contains(QStringLiteral("不存在或无法读取"))) << result;
-        EXPECT_TRUE(processesNaming(QFile::encodeName(office.pipe())).isEmpty()) << result;
+        QList<int> onThePipe = processesNaming(QFile::encodeName(office.pipe()));
+        onThePipe.removeAll(int(office.pid()));
+        EXPECT_TRUE(onThePipe.isEmpty()) << "an office was started on the user's pipe: " << result;
     }
 }
 
@@ -242,9 +268,9 @@ TEST_F(OfficeLossTest, AStoppedOfficeEndsTheCallWithinAFewCallBounds) {
             ::kill(office.pid(), SIGSTOP);
         });
         ::kill(office.pid(), SIGCONT);
-        EXPECT_FALSE(result.crashed) << result;
         if (qEnvironmentVariableIsSet("QUVENA_TEST_VERBOSE"))
             std::cerr << moment << ": " << result << "\n";
+        EXPECT_FALSE(result.crashed) << result;
         EXPECT_TRUE(result.exitCode == 0 || result.exitCode == 1) << result;
         if (result.exitCode == 1) {
             EXPECT_TRUE(result.errors.contains(QStringLiteral("办公软件没有响应"))) << result;
@@ -254,6 +280,51 @@ TEST_F(OfficeLossTest, AStoppedOfficeEndsTheCallWithinAFewCallBounds) {
         // reached, one bound for it and the start of an office of the call's own.
         EXPECT_LT(result.milliseconds, (4 * kCallTimeoutSeconds + 20) * 1000) << result;
         expectNothingLeftBy(result);
+        QFile::remove(report());
+        // Gone on, the office opens what it was asked to before it stopped; the next call closes
+        // it, and leaves the office as it found it before the first.
+        settle(office);
+        EXPECT_EQ(check(office.pipe(), [] {}).exitCode, 0);
+        EXPECT_EQ(office.backend().documentCount(), 0) << "documents of the stopped call were left open";
+    }
+}
+
+// A call killed at any moment leaves its workbook copy and document open in the user's office,
+// its private folder in the output folder, or (on an office of its own) that office's profile
+// and temporary files: the next call clears them all.
+TEST_F(OfficeLossTest, WhatAKilledCallLeftIsClearedByTheNextCall) {
+    for (const int moment : {100, 200, 300, 400, 500}) {
+        SCOPED_TRACE(moment);
+        UserOffice office;
+        const CallResult killed = makeReport(office.pipe(), [&](QProcess& cli) {
+            QThread::msleep(moment);
+            ::kill(pid_t(cli.processId()), SIGKILL);
+        });
+        EXPECT_TRUE(killed.crashed || killed.exitCode == 0) << killed;
+        settle(office);
+        QFile::remove(report());
+        // The next call that stores into the same folder.
+        const CallResult next = makeReport(office.pipe(), [] {});
+        EXPECT_EQ(next.exitCode, 0) << next;
+        EXPECT_EQ(office.backend().documentCount(), 0) << "documents of the killed call were left open";
+        expectNothingLeftBy(next);
+        QFile::remove(report());
+    }
+    // With no office of the user's: the call's own office dies with it.
+    const QString nobody = QStringLiteral("quvena_test_loss_nobody_%1").arg(getpid());
+    for (const int moment : {600, 1200, 1800}) {
+        SCOPED_TRACE(moment);
+        const CallResult killed = makeReport(nobody, [&](QProcess& cli) {
+            QThread::msleep(moment);
+            ::kill(pid_t(cli.processId()), SIGKILL);
+        });
+        EXPECT_TRUE(killed.crashed || killed.exitCode == 0) << killed;
+        ASSERT_TRUE(waitFor([&] { return processesNaming(QFile::encodeName(temporaryFolder())).isEmpty(); }))
+            << "the killed call's office did not end with it";
+        QFile::remove(report());
+        const CallResult next = makeReport(nobody, [] {});
+        EXPECT_EQ(next.exitCode, 0) << next;
+        expectNothingLeftBy(next);
         QFile::remove(report());
     }
 }

@@ -251,8 +251,9 @@ class WorkbookTemplateTest(unittest.TestCase):
             self.assertEqual(cell_text(sheet, "A", first), "")
 
     def test_detail_tables_print_one_page_wide_at_a_readable_size(self):
-        # A detail table prints one page wide and as many pages tall as its rows need, with both
-        # heading rows on every page, at no less than three quarters of its size (10 pt text
+        # A detail table prints one page wide and as many pages tall as its rows need, with the
+        # rows above its table (title, cut-off date, entity and index number) and both heading
+        # rows on every page, at no less than three quarters of its size (10 pt text
         # prints at 7.5 pt or more); nothing printed speaks to the preparer.
         styles = self.doc.StyleFamilies.getByName("PageStyles")
         for name in DATA_SHEETS:
@@ -264,7 +265,7 @@ class WorkbookTemplateTest(unittest.TestCase):
                 first = first_data_row(sheet)
                 self.assertTrue(sheet.PrintTitleRows)
                 titles = sheet.getTitleRows()
-                self.assertEqual((titles.StartRow + 1, titles.EndRow + 1), (first - 2, first - 1))
+                self.assertEqual((titles.StartRow + 1, titles.EndRow + 1), (1, first - 1))
                 self.assertEqual(cell_text(sheet, "A", first - 2), "股东名称")
                 printable = style.Width - style.LeftMargin - style.RightMargin
                 areas = sheet.getPrintAreas()
@@ -573,7 +574,9 @@ class WorkingPaperTest(unittest.TestCase):
                                ("公积转增示例50名股东.xls", {"资本、盈余、未分配利润增资 (主参表)": (3, 4),
                                                        "资本、盈余、未分配利润增资（正表）": (2, 4)}),
                                ("设立示例.xls", {"设立注册资本实收情况表": (1, 2)}),
-                               ("增资示例.xls", {"新增注册资本实收情况表1": (1, 2), "新增注册资本实收情况表2": (1, 2)})]:
+                               # All fifty rows of the file, empty ones included (the print list
+                               # prints the filled ones only, on one page: tests/office/tools).
+                               ("增资示例.xls", {"新增注册资本实收情况表1": (1, 3), "新增注册资本实收情况表2": (1, 3)})]:
             doc = office.load(os.path.join(EXAMPLES, sample), read_only=True)
             try:
                 for name, (least, most) in sheets.items():

@@ -3,6 +3,7 @@
 #include "TestOffice.h"
 #include "ToolsFixture.h"
 
+#include "tools/PrintList.h"
 #include "tools/WorkbookTools.h"
 
 #include "office/CellValue.h"
@@ -18,6 +19,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -523,6 +526,105 @@ TEST_F(WorkbookToolsOnTheTemplate, JumpsToAWorkingSheetAndBackAndSetsAWidthThere
     EXPECT_EQ(app().activeSheetName(), "参数");
     EXPECT_TRUE(app().isSheetProtected("参数"));
     EXPECT_FALSE(app().isSheetProtected(index[1])); // the jump protects where it lands only
+}
+
+// --- printed detail tables of the sample engagements ------------------------------------------
+
+// The text of one page of a PDF file, and its number of pages (poppler's tools).
+QString pdfText(const QString& path, int page) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                             QString::number(page), path, QStringLiteral("-")});
+    text.waitForFinished(60000);
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+int pdfPages(const QString& path) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    info.waitForFinished(60000);
+    const QRegularExpression pages(QStringLiteral(R"(Pages:\s+(\d+))"));
+    const auto match = pages.match(QString::fromUtf8(info.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+class PrintedSamples : public WorkbookToolsOffice {
+protected:
+    void SetUp() override {
+        WorkbookToolsOffice::SetUp();
+        if (!QFileInfo::exists(QStringLiteral(QUVENA_EXAMPLES_FOLDER "/设立示例.xls")))
+            GTEST_SKIP() << "the samples are not built";
+        QDir prints(testOffice.printFolder());
+        for (const QString& old : prints.entryList(QDir::Files))
+            prints.remove(old);
+    }
+    // The sheets of a sample printed by the print list, in this order: the files made.
+    QFileInfoList print(const QString& sample, const QStringList& sheets) {
+        app().openWorkbookCopy(QStringLiteral(QUVENA_EXAMPLES_FOLDER "/") + sample);
+        tools::PrintList list;
+        list.setAvailable(sheets);
+        list.moveAllRight();
+        EXPECT_TRUE(list.print(
+            env, [] {}, [] {}));
+        return QDir(testOffice.printFolder()).entryInfoList(QDir::Files, QDir::Time | QDir::Reversed);
+    }
+};
+
+// A detail table prints its filled rows only: three shareholders on one page, not a second one of
+// empty rows; fifty on as many pages as they need, each page with the title, the entity, the
+// index number and the headings. The rows hidden for the print are shown again afterwards.
+TEST_F(PrintedSamples, DetailTablesPrintTheirFilledRowsWithTheHeadingsOnEveryPage) {
+    struct Case {
+        const char* sample;
+        const char* sheet;
+        int leastPages;
+        int mostPages;
+        QStringList shareholders; // the first and the last
+    };
+    const std::vector<Case> cases{
+        {"设立示例.xls", "设立注册资本实收情况表", 1, 1, {"王振宇", "上海沛德投资管理有限公司"}},
+        {"增资示例.xls", "新增注册资本实收情况表2", 1, 1, {}},
+        {"设立示例50名股东.xls", "设立注册资本实收情况表", 2, 3, {}},
+        {"公积转增示例50名股东.xls", "资本、盈余、未分配利润增资 (主参表)", 2, 4, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.sample);
+        const QString sheet = QString::fromUtf8(each.sheet);
+        const QFileInfoList files = print(QString::fromUtf8(each.sample), {sheet});
+        ASSERT_EQ(files.size(), 1);
+        const QString pdf = files.first().absoluteFilePath();
+        const int pages = pdfPages(pdf);
+        EXPECT_GE(pages, each.leastPages);
+        EXPECT_LE(pages, each.mostPages);
+        const QString title = text(sheet, QStringLiteral("A1"));
+        const QString entity = text(sheet, QStringLiteral("A3"));
+        ASSERT_FALSE(entity.isEmpty());
+        for (int page = 1; page <= pages; ++page) {
+            SCOPED_TRACE(page);
+            const QString printed = pdfText(pdf, page);
+            EXPECT_TRUE(printed.contains(entity)) << printed.toStdString();
+            // The reserve figures beside the allocation print on a page of their own that names
+            // the engagement itself.
+            if (printed.contains(QStringLiteral("转增来源余额表")))
+                continue;
+            EXPECT_TRUE(printed.contains(title)) << printed.toStdString();
+            EXPECT_TRUE(printed.contains(QStringLiteral("索引号："))) << printed.toStdString();
+            EXPECT_TRUE(printed.contains(QStringLiteral("股东名称"))) << printed.toStdString();
+        }
+        if (!each.shareholders.isEmpty()) {
+            const QString printed = pdfText(pdf, 1);
+            for (const QString& name : each.shareholders)
+                EXPECT_TRUE(printed.contains(name)) << name.toStdString();
+            EXPECT_TRUE(printed.contains(QStringLiteral("合计")));
+        }
+        // Every row of the table is there again.
+        EXPECT_FALSE(app().rowsHidden(sheet, 9, 57));
+        for (int row = 9; row <= 57; row += 12)
+            EXPECT_FALSE(app().rowsHidden(sheet, row, row)) << row;
+        testOffice.closeAllDocuments();
+        QDir(testOffice.printFolder()).removeRecursively();
+        QDir().mkpath(testOffice.printFolder());
+    }
 }
 
 } // namespace

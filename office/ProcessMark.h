@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace quvena::office {
+
+// What names a process of ours for as long as it runs, and no process after it: its id and the
+// moment it started (an id alone is given again to a later process). Documents and folders that
+// a call of ours leaves behind carry the mark of their process, so that a later call can tell
+// what is left over from a call that has ended without clearing up (killed, or its office gone).
+QString currentProcessMark();
+// Whether the process a mark names still runs. A text that is no mark counts as running: what
+// it marks is never taken for a leftover.
+bool processOfMarkRuns(const QString& mark);
+
+// Removes the folders in folder whose names are prefix followed by a process mark and a dash,
+// when that process has ended; only folders of this user's own. Returns how many went.
+int removeFoldersOfEndedProcesses(const QString& folder, const QString& prefix);
+
+} // namespace quvena::office
