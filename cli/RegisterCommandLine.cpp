@@ -280,6 +280,10 @@ void ReportRecording::recordStored(CommandCall& call, office::Environment& env, 
     registry::IssuedDocument document = m_facts.document;
     registry::describeStoredDocument(document, m_kind, m_title, storedFiles, m_workbookPath);
     const registry::RecordingOutcome outcome = registry::recordIssuedDocument(env.settings, document);
+    if (outcome.waitingRegistered > 0) {
+        call.errors() << QStringLiteral("quvena: 此前未能登记的 %1 份文档已登记\n").arg(outcome.waitingRegistered);
+        call.errors().flush();
+    }
     if (outcome.registered)
         return;
     call.errors() << QStringLiteral("quvena: %1已生成，但未登记：%2\n").arg(m_title, outcome.message);

@@ -20,12 +20,14 @@ struct RecordingOutcome {
     bool registered = false;       // in the register
     bool keptUnregistered = false; // not there, but in the list of unregistered documents
     QString message{};             // why it is not in the register; empty when it is
+    int waitingRegistered = 0;     // documents of the unregistered list that went in with it
 };
 
 // Records a document the program stored in the register the settings name. When the register
 // cannot be reached or refuses the document, it goes into the list of unregistered documents
 // (unregistered.sqlite in the user's data folder, `register list --unregistered`) instead, and
-// the message says why. The document made stays made either way.
+// the message says why. The document made stays made either way. Once the register takes a
+// document again, the documents that waited go in with it (one the register refuses waits on).
 RecordingOutcome recordIssuedDocument(const office::Settings& settings, IssuedDocument& document);
 
 // Before a report is made: the refusal when the workbook's number is registered for another

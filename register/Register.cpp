@@ -199,6 +199,16 @@ QString Register::record(IssuedDocument& document, NumberCheck check) {
     return document.id;
 }
 
+void Register::remove(const QString& id) {
+    inTransaction([&] {
+        m_database->run(QStringLiteral("DELETE FROM issued_files WHERE document_id = ?"), {id});
+        m_database->run(QStringLiteral("DELETE FROM issued_documents WHERE id = ?"), {id});
+        m_database->run(QStringLiteral("DELETE FROM report_numbers WHERE NOT EXISTS (SELECT 1 FROM issued_documents d "
+                                       "WHERE d.prefix = report_numbers.prefix AND d.year = report_numbers.year AND "
+                                       "d.serial = report_numbers.serial)"));
+    });
+}
+
 std::vector<IssuedDocument> Register::select(const QString& where, const QVariantList& values) {
     std::vector<IssuedDocument> found;
     std::map<QString, size_t> byId;

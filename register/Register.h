@@ -49,6 +49,10 @@ public:
     // issuedAt when empty; returns the id.
     QString record(IssuedDocument& document, NumberCheck check = NumberCheck::HolderMustMatch);
 
+    // Removes a document and its files, and its number when no other document has it (the list
+    // of unregistered documents, once one of them is in the register).
+    void remove(const QString& id);
+
     // The documents the filter lets through, oldest first, each with its files.
     std::vector<IssuedDocument> documents(const DocumentFilter& filter = {});
     // The documents issued under a number.

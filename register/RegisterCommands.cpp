@@ -113,8 +113,13 @@ void RecordOpenReport(office::Environment& env, const QString& kind, const QStri
     IssuedDocument document = facts->document;
     describeStoredDocument(document, kind, title, {location}, QString());
     const RecordingOutcome outcome = recordIssuedDocument(env.settings, document);
+    const QString waiting = outcome.waitingRegistered > 0
+                                ? QStringLiteral("\n此前未能登记的 %1 份文档也已登记。").arg(outcome.waitingRegistered)
+                                : QString();
     if (outcome.registered)
-        tell(env, QStringLiteral("已登记%1：%2").arg(title, document.number ? document.number->text() : location));
+        tell(
+            env,
+            QStringLiteral("已登记%1：%2%3").arg(title, document.number ? document.number->text() : location, waiting));
     else
         warn(env,
              QStringLiteral("未登记：%1%2")

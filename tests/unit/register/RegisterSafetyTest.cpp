@@ -154,6 +154,7 @@ TEST(RegisterRecording, KeepsADocumentUnregisteredWhenTheServerIsDown) {
     document.title = QStringLiteral("设立报告");
     document.client = {QStringLiteral("甲公司"), QString()};
     document.files = {{QStringLiteral("/报告.docx"), QStringLiteral("ab12")}};
+    document.issuedAt = QStringLiteral("2027-01-03T10:00:00.000Z");
     QElapsedTimer clock;
     clock.start();
     const registry::RecordingOutcome outcome = registry::recordIssuedDocument(settings, document);
@@ -167,8 +168,27 @@ TEST(RegisterRecording, KeepsADocumentUnregisteredWhenTheServerIsDown) {
     EXPECT_EQ(waiting[0].files[0].sha256, QStringLiteral("ab12"));
     // The same number for another client waits as well: the register decides once it is back.
     document.client = {QStringLiteral("乙公司"), QString()};
+    document.issuedAt = QStringLiteral("2027-01-03T11:00:00.000Z");
     EXPECT_TRUE(registry::recordIssuedDocument(settings, document).keptUnregistered);
     EXPECT_EQ(registry::unregisteredDocuments().size(), 2u);
+
+    // The register answers again: with the next document the waiting ones go in, except the
+    // one whose number the first one took for its client.
+    settings.registerDatabase = QStringLiteral("sqlite:") + folder.filePath(QStringLiteral("登记簿/register.sqlite"));
+    registry::IssuedDocument next = document;
+    next.number = registry::ReportNumber{QStringLiteral("华信验字"), 2027, 8};
+    next.files = {{QStringLiteral("/报告8.docx"), QStringLiteral("cd34")}};
+    next.issuedAt = QStringLiteral("2027-01-03T12:00:00.000Z");
+    const registry::RecordingOutcome back = registry::recordIssuedDocument(settings, next);
+    EXPECT_TRUE(back.registered);
+    EXPECT_EQ(back.waitingRegistered, 1);
+    const auto registered = registry::Register(registry::registerLocation(settings)).documents();
+    ASSERT_EQ(registered.size(), 2u);
+    EXPECT_EQ(registered[0].client.name, QStringLiteral("甲公司"));
+    EXPECT_EQ(registered[0].files[0].sha256, QStringLiteral("ab12"));
+    const std::vector<registry::IssuedDocument> still = registry::unregisteredDocuments();
+    ASSERT_EQ(still.size(), 1u);
+    EXPECT_EQ(still[0].client.name, QStringLiteral("乙公司"));
     qputenv("XDG_DATA_HOME", savedHome);
 }
 
