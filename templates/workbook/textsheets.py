@@ -86,11 +86,6 @@ def joined(cells):
     return 'IF(LEN(%s)=0,"",LEFT(%s,LEN(%s)-1)&"。")' % (text, text, text)
 
 
-def noncash_clause(amount_expression):
-    """Follows the money part of a sentence; nothing when no asset other than money came in."""
-    return clause(amount_expression, '"，以非货币资产出资"&%s' % yuan(amount_expression))
-
-
 # The names of the five method columns of the detail tables (money first) as the report writes
 # them; the fifth holds 股权, 债权 and any other property.
 METHOD_NAMES = ["货币", "实物", "知识产权", "土地使用权", "其他非货币财产"]
@@ -222,15 +217,6 @@ def noncash(sheet, first, last):
     return "SUM('%s'!$%s$%d:$%s$%d)" % (sheet.name, first, sheet.first, last, sheet.last)
 
 
-def form_tokens(sheet, cash, noncash_first, noncash_last):
-    s = sheet.name
-    return {
-        "【货币出资】": yuan("SUM('%s'!$%s$%d:$%s$%d)" % (s, cash, sheet.first, cash, sheet.last)),
-        "【非货币出资】": yuan(noncash(sheet, noncash_first, noncash_last)),
-        "【股东人数】": count_names(sheet),
-    }
-
-
 class TextSheet:
     def __init__(self, name, value_column, token_column, rows, more=None):
         self.name = name
@@ -303,7 +289,7 @@ ASSETS = helper_column("J", "X", "Y", ds.NONCASH.first, ds.NONCASH.last, asset_s
 P = ps.ESTABLISHMENT_PARAMETERS
 S = ds.ESTABLISHMENT
 J_TOKENS = dict(common_tokens(P, "（筹）"))
-J_TOKENS.update(form_tokens(S, "D", "E", "H"))
+J_TOKENS["【股东人数】"] = count_names(S)
 J_TOKENS.update({
     "【注册资本】": money(P.cell(7)),
     "【实收资本】": money(P.cell(8)),
@@ -340,7 +326,6 @@ J_SHEET = TextSheet("J", "B", "C", laid_out(5, [
 P = ps.INCREASE_PARAMETERS
 S = ds.INCREASE_NEW
 ZZ_TOKENS = dict(common_tokens(P))
-ZZ_TOKENS.update(form_tokens(S, "C", "D", "G"))
 ZZ_TOKENS["【出资方式合计】"] = method_totals(method_columns(S, "CDEFG"))
 ZZ_TOKENS["【审验程序】"] = procedures("查阅股东会决议和章程修正案、检查会计记录", "SUM(%s)" % S.total("C"),
                                   noncash(S, "D", "G"))
@@ -374,7 +359,7 @@ P = ps.INSTALMENT_FIRST_PARAMETERS
 S = ds.INSTALMENT_FIRST
 D = "'%s'!" % S.name
 G_TOKENS = dict(common_tokens(P, "（筹）"))
-G_TOKENS.update(form_tokens(S, "D", "E", "H"))
+G_TOKENS["【股东人数】"] = count_names(S)
 G_TOKENS.update({
     "【注册资本】": money(P.cell(7)),
     "【本期实收】": money(P.cell(8)),
