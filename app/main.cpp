@@ -1,6 +1,7 @@
 #include "app/ApplicationSetup.h"
 #include "app/BringToFront.h"
 #include "app/DesktopDisplay.h"
+#include "app/GuardedApplication.h"
 #include "app/MessageBoxes.h"
 #include "app/SingleInstance.h"
 #include "app/StartupTypeDialog.h"
@@ -38,7 +39,7 @@ int runToolWindow(int argc, char** argv) {
         app::reportNoDesktopDisplay();
         return 1;
     }
-    QApplication application(argc, argv);
+    app::GuardedApplication application(argc, argv);
     app::setUpApplication();
     // A second start on the same display brings the running program to the front instead.
     app::SingleInstance instance;

@@ -1,4 +1,5 @@
 #include "app/ApplicationSetup.h"
+#include "app/GuardedApplication.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -12,8 +13,8 @@ int main(int argc, char** argv) {
     // The windows keep their places in a settings file of the test's own, never the user's.
     QTemporaryDir settings;
     qputenv("QUVENA_SETTINGS", settings.filePath(QStringLiteral("quvena.ini")).toLocal8Bit());
-    QApplication application(argc, argv);
-    // Set up as the program's: Qt's own texts in Chinese.
+    quvena::app::GuardedApplication application(argc, argv);
+    // Set up as the program's: Qt's own texts in Chinese, failures of an event's work kept in it.
     quvena::app::setUpApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
