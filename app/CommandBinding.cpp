@@ -3,6 +3,7 @@
 #include "app/ShellCommands.h"
 #include "checks/CheckCommands.h"
 #include "formulas/FormulaEngine.h"
+#include "pack/PackCommands.h"
 #include "ports/DialogHost.h"
 #include "ports/Environment.h"
 #include "register/RegisterCommands.h"
@@ -39,13 +40,14 @@ CommandProcedure commandProcedure(const Command& command) {
         const formulas::FormulaWriterDescription* writer = command.formulaWriter;
         return [writer](office::Environment& env) { formulas::runFormulaWriter(env, *writer); };
     }
-    static const std::array<std::pair<CommandId, void (*)(office::Environment&)>, 15> binding{{
+    static const std::array<std::pair<CommandId, void (*)(office::Environment&)>, 16> binding{{
         {C::NewProject, &tools::NewProject},
         {C::OpenProjectFile, &tools::OpenProjectFile},
         {C::ShowDocumentList, &tools::ShowDocumentList},
         {C::ShowVerificationType, &types::ShowVerificationTypeDialog},
         {C::ShowSheetSelection, &tools::ShowSheetSelection},
         {C::CheckData, &checks::CheckData},
+        {C::MakePack, &pack::MakePack},
         {C::ShowColumnWidth, &tools::ShowColumnWidth},
         {C::QuickJump, &tools::QuickJump},
         {C::ShowAbout, &ShowAbout},

@@ -102,6 +102,7 @@ const std::vector<MenuEntry>& entries() {
             separator(project, 3, xiangm),
             item(project, 4, QUVENA_TABLE_TEXT("选择验资表"), xiangm, C::ShowSheetSelection, u'S'),
             item(project, 5, QUVENA_TABLE_TEXT("检查数据"), xiangm, C::CheckData, u'C'),
+            item(project, 10, QUVENA_TABLE_TEXT("生成全套资料"), xiangm, C::MakePack, u'P'),
             separator(project, 6, xiangm),
             item(project, 7, QUVENA_TABLE_TEXT("取号"), xiangm, C::TakeReportNumber, u'T'),
             item(project, 8, QUVENA_TABLE_TEXT("登记"), xiangm, C::RecordReport, u'G'),

@@ -40,6 +40,7 @@ enum class CommandId {
     TakeReportNumber,   // 取号: the next report number into 参数
     RecordReport,       // 登记: the report made last, saved by the user, into the register
     ShowReportRegister, // 报告登记簿: the register's documents in a table
+    MakePack,           // 生成全套资料: every document of the engagement into a folder
 };
 
 // A command id, with the report row or formula writer that RunReport and WriteFormulas run.

@@ -6,6 +6,8 @@
 #include "app/VerificationTypeDialog.h"
 #include "app/tools/ToolDialogs.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -87,6 +89,10 @@ void WidgetDialogHost::showFindings(const QString& title, const office::Findings
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
+}
+
+QString WidgetDialogHost::chooseFolder(const QString& title) {
+    return QFileDialog::getExistingDirectory(nullptr, title, QDir::homePath());
 }
 
 bool WidgetDialogHost::confirmReport(const office::Findings& findings) {

@@ -38,6 +38,8 @@ public:
     // window closes; the question shows where it was.
     bool confirmReport(const office::Findings& findings) override;
     QWidget* findingsWindow() const { return m_findings.data(); }
+    // The desktop's folder chooser, modal, starting in the user's home folder.
+    QString chooseFolder(const QString& title) override;
     void close(office::DialogId dialog) override;
     bool isOpen(office::DialogId dialog) const override;
 

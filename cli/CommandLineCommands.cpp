@@ -10,6 +10,8 @@
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
+#include "pack/PackEngine.h"
+#include "pack/PackFolder.h"
 #include "ports/FailureRules.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportDescription.h"
@@ -255,10 +257,61 @@ int runNew(CommandCall& call, const ParsedCommandLine& arguments) {
     return status;
 }
 
+int runPack(CommandCall& call, const ParsedCommandLine& arguments) {
+    const QString target = arguments.value(QStringLiteral("output"));
+    if (target.isEmpty())
+        return call.fail(QStringLiteral("缺少输出文件夹（-o 文件夹）"), kUsageError);
+    const bool replace = arguments.isSet(QStringLiteral("force"));
+    QString refusal;
+    if (!pack::PackFolder::checkTarget(target, replace, &refusal))
+        return call.fail(refusal);
+    if (auto unreadable = refuseUnreadableWorkbook(call, arguments.positional[0]))
+        return *unreadable;
+    office::Environment* env = call.environment();
+    if (!env)
+        return kNothingMade;
+    pack::PackFolder folder(target, replace);
+    if (folder.path().isEmpty())
+        return call.fail(QStringLiteral("无法在 %1 旁新建临时文件夹：%2").arg(target, folder.error()));
+    pack::PackRequest request{.workbook = arguments.positional[0],
+                              .folder = folder.path(),
+                              .acceptFindings = arguments.isSet(QStringLiteral("accept-findings"))};
+    if (arguments.isSet(QStringLiteral("verbose")))
+        request.fileWritten = [&](const QString& file) {
+            call.errors() << QStringLiteral("quvena: 已生成 %1\n").arg(file);
+            call.errors().flush();
+        };
+    const pack::PackOutcome outcome = pack::makePack(*env, request);
+    printFindings(call, QStringLiteral("quvena: 检查数据："), outcome.findings);
+    switch (outcome.status) {
+    case pack::PackOutcome::Status::Refused:
+        return call.fail(QStringLiteral("检查数据发现错误，未生成全套资料（核实后仍要生成，请加 --accept-findings）"),
+                         kCheckFoundErrors);
+    case pack::PackOutcome::Status::Failed:
+        return call.fail(QStringLiteral("未生成全套资料，%1").arg(outcome.failure));
+    case pack::PackOutcome::Status::Made:
+    case pack::PackOutcome::Status::Incomplete:
+        break;
+    }
+    QString reason;
+    if (!folder.commit(&reason))
+        return call.fail(QStringLiteral("无法保存 %1：%2").arg(target, reason));
+    const QString unregistered =
+        pack::recordPack(*env, outcome, QFileInfo(target).absoluteFilePath(), arguments.positional[0]);
+    if (!unregistered.isEmpty()) {
+        call.errors() << QStringLiteral("quvena: 全套资料已生成，但未登记：%1\n").arg(unregistered);
+        call.errors().flush();
+    }
+    printFindings(call, QStringLiteral("quvena: 资料不完整："), outcome.omissions);
+    call.output() << QFileInfo(target).absoluteFilePath() << '\n';
+    call.output().flush();
+    return outcome.status == pack::PackOutcome::Status::Made ? kDocumentMade : kIncomplete;
+}
+
 } // namespace
 
 std::span<const OptionDeclaration> commandLineOptions() {
-    static const std::array<OptionDeclaration, 12> options{{
+    static const std::array<OptionDeclaration, 13> options{{
         {.shortName = QStringLiteral("o"),
          .longName = QStringLiteral("output"),
          .valueName = QStringLiteral("文件"),
@@ -281,7 +334,8 @@ std::span<const OptionDeclaration> commandLineOptions() {
         {.longName = QStringLiteral("unregistered"),
          .description = QStringLiteral("列出已生成但未能登记的文档（register list）")},
         {.longName = QStringLiteral("accept-findings"),
-         .description = QStringLiteral("检查数据发现错误时仍生成报告（report；否则不生成，退出状态 4）")},
+         .description =
+             QStringLiteral("检查数据发现错误时仍生成报告或全套资料（report、pack；否则不生成，退出状态 4）")},
         {.longName = QStringLiteral("type"),
          .valueName = QStringLiteral("类型"),
          .missingValue = QStringLiteral("验资类型"),
@@ -292,6 +346,7 @@ std::span<const OptionDeclaration> commandLineOptions() {
          .missingValue = QStringLiteral("工作簿"),
          .description =
              QStringLiteral("按该项目工作簿的验资类型列资料，并写明其委托单位和会计师事务所（document-list）")},
+        {.longName = QStringLiteral("verbose"), .description = QStringLiteral("每写出一个文件列一行（pack）")},
         {.shortName = QStringLiteral("h"),
          .longName = QStringLiteral("help"),
          .description = QStringLiteral("显示本说明")},
@@ -302,7 +357,7 @@ std::span<const OptionDeclaration> commandLineOptions() {
 
 std::span<const CommandDeclaration> commandLineCommands() {
     const CommandOption force{.longName = QStringLiteral("force")};
-    static const std::array<CommandDeclaration, 8> commands{{
+    static const std::array<CommandDeclaration, 9> commands{{
         {.name = QStringLiteral("report"),
          .arguments = {QStringLiteral("名称"), QStringLiteral("工作簿")},
          .options =
@@ -335,6 +390,16 @@ std::span<const CommandDeclaration> commandLineCommands() {
          .description = QStringLiteral("由工作簿模板新建按该验资类型布置好的项目工作簿"),
          .outputExtensions = kWorkbookExtensions,
          .run = &runNew},
+        {.name = QStringLiteral("pack"),
+         .arguments = {QStringLiteral("工作簿")},
+         .options =
+             {{.longName = QStringLiteral("output"), .required = true, .synopsisValue = QStringLiteral("文件夹")},
+              force,
+              {.longName = QStringLiteral("accept-findings")},
+              {.longName = QStringLiteral("verbose")}},
+         .description = QStringLiteral("用项目工作簿一次生成全套资料（报告及其PDF/A、业务约定书、资料清单、银行询证函、"
+                                       "工作底稿PDF、检查数据、清单manifest.json），写入新文件夹"),
+         .run = &runPack},
         {.name = QStringLiteral("register take"),
          .arguments = {QStringLiteral("工作簿")},
          .description = QStringLiteral(

@@ -5,21 +5,11 @@
 namespace quvena::cli {
 
 QString findingPlace(const office::Finding& finding) {
-    if (finding.sheet.isEmpty())
-        return {};
-    return finding.cells.isEmpty() ? finding.sheet : finding.sheet + u'!' + finding.cells;
+    return office::placeText(finding);
 }
 
 QString findingsText(const office::Findings& findings) {
-    QString text;
-    for (const office::Finding& finding : findings) {
-        const QString place = findingPlace(finding);
-        text += office::severityText(finding.severity) + QStringLiteral("  ");
-        if (!place.isEmpty())
-            text += place + QStringLiteral("  ");
-        text += finding.message + u'\n';
-    }
-    return text;
+    return office::findingLines(findings);
 }
 
 QJsonArray findingsJson(const office::Findings& findings) {

@@ -4,6 +4,7 @@ type shown and the others hidden, the type's sheets chosen in the sheet index an
 working sheets hidden. Each sample is a small Python file of its own beside this one."""
 import datetime
 import glob
+import re
 import os
 import runpy
 
@@ -19,6 +20,20 @@ TYPES = {
 }
 VALUE_COLUMNS = {"DE": "E", "FG": "G", "HI": "I", "JK": "K", "LM": "M", "NO": "O", "PQ": "Q"}
 COMMON_PAPERS = ["底稿归档参数", "被审验单位基本情况", "银行询证函"]
+PAYMENTS_SHEET = "入资明细"
+PAYMENT_FIRST = 9
+# Where a type's cash comes from, as the payments sheet lists it: (data sheet, column of the cash
+# in 万元, parameter row of the date, of the bank and of the account (None: the verification
+# account of rows 10 and 11), purpose). A sample's own "payments" take the place of these.
+CASH = {
+    "设立": [("设立注册资本实收情况表", "D", 15, None, None, "投资款")],
+    "增资": [("新增注册资本实收情况表1", "C", 15, None, None, "增资款")],
+    "分期(首次)": [("分期注册资本实收情况表(首次)", "D", 15, None, None, "投资款")],
+    "分期(非首次)": [("累计注册资本实收情况(分期非首次)", "F", 15, None, None, "投资款")],
+    # The completion money may come to another account (rows 34, 35 and 37), on a day of its own.
+    "分期补足后增资": [("分期补足后增加注册资本", "H", 34, 35, 37, "补足出资款"),
+                 ("新增注册资本实收情况表1", "C", 5, None, None, "增资款")],
+}
 TEXT_SHEETS = {"slzz", "J", "ZZ", "G", "fsc", "F", "6"}
 
 
@@ -50,6 +65,40 @@ def put(sheet, address, value):
         cell.setString(str(value))
 
 
+def long_date(value):
+    """A date, or a date typed in Chinese long form ("2025年3月18日"); None for anything else."""
+    if isinstance(value, datetime.date):
+        return value
+    match = re.match(r"^(\d{4})年(\d{1,2})月(\d{1,2})日$", str(value or ""))
+    return datetime.date(*map(int, match.groups())) if match else None
+
+
+def payments(sample):
+    """The sample's payments into its verification accounts: its own, or one per payer of the cash
+    columns of its type."""
+    if hasattr(sample, "payments"):
+        return sample.payments
+    made = []
+    for sheet, column, date_row, bank_row, account_row, purpose in CASH.get(sample.type, []):
+        for row in sample.tables.get(sheet, []):
+            amount = row.get(column) or 0
+            if not amount:
+                continue
+            day = long_date(sample.parameters.get(date_row)) or long_date(sample.parameters.get(15))
+            other_account = bank_row is not None and sample.parameters.get(account_row)
+            bank = sample.parameters.get(bank_row) if other_account else None
+            account = sample.parameters.get(account_row) if other_account else None
+            # A payer who pays both parts into one account pays them with one transfer.
+            same = [p for p in made if (p["A"], p["F"], p["G"]) == (row["A"], bank, account)]
+            if same:
+                same[0].update({"B": max(same[0]["B"], day), "D": round(same[0]["D"] + amount * 10000, 2),
+                                "E": same[0]["E"] + "及" + purpose})
+                continue
+            made.append({"A": row["A"], "B": day, "C": "银行转账", "D": round(amount * 10000, 2), "E": purpose,
+                         "F": bank, "G": account})
+    return made
+
+
 def fill(office, doc, sample, password):
     doc.unprotect(password)
     sheets = doc.Sheets
@@ -76,6 +125,9 @@ def fill(office, doc, sample, password):
         sheet = sheets.getByName(name)
         for address, value in cells.items():
             put(sheet, address, value)
+    for offset, payment in enumerate(payments(sample)):
+        for letter, value in payment.items():
+            put(sheets.getByName(PAYMENTS_SHEET), "%s%d" % (letter, PAYMENT_FIRST + offset), value)
     archive = sheets.getByName("底稿归档参数")
     put(archive, "E1", type_text)
     for row, value in {**FIRM_ARCHIVE, **getattr(sample, "archive", {})}.items():
@@ -86,9 +138,9 @@ def fill(office, doc, sample, password):
     for letter in "DEFGHIJKLMNOPQ":
         columns.getByName(letter).IsVisible = letter in shown
 
-    # The sheet index: the type's sheets, the common papers and any other sheet the sample fills
-    # (非货币出资) are chosen, the rest hidden.
-    chosen = set(COMMON_PAPERS) | set(data_sheets) | set(sample.tables)
+    # The sheet index: the type's sheets, the common papers, any other sheet the sample fills
+    # (非货币出资) and the payments where there are any are chosen, the rest hidden.
+    chosen = set(COMMON_PAPERS) | set(data_sheets) | set(sample.tables) | ({PAYMENTS_SHEET} if payments(sample) else set())
     row = 3
     while True:
         name = parameters.getCellRangeByName("B%d" % row).getString()

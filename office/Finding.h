@@ -30,6 +30,26 @@ inline QString severityText(Severity severity) {
     return severity == Severity::Error ? QStringLiteral("错误") : QStringLiteral("提醒");
 }
 
+// The place a finding names: "sheet!cells", the sheet alone, or "".
+inline QString placeText(const Finding& finding) {
+    if (finding.sheet.isEmpty())
+        return {};
+    return finding.cells.isEmpty() ? finding.sheet : finding.sheet + u'!' + finding.cells;
+}
+
+// One line per finding: severity, place and message ("错误  设立注册资本实收情况表!I9  股东 张三：…").
+inline QString findingLines(const Findings& findings) {
+    QString text;
+    for (const Finding& finding : findings) {
+        const QString place = placeText(finding);
+        text += severityText(finding.severity) + QStringLiteral("  ");
+        if (!place.isEmpty())
+            text += place + QStringLiteral("  ");
+        text += finding.message + u'\n';
+    }
+    return text;
+}
+
 inline bool hasErrors(const Findings& findings) {
     for (const Finding& finding : findings)
         if (finding.severity == Severity::Error)

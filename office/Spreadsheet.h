@@ -43,6 +43,11 @@ public:
     // Stores the active workbook at path, in the format of its extension (.xls .xlsx .ods .xlt
     // .ots). The active workbook stays untitled when it was.
     virtual void storeActiveWorkbookAs(const QString& path) = 0;
+    // Stores the named sheets of the active workbook, in the workbook's order, at path (.pdf) as
+    // one PDF/A-2b, each as it prints (its print ranges, or its used cells where it has none, and
+    // its page set-up), every font embedded. The workbook does not change; a sheet shows in the
+    // PDF whether it is hidden or not. Fails on a missing sheet.
+    virtual void storeSheetsAsArchivePdf(const QString& path, const QStringList& sheets) = 0;
     // Closes the active workbook without saving it (the command line, with what it opened).
     virtual void closeActiveWorkbook() = 0;
     virtual bool hasActiveWorkbook() = 0;

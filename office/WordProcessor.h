@@ -108,6 +108,9 @@ public:
     // --- for the command-line front end and the tests ----------------------------------------
     // Stores the active document at path in the format of its extension (.docx .doc .odt .pdf).
     virtual void storeActiveDocumentAs(const QString& path) = 0;
+    // Stores the active document at path (.pdf) as PDF/A-2b for filing: every font embedded, the
+    // PDF/A identification in its metadata.
+    virtual void storeActiveDocumentAsArchivePdf(const QString& path) = 0;
     // Closes the active document without saving it (the command line, with what it made).
     virtual void closeDocument() = 0;
     // The main text of the active document, paragraphs joined by "\n".

@@ -39,6 +39,12 @@ public:
         (void)findings;
         return false;
     }
+    // A folder the user chooses for what a command writes (the folder chooser, with the title);
+    // empty when the user cancels. A front end without windows chooses none.
+    virtual QString chooseFolder(const QString& title) {
+        (void)title;
+        return {};
+    }
 };
 
 // For front ends without windows (the command line, batch runs): no dialog is ever open, so

@@ -359,6 +359,14 @@ int closeDocumentsOfEndedCalls(UnoConnection& connection) {
     return closed;
 }
 
+uno::Sequence<beans::PropertyValue> archivePdfFilterData() {
+    // 2 is PDF/A-2b; the export then embeds every font, standard ones included.
+    return properties({
+        property("SelectPdfVersion", uno::Any(sal_Int32(2))),
+        property("EmbedStandardFonts", uno::Any(true)),
+    });
+}
+
 bool isSpreadsheetDocument(const uno::Reference<uno::XInterface>& xDocument) {
     return uno::Reference<sheet::XSpreadsheetDocument>(xDocument, uno::UNO_QUERY).is();
 }

@@ -27,6 +27,8 @@ css::uno::Reference<css::frame::XModel> loadDocument(UnoConnection& connection, 
 // extension or a failed store.
 void storeDocumentCopy(const css::uno::Reference<css::frame::XModel>& xModel, DocumentKind kind, const QString& path,
                        const css::uno::Sequence<css::beans::PropertyValue>& filterData = {});
+// The PDF export's filter data for PDF/A-2b (the archive form of a filed document).
+css::uno::Sequence<css::beans::PropertyValue> archivePdfFilterData();
 // Whether a file of this extension opens as a template (a new untitled document based on it).
 bool isTemplateFile(const QString& path);
 bool isSpreadsheetDocument(const css::uno::Reference<css::uno::XInterface>& xDocument);

@@ -22,9 +22,14 @@
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XPrintAreas.hpp>
+#include <com/sun/star/sheet/XSheetCellCursor.hpp>
+#include <com/sun/star/sheet/XSheetCellRangeContainer.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/text/XText.hpp>
@@ -222,6 +227,36 @@ QString UnoSpreadsheet::chooseFileToOpen() {
 
 void UnoSpreadsheet::storeActiveWorkbookAs(const QString& path) {
     run([&] { storeDocumentCopy(activeWorkbook(), DocumentKind::Spreadsheet, path); });
+}
+
+void UnoSpreadsheet::storeSheetsAsArchivePdf(const QString& path, const QStringList& sheets) {
+    run([&] {
+        const uno::Reference<frame::XModel> xWorkbook = activeWorkbook();
+        // The export prints a selection of ranges, each on its own sheet's pages: the print
+        // ranges of each sheet named, or its used cells.
+        const uno::Reference<sheet::XSheetCellRangeContainer> xRanges(
+            uno::Reference<lang::XMultiServiceFactory>(xWorkbook, uno::UNO_QUERY_THROW)
+                ->createInstance("com.sun.star.sheet.SheetCellRanges"),
+            uno::UNO_QUERY_THROW);
+        for (const QString& name : sheets) {
+            const auto xSheet = findSheet(name);
+            const uno::Sequence<table::CellRangeAddress> areas =
+                uno::Reference<sheet::XPrintAreas>(xSheet, uno::UNO_QUERY_THROW)->getPrintAreas();
+            if (areas.hasElements()) {
+                xRanges->addRangeAddresses(areas, false);
+                continue;
+            }
+            const uno::Reference<sheet::XSheetCellCursor> xCursor = xSheet->createCursor();
+            uno::Reference<sheet::XUsedAreaCursor>(xCursor, uno::UNO_QUERY_THROW)->gotoStartOfUsedArea(false);
+            uno::Reference<sheet::XUsedAreaCursor>(xCursor, uno::UNO_QUERY_THROW)->gotoEndOfUsedArea(true);
+            xRanges->addRangeAddress(
+                uno::Reference<sheet::XCellRangeAddressable>(xCursor, uno::UNO_QUERY_THROW)->getRangeAddress(), false);
+        }
+        uno::Sequence<beans::PropertyValue> filterData = archivePdfFilterData();
+        filterData.realloc(filterData.getLength() + 1);
+        filterData.getArray()[filterData.getLength() - 1] = property("Selection", uno::Any(xRanges));
+        storeDocumentCopy(xWorkbook, DocumentKind::Spreadsheet, path, filterData);
+    });
 }
 
 void UnoSpreadsheet::closeActiveWorkbook() {

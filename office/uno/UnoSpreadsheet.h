@@ -38,6 +38,7 @@ public:
     void openWorkbookCopy(const QString& path) override;
     QString chooseFileToOpen() override;
     void storeActiveWorkbookAs(const QString& path) override;
+    void storeSheetsAsArchivePdf(const QString& path, const QStringList& sheets) override;
     void closeActiveWorkbook() override;
     bool hasActiveWorkbook() override;
     int workbookCount() override;

@@ -663,6 +663,10 @@ void UnoWordProcessor::storeActiveDocumentAs(const QString& path) {
     });
 }
 
+void UnoWordProcessor::storeActiveDocumentAsArchivePdf(const QString& path) {
+    run([&] { storeDocumentCopy(document(), DocumentKind::Text, path, archivePdfFilterData()); });
+}
+
 void UnoWordProcessor::closeDocument() {
     run([&] {
         const uno::Reference<frame::XModel> xDocument = document();

@@ -58,6 +58,7 @@ public:
     void replaceBetweenBookmarks(const QString& from, const QString& to, const QString& text) override;
 
     void storeActiveDocumentAs(const QString& path) override;
+    void storeActiveDocumentAsArchivePdf(const QString& path) override;
     void closeDocument() override;
     QString documentText() override;
     QString firstTableCellText(int row, int column) override;

@@ -48,6 +48,7 @@ SOURCES = [
     ("资本公积增资.dot", "资本公积增资.qdoc"),
     ("验资业务约定书.dot", "验资业务约定书.qdoc"),
     ("需提供资料清单.dot", "需提供资料清单.qdoc"),
+    ("银行询证函.dot", "银行询证函.qdoc"),
 ]
 SOURCES = [(name, os.path.join(HERE, source)) for name, source in SOURCES]
 

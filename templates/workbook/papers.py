@@ -6,6 +6,13 @@ import textsheets as ts
 
 ENTITY_SHEET = "被审验单位基本情况"
 BANK_SHEET = "银行询证函"
+PAYMENTS_SHEET = "入资明细"
+# The sheet of payments into the capital verification accounts: one row per payment, the rows of
+# the data sheets (9 to 58), the total two rows below (the 银行询证函 sheet has rows of its own).
+INTAKE_FIRST = 9
+INTAKE_LAST = 58
+INTAKE_COLUMNS = [("A", "缴款人", 24), ("B", "缴款日期", 13), ("C", "缴款方式", 12), ("D", "金额（元）", 17),
+                   ("E", "款项用途", 12), ("F", "收款银行", 26), ("G", "收款账号", 22), ("H", "收款账户名称", 26)]
 TEXT_SHEETS = ["slzz", "J", "ZZ", "G", "fsc", "F", "6"]
 # The formula writers write into the text sheets: they stay unprotected.
 UNPROTECTED = set(TEXT_SHEETS)
@@ -294,6 +301,42 @@ def bank_sheet(b):
     b.grid(sheet.getCellRangeByName("A28:F33"))
     b.widths(sheet, {"A": 18, "B": 17, "C": 12, "D": 16, "E": 18, "F": 23})
     b.page(sheet, landscape=False, area="A1:F33", one_page=True)
+
+
+def payments_sheet(b):
+    """Every payment into a capital verification account, as the bank slips and the statement
+    show it; each account asked by a bank confirmation of its own. A payment that names no
+    bank and account went into the account of 参数 (rows 10 to 12 of the type)."""
+    sheet = b.sheet(PAYMENTS_SHEET)
+    last_letter = INTAKE_COLUMNS[-1][0]
+    total_row = INTAKE_LAST + 2
+    b.style(sheet.getCellRangeByName("A1:%s%d" % (last_letter, total_row + 2)), size=10.5)
+    b.merge(sheet, "A1:%s1" % last_letter, "货币出资入资明细表", bold=True, size=15, center=True)
+    b.row_height(sheet, 1, 900)
+    b.merge(sheet, "A2:%s2" % last_letter, '="截至"&%s&"止"' % ts.date_text(chosen_cutoff()), center=True)
+    b.merge(sheet, "A3:%s3" % last_letter, '="被审验单位名称："&%s' % chosen_company())
+    b.merge(sheet, "A4:%s4" % last_letter,
+            '="收款银行、账号空白的，为验资账户："&%s&"　"&%s' % (ts.chosen(10) + '&""', ts.chosen(11) + '&""'), wrap=True)
+    b.merge(sheet, "A5:%s5" % last_letter, "每笔缴款一行：缴款人、缴款日期、缴款方式（如“银行转账”）、金额（元）、款项用途（如“投资款”）；"
+            "按收款账户各出一份银行询证函。", wrap=True)
+    b.row_height(sheet, 5, 900)
+    heading = INTAKE_FIRST - 1
+    for letter, text, _ in INTAKE_COLUMNS:
+        b.put(sheet, "%s%d" % (letter, heading), text)
+    b.style(sheet.getCellRangeByName("A%d:%s%d" % (heading, last_letter, heading)), bold=True, back=HEADING_BACK,
+            center=True)
+    rows = sheet.getCellRangeByName("A%d:%s%d" % (INTAKE_FIRST, last_letter, INTAKE_LAST))
+    b.style(rows, back=INPUT_BACK, locked=False, wrap=True)
+    b.style(sheet.getCellRangeByName("B%d:B%d" % (INTAKE_FIRST, INTAKE_LAST)), fmt="YYYY-MM-DD")
+    b.style(sheet.getCellRangeByName("D%d:D%d" % (INTAKE_FIRST, total_row)), fmt="#,##0.00")
+    b.style(sheet.getCellRangeByName("G%d:G%d" % (INTAKE_FIRST, INTAKE_LAST)), fmt="@")
+    b.put(sheet, "A%d" % total_row, "合计")
+    b.put(sheet, "D%d" % total_row, "=SUM(D%d:D%d)" % (INTAKE_FIRST, INTAKE_LAST))
+    b.style(sheet.getCellRangeByName("A%d:%s%d" % (total_row, last_letter, total_row)), bold=True)
+    b.grid(sheet.getCellRangeByName("A%d:%s%d" % (heading, last_letter, INTAKE_LAST)))
+    b.grid(sheet.getCellRangeByName("A%d:%s%d" % (total_row, last_letter, total_row)))
+    b.widths(sheet, {letter: width for letter, _, width in INTAKE_COLUMNS})
+    b.page(sheet, landscape=True, title_rows=(heading, heading), area="A1:%s%d" % (last_letter, total_row))
 
 
 def instalment_first_names(b):

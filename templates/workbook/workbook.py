@@ -214,7 +214,7 @@ class Builder:
     def build_sheets(self, marker, password):
         sheets = self.doc.Sheets
         names = (["参数", "底稿归档参数", papers.ENTITY_SHEET, papers.BANK_SHEET]
-                 + [s.name for s in ds.ALL]
+                 + [s.name for s in ds.ALL] + [papers.PAYMENTS_SHEET]
                  + ["slzz", "J", "ZZ", "G", "fsc", "F", "6", ts.CAPITALS_SHEET])
         first = sheets.getByIndex(0).Name
         for index, name in enumerate(names):
@@ -229,6 +229,7 @@ class Builder:
         self.archive()
         papers.entity_sheet(self)
         papers.bank_sheet(self)
+        papers.payments_sheet(self)
         self.text_sheets(marker)
         capitals.build_sheet(self, self.sheet(ts.CAPITALS_SHEET), ts.capital_rows)
         self.sheet(ts.CAPITALS_SHEET).IsVisible = False

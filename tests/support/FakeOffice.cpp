@@ -145,6 +145,13 @@ void FakeSpreadsheet::storeActiveWorkbookAs(const QString& path) {
     files[path] = activeWorkbook();
 }
 
+void FakeSpreadsheet::storeSheetsAsArchivePdf(const QString& path, const QStringList& sheets) {
+    enter(QStringLiteral("storeSheetsAsArchivePdf"), {}, path);
+    for (const QString& sheet : sheets)
+        sheetOrThrow(sheet);
+    files[path] = activeWorkbook();
+}
+
 void FakeSpreadsheet::closeActiveWorkbook() {
     enter(QStringLiteral("closeActiveWorkbook"));
     const int index = commandWorkbookIndex();
@@ -786,6 +793,12 @@ void FakeWordProcessor::replaceBetweenBookmarks(const QString& from, const QStri
 
 void FakeWordProcessor::storeActiveDocumentAs(const QString& path) {
     enter(QStringLiteral("storeActiveDocumentAs"), path);
+    requireDocument();
+    storedPaths << path;
+}
+
+void FakeWordProcessor::storeActiveDocumentAsArchivePdf(const QString& path) {
+    enter(QStringLiteral("storeActiveDocumentAsArchivePdf"), path);
     requireDocument();
     storedPaths << path;
 }

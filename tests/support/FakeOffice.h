@@ -90,6 +90,7 @@ public:
     void openWorkbookCopy(const QString& path) override;
     QString chooseFileToOpen() override;
     void storeActiveWorkbookAs(const QString& path) override;
+    void storeSheetsAsArchivePdf(const QString& path, const QStringList& sheets) override;
     void closeActiveWorkbook() override;
     bool hasActiveWorkbook() override;
     int workbookCount() override;
@@ -202,6 +203,7 @@ public:
     std::vector<QStringList> tableTexts(const QString& bookmark) override;
     void replaceBetweenBookmarks(const QString& from, const QString& to, const QString& text) override;
     void storeActiveDocumentAs(const QString& path) override;
+    void storeActiveDocumentAsArchivePdf(const QString& path) override;
     void closeDocument() override;
     QString documentText() override;
     QString firstTableCellText(int row, int column) override;

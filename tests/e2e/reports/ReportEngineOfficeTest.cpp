@@ -80,6 +80,9 @@ public:
     }
     std::vector<QStringList> tableTexts(const QString& bookmark) override { return m_word->tableTexts(bookmark); }
     void storeActiveDocumentAs(const QString& path) override { m_word->storeActiveDocumentAs(path); }
+    void storeActiveDocumentAsArchivePdf(const QString& path) override {
+        m_word->storeActiveDocumentAsArchivePdf(path);
+    }
     QString documentText() override { return m_word->documentText(); }
     QString firstTableCellText(int row, int column) override { return m_word->firstTableCellText(row, column); }
     bool isDocumentModified() override { return m_word->isDocumentModified(); }

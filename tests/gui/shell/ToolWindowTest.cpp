@@ -205,23 +205,35 @@ TEST(ToolWindow, ThePopupMenuHoldsEveryItemInOrder) {
     EXPECT_EQ(withoutMnemonic(protection->title()), u"撤销保护");
     EXPECT_EQ(actionNames(project),
               (QStringList{"新建项目(0)", "新建项目(1)", "新建项目(2)", "新建项目(3)", "新建项目(4)", "新建项目(5)",
-                           "新建项目(6)", "新建项目(7)", "新建项目(8)", "新建项目(9)"}));
+                           "新建项目(10)", "新建项目(6)", "新建项目(7)", "新建项目(8)", "新建项目(9)"}));
     EXPECT_EQ(actionNames(refresh), (QStringList{"slbg(0)", "slbg(1)", "slbg(2)", "slbg(3)", "slbg(4)", "slbg(5)",
                                                  "slbg(6)", "yu", "yds(1)"}));
     EXPECT_EQ(actionNames(protection), (QStringList{"gzb(1)", "gzb(2)"}));
 
     const std::vector<std::pair<const char16_t*, const char16_t*>> captions{
-        {u"新建项目(0)", u"新建项目"}, {u"新建项目(1)", u"打开文件"},
-        {u"新建项目(2)", u"资料清单"}, {u"新建项目(4)", u"选择验资表"},
-        {u"新建项目(5)", u"检查数据"}, {u"新建项目(7)", u"取号"},
-        {u"新建项目(8)", u"登记"},     {u"新建项目(9)", u"报告登记簿"},
-        {u"slbg(0)", u"设立报告"},     {u"slbg(3)", u"减资报告"},
-        {u"slbg(4)", u"分期与增资"},   {u"slbg(5)", u"分期非首次"},
-        {u"slbg(6)", u"资本公积增资"}, {u"yds(1)", u"业务约定书"},
-        {u"gzb(1)", u"工作表"},        {u"gzb(2)", u"工作簿"},
-        {u"dy(1)", u"打印"},           {u"help(0)", u"帮助            "},
-        {u"gy(13)", u"关于......"},    {u"dc(14)", u"退出"},
-        {u"gncd(1)", u"菜单"},         {u"gs(1)", u"gongshi"},
+        {u"新建项目(0)", u"新建项目"},
+        {u"新建项目(1)", u"打开文件"},
+        {u"新建项目(2)", u"资料清单"},
+        {u"新建项目(4)", u"选择验资表"},
+        {u"新建项目(5)", u"检查数据"},
+        {u"新建项目(10)", u"生成全套资料"},
+        {u"新建项目(7)", u"取号"},
+        {u"新建项目(8)", u"登记"},
+        {u"新建项目(9)", u"报告登记簿"},
+        {u"slbg(0)", u"设立报告"},
+        {u"slbg(3)", u"减资报告"},
+        {u"slbg(4)", u"分期与增资"},
+        {u"slbg(5)", u"分期非首次"},
+        {u"slbg(6)", u"资本公积增资"},
+        {u"yds(1)", u"业务约定书"},
+        {u"gzb(1)", u"工作表"},
+        {u"gzb(2)", u"工作簿"},
+        {u"dy(1)", u"打印"},
+        {u"help(0)", u"帮助            "},
+        {u"gy(13)", u"关于......"},
+        {u"dc(14)", u"退出"},
+        {u"gncd(1)", u"菜单"},
+        {u"gs(1)", u"gongshi"},
     };
     for (const auto& [name, caption] : captions) {
         QAction* action = menuAction(window, QString::fromUtf16(name));

@@ -1,0 +1,480 @@
+// `quvena pack` with the shipped templates and the sample engagements: a pack of every sample,
+// its manifest against the files, the PDFs as PDF/A, the confirmations against the workbook's
+// payments, and a pack that fails half way or is refused leaving the target as it was.
+#include "TestOffice.h"
+#include "TestOfficeProvider.h"
+
+#include "cli/CommandLineRunner.h"
+#include "office/CellValue.h"
+#include "office/OfficeBackend.h"
+#include "office/OfficeError.h"
+#include "office/Settings.h"
+#include "office/Spreadsheet.h"
+#include "office/WordProcessor.h"
+#include "pack/PackManifest.h"
+#include "reports/FigureFormat.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDate>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace quvena::testing {
+namespace {
+
+QString example(const QString& name) {
+    return QStringLiteral(QUVENA_EXAMPLES_FOLDER "/") + name;
+}
+
+std::vector<std::string> sampleFiles() {
+    std::vector<std::string> files;
+    for (const QString& name : QDir(QStringLiteral(QUVENA_EXAMPLES_FOLDER)).entryList({QStringLiteral("*.xls")}))
+        files.push_back(name.toStdString());
+    return files;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The PDF/A identification in the XMP metadata the file carries (the export writes it
+// uncompressed), and every font descriptor with its embedded font program.
+void expectArchivePdf(const QString& path) {
+    const QByteArray pdf = fileBytes(path);
+    ASSERT_TRUE(pdf.startsWith("%PDF-")) << path.toStdString();
+    EXPECT_TRUE(pdf.contains("<pdfaid:part>2</pdfaid:part>")) << path.toStdString();
+    EXPECT_TRUE(pdf.contains("<pdfaid:conformance>B</pdfaid:conformance>")) << path.toStdString();
+    const int descriptors = pdf.count("/Type/FontDescriptor");
+    EXPECT_GT(descriptors, 0) << path.toStdString();
+    EXPECT_EQ(pdf.count("/FontFile"), descriptors) << path.toStdString();
+}
+
+// The entries of a folder, hidden ones included.
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class Pack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QFile::exists(programFolder() + QStringLiteral("/设立.dot")) || !QFile::exists(example("设立示例.xls")))
+            GTEST_SKIP() << "the templates and samples are not built";
+        TestOffice::instance().closeAllDocuments();
+    }
+    void TearDown() override { TestOffice::instance().closeAllDocuments(); }
+
+    int run(const QStringList& arguments, const QString& programFolderUsed = programFolder()) {
+        const int status = runInTestOffice(arguments, programFolderUsed, output, errors);
+        TestOffice::instance().closeAllDocuments();
+        return status;
+    }
+    QString storedText(const QString& path) {
+        auto word = TestOffice::instance().backend().startWordProcessor();
+        word->addDocument(path);
+        const QString text = word->documentText();
+        TestOffice::instance().closeAllDocuments();
+        return text;
+    }
+    QJsonObject manifest(const QString& folder) {
+        return QJsonDocument::fromJson(fileBytes(QDir(folder).filePath(QStringLiteral("manifest.json")))).object();
+    }
+
+    QTemporaryDir parent{QDir::tempPath() + QStringLiteral("/quvena-全套-XXXXXX")};
+    QString output;
+    QString errors;
+};
+
+class PackOfEverySample : public Pack, public ::testing::WithParamInterface<std::string> {};
+
+// Every file of the folder is in the manifest with its hash and size, and nothing else is; the
+// workbook's hash is the file's; the documents are named after the report number.
+TEST_P(PackOfEverySample, WritesEveryDocumentWithItsHashInTheManifest) {
+    const QString sample = QString::fromStdString(GetParam());
+    const QString target = parent.filePath(QStringLiteral("全套资料"));
+    ASSERT_EQ(run({"pack", example(sample), "-o", target}), cli::kDocumentMade) << errors.toStdString();
+    EXPECT_EQ(output.trimmed(), QFileInfo(target).absoluteFilePath());
+    // Nothing of the private folder stays beside the pack.
+    EXPECT_EQ(entries(parent.path()), QStringList{QStringLiteral("全套资料")});
+
+    const QJsonObject made = manifest(target);
+    EXPECT_EQ(
+        made[QStringLiteral("workbook")].toObject()[QStringLiteral("sha256")].toString(),
+        QString::fromLatin1(QCryptographicHash::hash(fileBytes(example(sample)), QCryptographicHash::Sha256).toHex()));
+    EXPECT_EQ(made[QStringLiteral("version")].toString(), pack::programVersion());
+    EXPECT_TRUE(QDateTime::fromString(made[QStringLiteral("made")].toString(), Qt::ISODate).isValid());
+    QStringList listed;
+    for (const QJsonValue& value : made[QStringLiteral("files")].toArray()) {
+        const QJsonObject file = value.toObject();
+        const QString name = file[QStringLiteral("name")].toString();
+        listed << name;
+        const QByteArray bytes = fileBytes(QDir(target).filePath(name));
+        ASSERT_FALSE(bytes.isEmpty()) << name.toStdString();
+        EXPECT_EQ(file[QStringLiteral("sha256")].toString(),
+                  QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()))
+            << name.toStdString();
+        EXPECT_EQ(file[QStringLiteral("bytes")].toInteger(), bytes.size()) << name.toStdString();
+        if (name.endsWith(QStringLiteral(".pdf")))
+            expectArchivePdf(QDir(target).filePath(name));
+    }
+    listed << QStringLiteral("manifest.json");
+    listed.sort();
+    EXPECT_EQ(entries(target), listed);
+
+    const QRegularExpression numbered(QStringLiteral("^华信达验字〔2025〕第\\d{3}号_"));
+    for (const QString& name : listed)
+        if (name != u"manifest.json" && name != u"检查数据.txt")
+            EXPECT_TRUE(numbered.match(name).hasMatch()) << name.toStdString();
+    for (const QString& title :
+         {QStringLiteral("验资报告.docx"), QStringLiteral("验资报告.pdf"), QStringLiteral("业务约定书.docx"),
+          QStringLiteral("资料清单.docx"), QStringLiteral("验资工作底稿.pdf")})
+        EXPECT_EQ(listed.filter(title).size(), 1) << title.toStdString();
+    // A confirmation, .docx and PDF, per account that received payments; none where nothing came in.
+    const bool paymentsIn = !sample.startsWith(QStringLiteral("减资")) && !sample.startsWith(QStringLiteral("公积"));
+    EXPECT_EQ(listed.filter(QStringLiteral("_银行询证函_")).isEmpty(), !paymentsIn) << listed.join(u' ').toStdString();
+    EXPECT_EQ(listed.filter(QRegularExpression(QStringLiteral("_银行询证函_.*\\.docx$"))).size(),
+              listed.filter(QRegularExpression(QStringLiteral("_银行询证函_.*\\.pdf$"))).size());
+    // A sample's check finds reminders at most, and its documents are whole.
+    EXPECT_FALSE(fileBytes(QDir(target).filePath(QStringLiteral("检查数据.txt"))).contains("错误"));
+    EXPECT_FALSE(errors.contains(QStringLiteral("不完整"))) << errors.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, PackOfEverySample, ::testing::ValuesIn(sampleFiles()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return "sample" + std::to_string(info.index);
+                         });
+
+// The payments of the workbook's 入资明细 by account, each row as the confirmation lists it:
+// payer, date, method, amount, purpose.
+struct AccountPayments {
+    QString account;
+    std::vector<QStringList> rows;
+    double total = 0.0;
+};
+
+// verificationAccount: the cell of 参数 that holds the verification account of the type.
+std::vector<AccountPayments> workbookPayments(const QString& workbook, const QString& verificationAccountCell) {
+    auto app = TestOffice::instance().backend().attachSpreadsheet();
+    app->openWorkbookCopy(workbook);
+    const auto columns = app->columnsValues(QStringLiteral("入资明细"), 1, 7, 9, 58);
+    const QString verificationAccount = office::toText(app->cellValue(QStringLiteral("参数"), verificationAccountCell));
+    TestOffice::instance().closeAllDocuments();
+    std::vector<AccountPayments> accounts;
+    for (std::size_t row = 0; row < columns[0].size(); ++row) {
+        if (columns[0][row].isEmpty())
+            continue;
+        const QString account = columns[6][row].isEmpty() ? verificationAccount : office::toText(columns[6][row]);
+        auto found = std::find_if(accounts.begin(), accounts.end(),
+                                  [&](const AccountPayments& known) { return known.account == account; });
+        if (found == accounts.end()) {
+            accounts.push_back({account, {}, 0.0});
+            found = accounts.end() - 1;
+        }
+        const QDate date = QDate(1899, 12, 30).addDays(qint64(columns[1][row].number));
+        found->rows.push_back({office::toText(columns[0][row]),
+                               QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day()),
+                               office::toText(columns[2][row]), reports::formatFigure(columns[3][row].number),
+                               office::toText(columns[4][row])});
+        found->total += columns[3][row].number;
+    }
+    return accounts;
+}
+
+// The completion money of this sample went to another bank than the increase: two
+// confirmations, each listing exactly the payments into its account and their total, addressed
+// to its bank, with the firm's reply address and the bank's reply block.
+TEST_F(Pack, EachReceivingAccountGetsAConfirmationOfItsOwnPaymentsAndTheirTotal) {
+    const QString sample = example("分期补足后增资示例.xls");
+    const std::vector<AccountPayments> expected = workbookPayments(sample, QStringLiteral("Q11"));
+    ASSERT_EQ(expected.size(), 2u);
+    const QString target = parent.filePath(QStringLiteral("两个账户"));
+    ASSERT_EQ(run({"pack", sample, "-o", target}), cli::kDocumentMade) << errors.toStdString();
+    const QString number = QStringLiteral("华信达验字〔2025〕第058号_");
+    EXPECT_EQ(entries(target).filter(QStringLiteral("_银行询证函_")).size(), 4)
+        << entries(target).join(u' ').toStdString();
+    const QStringList banks{QStringLiteral("招商银行股份有限公司武汉分行营业部"),
+                            QStringLiteral("中信银行股份有限公司武汉光谷支行")};
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        const AccountPayments& account = expected[index];
+        const QString file = QDir(target).filePath(number + QStringLiteral("银行询证函_%1.docx").arg(account.account));
+        ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        auto word = TestOffice::instance().backend().startWordProcessor();
+        word->addDocument(file);
+        const std::vector<QStringList> table = word->tableTexts(QStringLiteral("rzmx"));
+        const QString text = word->documentText();
+        TestOffice::instance().closeAllDocuments();
+        ASSERT_EQ(table.size(), account.rows.size() + 2) << text.toStdString();
+        for (std::size_t row = 0; row < account.rows.size(); ++row)
+            EXPECT_EQ(table[row + 1], account.rows[row]) << row;
+        EXPECT_EQ(table.back().value(0), QStringLiteral("合计"));
+        EXPECT_EQ(table.back().value(3), reports::formatFigure(account.total));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("银行询证函"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(banks[index] + QStringLiteral("：\n"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("收款账号：") + account.account)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("回函地址：上海市浦东新区世纪大道1288号16层"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("截至2025年9月9日止"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("武汉江澜新材料有限公司（盖章）"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(u'【')) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("收款账户名称：武汉江澜新材料有限公司\n"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("编号：HXD-YZ-2025-058-0%1\n").arg(index + 1))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("信息证明无误"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("信息不符"))) << text.toStdString();
+    }
+}
+
+// Fifty payers into one account: fifty rows, the total of them all.
+TEST_F(Pack, FiftyPaymentsIntoOneAccountAreFiftyRows) {
+    const QString sample = example("设立示例50名股东.xls");
+    const std::vector<AccountPayments> expected = workbookPayments(sample, QStringLiteral("E11"));
+    ASSERT_EQ(expected.size(), 1u);
+    ASSERT_EQ(expected[0].rows.size(), 50u);
+    const QString target = parent.filePath(QStringLiteral("五十"));
+    ASSERT_EQ(run({"pack", sample, "-o", target}), cli::kDocumentMade) << errors.toStdString();
+    auto word = TestOffice::instance().backend().startWordProcessor();
+    word->addDocument(
+        QDir(target).filePath(QStringLiteral("华信达验字〔2025〕第022号_银行询证函_%1.docx").arg(expected[0].account)));
+    const std::vector<QStringList> table = word->tableTexts(QStringLiteral("rzmx"));
+    TestOffice::instance().closeAllDocuments();
+    ASSERT_EQ(table.size(), 52u);
+    EXPECT_EQ(table[50], expected[0].rows[49]);
+    EXPECT_EQ(table.back().value(3), QStringLiteral("10,000,000.00"));
+}
+
+TEST_F(Pack, TheReportAndTheLetterNameTheClientAndThePapersHoldTheTypesSheetsOnly) {
+    const QString target = parent.filePath(QStringLiteral("设立"));
+    ASSERT_EQ(run({"pack", example("设立示例.xls"), "-o", target, "--verbose"}), cli::kDocumentMade)
+        << errors.toStdString();
+    const QString number = QStringLiteral("华信达验字〔2025〕第021号_");
+    EXPECT_TRUE(storedText(QDir(target).filePath(number + QStringLiteral("验资报告.docx")))
+                    .contains(QStringLiteral("王振宇、刘思敏、上海沛德投资管理有限公司")));
+    EXPECT_TRUE(storedText(QDir(target).filePath(number + QStringLiteral("业务约定书.docx")))
+                    .contains(QStringLiteral("上海澄川智能科技有限公司")));
+    const QString list = storedText(QDir(target).filePath(number + QStringLiteral("资料清单.docx")));
+    EXPECT_TRUE(list.contains(QStringLiteral("企业名称自主申报"))) << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("刊登减资公告"))) << list.toStdString();
+    // --verbose: one line per file written.
+    EXPECT_EQ(errors.count(QStringLiteral("quvena: 已生成 ")), entries(target).size()) << errors.toStdString();
+    EXPECT_EQ(fileBytes(QDir(target).filePath(QStringLiteral("检查数据.txt"))), QByteArray("未发现问题。\n"));
+
+    // The working papers: the entity's sheet and the type's data sheet, not another type's, not 参数.
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QDir(target).filePath(number + QStringLiteral("验资工作底稿.pdf")),
+                QStringLiteral("-")});
+    if (!text.waitForFinished(60000) || text.exitCode() != 0)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString papers = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(papers.contains(QStringLiteral("被审验单位基本情况表"))) << papers.toStdString();
+    EXPECT_TRUE(papers.contains(QStringLiteral("注册资本实收情况明细表"))) << papers.toStdString();
+    EXPECT_TRUE(papers.contains(QStringLiteral("刘思敏"))) << papers.toStdString();
+    EXPECT_FALSE(papers.contains(QStringLiteral("验资项目参数表"))) << papers.toStdString();
+    EXPECT_FALSE(papers.contains(QStringLiteral("新增注册资本实收情况明细表"))) << papers.toStdString();
+}
+
+// An existing folder that holds something is no target without --force, and stays as it was;
+// with it, the new pack takes its place whole. An empty folder is taken as it is.
+TEST_F(Pack, AFolderThatHoldsFilesIsReplacedOnlyWithForce) {
+    const QString target = parent.filePath(QStringLiteral("已有"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    {
+        QFile own(QDir(target).filePath(QStringLiteral("自己的文件.txt")));
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write("mine");
+    }
+    EXPECT_EQ(run({"pack", example("减资示例.xls"), "-o", target}), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains(QStringLiteral("--force"))) << errors.toStdString();
+    EXPECT_EQ(entries(target), QStringList{QStringLiteral("自己的文件.txt")});
+
+    ASSERT_EQ(run({"pack", example("减资示例.xls"), "-o", target, "--force"}), cli::kDocumentMade)
+        << errors.toStdString();
+    EXPECT_FALSE(entries(target).contains(QStringLiteral("自己的文件.txt")));
+    EXPECT_TRUE(entries(target).contains(QStringLiteral("manifest.json")));
+    EXPECT_EQ(entries(parent.path()), QStringList{QStringLiteral("已有")});
+
+    const QString empty = parent.filePath(QStringLiteral("空"));
+    ASSERT_TRUE(QDir().mkpath(empty));
+    EXPECT_EQ(run({"pack", example("减资示例.xls"), "-o", empty}), cli::kDocumentMade) << errors.toStdString();
+    EXPECT_TRUE(entries(empty).contains(QStringLiteral("manifest.json")));
+
+    // A file at the target is never replaced, not even with --force.
+    const QString file = parent.filePath(QStringLiteral("文件"));
+    {
+        QFile plain(file);
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(run({"pack", example("减资示例.xls"), "-o", file, "--force"}), cli::kNothingMade);
+    EXPECT_TRUE(QFileInfo(file).isFile());
+}
+
+// A template missing after the first documents are written: the pack fails, says what, and
+// leaves neither the target nor its private folder.
+TEST_F(Pack, AFailureHalfWayLeavesNoFolder) {
+    QTemporaryDir program;
+    for (const QFileInfo& file : QDir(programFolder()).entryInfoList(QDir::Files))
+        if (file.fileName() != u"需提供资料清单.dot")
+            ASSERT_TRUE(QFile::link(file.absoluteFilePath(), QDir(program.path()).filePath(file.fileName())));
+    const QString target = parent.filePath(QStringLiteral("半途"));
+    EXPECT_EQ(run({"pack", example("设立示例.xls"), "-o", target, "--verbose"}, program.path()), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains(QStringLiteral("已生成 华信达验字〔2025〕第021号_业务约定书.docx")))
+        << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("未生成全套资料"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("需提供资料清单.dot"))) << errors.toStdString();
+    EXPECT_TRUE(entries(parent.path()).isEmpty()) << entries(parent.path()).join(u' ').toStdString();
+    EXPECT_TRUE(output.isEmpty()) << output.toStdString();
+}
+
+// An office killed while the pack is being made: exit 1, the office's end named, no folder.
+TEST_F(Pack, AnOfficeKilledHalfWayLeavesNoFolder) {
+    const QString target = parent.filePath(QStringLiteral("被终止"));
+    QTemporaryDir logs;
+    const QByteArray errorFile = QFile::encodeName(QDir(logs.path()).filePath(QStringLiteral("stderr")));
+    const QByteArray program = QUVENA_CLI_EXECUTABLE;
+    const QByteArray workbook = QFile::encodeName(example("设立示例50名股东.xls"));
+    const QByteArray output = QFile::encodeName(target);
+    // No office listens on that pipe: the call starts a headless one of its own, on a pipe it
+    // names after its process. The call runs as a plain child (not a QProcess) so that it can
+    // be held and let go again.
+    const QByteArray pipe = "QUVENA_OFFICE_PIPE=quvena_pack_none_" + QByteArray::number(::getpid());
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const int fd = ::open(errorFile.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, STDERR_FILENO);
+        ::putenv(const_cast<char*>(pipe.constData()));
+        ::execl(program.constData(), program.constData(), "pack", workbook.constData(), "-o", output.constData(),
+                "--verbose", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    const auto said = [&] { return QString::fromUtf8(fileBytes(QFile::decodeName(errorFile))); };
+    QDeadlineTimer deadline(120000);
+    while (!said().contains(QStringLiteral("已生成")) && !deadline.hasExpired())
+        QThread::msleep(5);
+    // Once the first file is written the call is held while its office is killed, so that the
+    // office goes before the pack's next step whatever the load of the machine.
+    ::kill(pid, SIGSTOP);
+    QProcess::execute(QStringLiteral("pkill"),
+                      {QStringLiteral("-KILL"), QStringLiteral("-f"), QStringLiteral("name=quvena-cli-%1-").arg(pid)});
+    ::kill(pid, SIGCONT);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << said().toStdString();
+    EXPECT_EQ(WEXITSTATUS(status), cli::kNothingMade) << said().toStdString();
+    EXPECT_TRUE(said().contains(QStringLiteral("已生成 华信达验字〔2025〕第022号_验资报告.docx")))
+        << said().toStdString();
+    EXPECT_TRUE(said().contains(QStringLiteral("未生成全套资料"))) << said().toStdString();
+    EXPECT_TRUE(said().contains(QStringLiteral("办公软件"))) << said().toStdString();
+    EXPECT_TRUE(entries(parent.path()).isEmpty()) << entries(parent.path()).join(u' ').toStdString();
+}
+
+// A pack is one document of the register with every file it holds; its number, once issued to a
+// client, refuses the pack of another client's workbook before anything is made.
+TEST_F(Pack, IsRecordedInTheRegisterAndItsNumberIsTheClients) {
+    const QString target = parent.filePath(QStringLiteral("登记"));
+    ASSERT_EQ(run({"pack", example("分期首次示例.xls"), "-o", target}), cli::kDocumentMade) << errors.toStdString();
+    const QString number = entries(target).filter(QStringLiteral("_验资报告.docx")).value(0).section(u'_', 0, 0);
+    ASSERT_EQ(run({"register", "show", number, "--json"}), cli::kDocumentMade) << errors.toStdString();
+    QStringList recorded;
+    for (const QJsonValue& value :
+         QJsonDocument::fromJson(output.toUtf8()).object()[QStringLiteral("documents")].toArray()) {
+        const QJsonObject document = value.toObject();
+        if (document[QStringLiteral("kind")].toString() != u"pack")
+            continue;
+        for (const QJsonValue& file : document[QStringLiteral("files")].toArray())
+            recorded << QFileInfo(file.toObject()[QStringLiteral("path")].toString()).fileName();
+    }
+    recorded.sort();
+    EXPECT_EQ(recorded, entries(target)) << output.toStdString();
+
+    const QString other = parent.filePath(QStringLiteral("别家.xls"));
+    {
+        auto app = TestOffice::instance().backend().attachSpreadsheet();
+        app->openWorkbookCopy(example("分期首次示例.xls"));
+        app->unprotectSheet(QStringLiteral("参数"), office::Settings::defaultProtectionPassword());
+        app->setCellValue(QStringLiteral("参数"), QStringLiteral("I3"), QStringLiteral("另一家有限公司"));
+        app->storeActiveWorkbookAs(other);
+        TestOffice::instance().closeAllDocuments();
+    }
+    const QString refused = parent.filePath(QStringLiteral("别家资料"));
+    EXPECT_EQ(run({"pack", other, "-o", refused}), cli::kNothingMade);
+    EXPECT_TRUE(errors.contains(QStringLiteral("未生成全套资料"))) << errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(refused));
+}
+
+// A workbook of a type that receives money, without its payments: the pack is written without
+// confirmations and says so (exit 3); a payment without its payer is listed as it stands and named.
+TEST_F(Pack, MissingPaymentsMakeAnIncompletePack) {
+    const QString none = parent.filePath(QStringLiteral("无缴款.xls"));
+    const QString partial = parent.filePath(QStringLiteral("缺缴款人.xls"));
+    {
+        auto app = TestOffice::instance().backend().attachSpreadsheet();
+        for (const QString& path : {none, partial}) {
+            app->openWorkbookCopy(example("设立示例.xls"));
+            app->unprotectSheet(QStringLiteral("入资明细"), office::Settings::defaultProtectionPassword());
+            for (const char* cell : {"A9", "A10", "A11", "D9", "D10", "D11"})
+                if (path == none || QByteArray(cell) == "A10")
+                    app->setCellValue(QStringLiteral("入资明细"), QString::fromLatin1(cell), QString());
+            app->storeActiveWorkbookAs(path);
+            TestOffice::instance().closeAllDocuments();
+        }
+    }
+    const QString withoutPayments = parent.filePath(QStringLiteral("无询证函"));
+    EXPECT_EQ(run({"pack", none, "-o", withoutPayments}), cli::kIncomplete) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("资料不完整"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("入资明细表中没有缴款"))) << errors.toStdString();
+    EXPECT_TRUE(entries(withoutPayments).filter(QStringLiteral("银行询证函")).isEmpty());
+    EXPECT_TRUE(entries(withoutPayments).contains(QStringLiteral("manifest.json")));
+
+    const QString unnamed = parent.filePath(QStringLiteral("缺名"));
+    EXPECT_EQ(run({"pack", partial, "-o", unnamed}), cli::kIncomplete) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("入资明细!A10"))) << errors.toStdString();
+    EXPECT_EQ(entries(unnamed).filter(QStringLiteral("银行询证函")).size(), 2);
+}
+
+// A workbook whose check finds a 错误 makes nothing and exits 4, unless the findings are accepted:
+// then the pack is written and 检查数据.txt lists them.
+TEST_F(Pack, AnErrorOfTheCheckStopsThePackUnlessAccepted) {
+    const QString broken = parent.filePath(QStringLiteral("有错误.xls"));
+    {
+        auto app = TestOffice::instance().backend().attachSpreadsheet();
+        app->openWorkbookCopy(example("设立示例.xls"));
+        // The registered capital no longer equals the subscriptions.
+        app->unprotectSheet(QStringLiteral("参数"), office::Settings::defaultProtectionPassword());
+        app->setCellValue(QStringLiteral("参数"), QStringLiteral("E7"), QStringLiteral("800"));
+        app->storeActiveWorkbookAs(broken);
+        TestOffice::instance().closeAllDocuments();
+    }
+    const QString target = parent.filePath(QStringLiteral("出错"));
+    EXPECT_EQ(run({"pack", broken, "-o", target}), cli::kCheckFoundErrors);
+    EXPECT_TRUE(errors.contains(QStringLiteral("错误  "))) << errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
+
+    ASSERT_EQ(run({"pack", broken, "-o", target, "--accept-findings"}), cli::kDocumentMade) << errors.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(fileBytes(QDir(target).filePath(QStringLiteral("检查数据.txt"))))
+                    .startsWith(QStringLiteral("错误  ")));
+}
+
+} // namespace
+} // namespace quvena::testing
