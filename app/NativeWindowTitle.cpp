@@ -1,14 +1,10 @@
 #include "app/NativeWindowTitle.h"
+#include "app/X11Atoms.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
-
-#if __has_include(<xcb/xcb.h>)
-#include <xcb/xcb.h>
-#define QUVENA_HAVE_XCB 1
-#endif
 
 #include <cstring>
 
@@ -16,14 +12,6 @@ namespace quvena::app {
 namespace {
 
 #ifdef QUVENA_HAVE_XCB
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return atom;
-}
-
 void clearTitleProperties(QWidget* window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())

@@ -1,12 +1,8 @@
 #include "app/ReturnToFront.h"
+#include "app/X11Atoms.h"
 
 #include <QGuiApplication>
 #include <QWidget>
-
-#if __has_include(<xcb/xcb.h>)
-#include <xcb/xcb.h>
-#define QUVENA_HAVE_XCB 1
-#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -15,14 +11,6 @@ namespace quvena::app {
 namespace {
 
 #ifdef QUVENA_HAVE_XCB
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 // The X server's time of now: the time stamp of a property change on the window, seen on a
 // connection of our own (Qt's connection reads its events on a thread of its own). Zero
 // (CurrentTime) when it cannot be had.

@@ -14,6 +14,7 @@
 #include "ports/Environment.h"
 #include "ports/FailureRules.h"
 #include "register/Recording.h"
+#include "register/Register.h"
 #include "register/WorkbookFacts.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportDescription.h"
@@ -315,7 +316,7 @@ QString packFileName(const QString& number, const QString& title, const QString&
 
 PackOutcome makePack(office::Environment& env, const PackRequest& request) {
     PackOutcome outcome;
-    const QString workbookSha256 = fileSha256(request.workbook);
+    const QString workbookSha256 = registry::fileSha256(request.workbook);
     if (workbookSha256.isEmpty()) {
         outcome.failure = QStringLiteral("找不到工作簿或无法读取：%1").arg(request.workbook);
         return outcome;

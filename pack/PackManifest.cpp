@@ -1,6 +1,6 @@
 #include "pack/PackManifest.h"
+#include "register/Register.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,22 +10,12 @@
 
 namespace quvena::pack {
 
-QString fileSha256(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return {};
-    return QString::fromLatin1(hash.result().toHex());
-}
-
 QByteArray manifestJson(const QString& folder, const QStringList& files, const QString& workbook,
                         const QString& workbookSha256, const QDateTime& made, QString* reason) {
     QJsonArray listed;
     for (const QString& name : files) {
         const QString path = QDir(folder).filePath(name);
-        const QString sha256 = fileSha256(path);
+        const QString sha256 = registry::fileSha256(path);
         if (sha256.isEmpty()) {
             *reason = QStringLiteral("无法读取 %1").arg(name);
             return {};

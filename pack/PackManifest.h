@@ -6,9 +6,6 @@
 
 namespace quvena::pack {
 
-// The SHA-256 of a file's bytes in lower-case hex; empty when the file cannot be read.
-QString fileSha256(const QString& path);
-
 // manifest.json of a pack: every file of the folder by name with its size and SHA-256, the
 // workbook it was made from with its SHA-256, the program's version and the time it was made.
 // Hashes the files as they stand in the folder now. Returns empty (with the reason) when one

@@ -146,8 +146,9 @@ TEST_P(PackOfEverySample, WritesEveryDocumentWithItsHashInTheManifest) {
 
     const QRegularExpression numbered(QStringLiteral("^华信达验字〔2025〕第\\d{3}号_"));
     for (const QString& name : listed)
-        if (name != u"manifest.json" && name != u"检查数据.txt")
+        if (name != u"manifest.json" && name != u"检查数据.txt") {
             EXPECT_TRUE(numbered.match(name).hasMatch()) << name.toStdString();
+        }
     for (const QString& title :
          {QStringLiteral("验资报告.docx"), QStringLiteral("验资报告.pdf"), QStringLiteral("业务约定书.docx"),
           QStringLiteral("资料清单.docx"), QStringLiteral("验资工作底稿.pdf")})
@@ -334,8 +335,9 @@ TEST_F(Pack, AFolderThatHoldsFilesIsReplacedOnlyWithForce) {
 TEST_F(Pack, AFailureHalfWayLeavesNoFolder) {
     QTemporaryDir program;
     for (const QFileInfo& file : QDir(programFolder()).entryInfoList(QDir::Files))
-        if (file.fileName() != u"需提供资料清单.dot")
+        if (file.fileName() != u"需提供资料清单.dot") {
             ASSERT_TRUE(QFile::link(file.absoluteFilePath(), QDir(program.path()).filePath(file.fileName())));
+        }
     const QString target = parent.filePath(QStringLiteral("半途"));
     EXPECT_EQ(run({"pack", example("设立示例.xls"), "-o", target, "--verbose"}, program.path()), cli::kNothingMade);
     EXPECT_TRUE(errors.contains(QStringLiteral("已生成 华信达验字〔2025〕第021号_业务约定书.docx")))

@@ -35,8 +35,9 @@ TEST(PrintPreviewWindows, TheToolWindowStepsAsideWhileThePreviewShowsAndComesBac
     harness.excel.attach();
     app::ToolWindow toolWindow(harness.env, &harness.dialogs);
     ASSERT_TRUE(showAndWaitMapped(&toolWindow));
-    if (WindowManager::isRunning())
+    if (WindowManager::isRunning()) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return x11WmState(&toolWindow) == kNormalState; }, 5000));
+    }
     QTest::qWait(100);
     const QPoint place = x11RootPosition(&toolWindow);
 
@@ -60,7 +61,7 @@ TEST(PrintPreviewWindows, TheToolWindowStepsAsideWhileThePreviewShowsAndComesBac
             // hidden window go, which it otherwise may do after the window is shown again, taking
             // its states along.
             if (WindowManager::isRunning())
-                QTest::qWaitFor([&] { return !x11ListedByWindowManager(&toolWindow); }, 3000);
+                (void)QTest::qWaitFor([&] { return !x11ListedByWindowManager(&toolWindow); }, 3000);
             now.dialogShown = x11IsViewable(form);
             seen << now;
         }
