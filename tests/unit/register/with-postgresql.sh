@@ -5,7 +5,8 @@
 # server). The command finds it in QUVENA_TEST_PG_SOCKET, QUVENA_TEST_PG_PORT and
 # QUVENA_TEST_PG_USER. initdb and the server refuse to run as root: as root they run as the
 # postgres account, in a folder it owns. Where no server can be started the command runs without
-# those variables, and its PostgreSQL cases say why they were skipped. The server is stopped
+# those variables, and its PostgreSQL cases say why they were skipped (with
+# QUVENA_REQUIRE_POSTGRESQL=1, as CI sets it, the run fails instead). The server is stopped
 # and its folder removed however the command ends.
 set -uo pipefail
 
@@ -20,6 +21,11 @@ as_server=()
 folder=
 skip() {
     echo "with-postgresql.sh: no PostgreSQL server for the tests: $1" >&2
+    # CI must run the PostgreSQL cases: a skip there would prove nothing.
+    if [ "${QUVENA_REQUIRE_POSTGRESQL:-}" = 1 ]; then
+        [ -n "$folder" ] && rm -rf "$folder"
+        exit 1
+    fi
     export QUVENA_TEST_PG_SKIPPED="$1"
     [ -n "$folder" ] && rm -rf "$folder"
     shift
