@@ -60,8 +60,8 @@ QString usageText() {
         optionNames << names;
     }
     for (qsizetype index = 0; index < optionNames.size(); ++index)
-        text += QStringLiteral("  %1%2\n").arg(padded(optionNames[index], namesWidth),
-                                              commandLineOptions()[index].description);
+        text += QStringLiteral("  %1%2\n")
+                    .arg(padded(optionNames[index], namesWidth), commandLineOptions()[index].description);
     text += QStringLiteral("\n报告名称（菜单“刷新”中的名称，或其英文别名）：\n");
     for (const reports::ReportDescription* report : reports::reportCatalogue())
         text += QStringLiteral("  %1  %2\n").arg(padded(report->caption, 26), report->alias);
