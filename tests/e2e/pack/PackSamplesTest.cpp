@@ -246,7 +246,37 @@ TEST_F(Pack, EachReceivingAccountGetsAConfirmationOfItsOwnPaymentsAndTheirTotal)
     }
 }
 
-// Fifty payers into one account: fifty rows, the total of them all.
+// The text of each page of a PDF, as pdftotext lays it out (it ends each page with a form feed).
+QStringList pdfPages(const QString& path) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!text.waitForFinished(60000) || text.exitStatus() != QProcess::NormalExit || text.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// Each page after the first of a confirmation whose payments run on begins with the heading row
+// of the payments table; the first page holds the letter and the table's heading as well.
+void expectHeadingOnEveryPage(const QString& pdf) {
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_GE(pages.size(), 2) << pdf.toStdString();
+    const QRegularExpression heading(
+        QStringLiteral("^\\s*缴款人\\s+缴款日期\\s+缴款方式\\s+金额（元）\\s+款项用途\\s*$"),
+        QRegularExpression::MultilineOption);
+    EXPECT_TRUE(pages[0].trimmed().startsWith(QStringLiteral("银行询证函"))) << pages[0].toStdString();
+    EXPECT_TRUE(heading.match(pages[0]).hasMatch()) << pages[0].toStdString();
+    for (qsizetype page = 1; page < pages.size(); ++page) {
+        const QString first = pages[page].trimmed().section(u'\n', 0, 0);
+        EXPECT_TRUE(heading.match(first).hasMatch()) << "page " << page + 1 << ": " << pages[page].toStdString();
+    }
+}
+
+// Fifty payers into one account: fifty rows, the total of them all, on pages that each begin
+// with the table's heading row (in the PDF the pack makes, and in its .docx as another word
+// processor lays it out again).
 TEST_F(Pack, FiftyPaymentsIntoOneAccountAreFiftyRows) {
     const QString sample = example("设立示例50名股东.xls");
     const std::vector<AccountPayments> expected = workbookPayments(sample, QStringLiteral("E11"));
@@ -254,14 +284,19 @@ TEST_F(Pack, FiftyPaymentsIntoOneAccountAreFiftyRows) {
     ASSERT_EQ(expected[0].rows.size(), 50u);
     const QString target = parent.filePath(QStringLiteral("五十"));
     ASSERT_EQ(run({"pack", sample, "-o", target}), cli::kDocumentMade) << errors.toStdString();
+    const QString name =
+        QDir(target).filePath(QStringLiteral("华信达验字〔2025〕第022号_银行询证函_%1").arg(expected[0].account));
     auto word = TestOffice::instance().backend().startWordProcessor();
-    word->addDocument(
-        QDir(target).filePath(QStringLiteral("华信达验字〔2025〕第022号_银行询证函_%1.docx").arg(expected[0].account)));
+    word->addDocument(name + QStringLiteral(".docx"));
     const std::vector<QStringList> table = word->tableTexts(QStringLiteral("rzmx"));
+    const QString reopened = parent.filePath(QStringLiteral("重新排版.pdf"));
+    word->storeActiveDocumentAs(reopened);
     TestOffice::instance().closeAllDocuments();
     ASSERT_EQ(table.size(), 52u);
     EXPECT_EQ(table[50], expected[0].rows[49]);
     EXPECT_EQ(table.back().value(3), QStringLiteral("10,000,000.00"));
+    expectHeadingOnEveryPage(name + QStringLiteral(".pdf"));
+    expectHeadingOnEveryPage(reopened);
 }
 
 TEST_F(Pack, TheReportAndTheLetterNameTheClientAndThePapersHoldTheTypesSheetsOnly) {
