@@ -23,8 +23,7 @@ std::optional<StillWaiting> fileReason(const IssuedDocument& document) {
         if (sha256.isEmpty())
             return StillWaiting{document, Reason::FileGone, QStringLiteral("文件无法读取：%1").arg(file.path)};
         if (sha256.compare(file.sha256, Qt::CaseInsensitive) != 0)
-            return StillWaiting{document, Reason::FileChanged,
-                                QStringLiteral("文件在生成后已改动：%1").arg(file.path)};
+            return StillWaiting{document, Reason::FileChanged, QStringLiteral("文件在生成后已改动：%1").arg(file.path)};
     }
     return std::nullopt;
 }

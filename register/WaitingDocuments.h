@@ -33,7 +33,7 @@ struct StillWaiting {
 struct PushOutcome {
     std::vector<IssuedDocument> registered{}; // in the register now, oldest first
     std::vector<StillWaiting> waiting{};      // still in the list, oldest first
-    QString failure{}; // the list itself could not be read or changed; empty when it could
+    QString failure{};                        // the list itself could not be read or changed; empty when it could
     bool allRegistered() const { return waiting.empty() && failure.isEmpty(); }
 };
 

@@ -102,7 +102,8 @@ TEST_P(WaitingDocuments, PushesWhatTheRegisterTakesAndSaysWhichStillWaitAndWhy) 
     EXPECT_EQ(files(back.registered), (QStringList{QStringLiteral("甲.docx"), QStringLiteral("约定书.docx")}));
     ASSERT_EQ(back.waiting.size(), 3u);
     EXPECT_EQ(back.waiting[0].reason, Reason::NumberRefused);
-    EXPECT_TRUE(back.waiting[0].message.contains(QStringLiteral("已登记给“甲公司”"))) << qPrintable(back.waiting[0].message);
+    EXPECT_TRUE(back.waiting[0].message.contains(QStringLiteral("已登记给“甲公司”")))
+        << qPrintable(back.waiting[0].message);
     EXPECT_EQ(back.waiting[1].reason, Reason::FileGone);
     EXPECT_TRUE(back.waiting[1].message.contains(gone.files[0].path));
     EXPECT_EQ(back.waiting[2].reason, Reason::FileChanged);
@@ -152,7 +153,8 @@ TEST_P(WaitingDocuments, PushesAtOnceRegisterEachDocumentOnce) {
         names.insert(name);
     EXPECT_EQ(names.size(), size_t(kDocuments));
     EXPECT_TRUE(registry::unregisteredDocuments().empty());
-    EXPECT_EQ(registry::pushSummary(registry::pushWaitingDocuments(up)), QStringList{QStringLiteral("没有等待登记的文档")});
+    EXPECT_EQ(registry::pushSummary(registry::pushWaitingDocuments(up)),
+              QStringList{QStringLiteral("没有等待登记的文档")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WaitingDocuments,
