@@ -15,6 +15,7 @@
 #include "register/Register.h"
 #include "register/RegisterError.h"
 #include "register/RegisterLocation.h"
+#include "register/WaitingDocuments.h"
 #include "reports/ReportDescription.h"
 #include "types/VerificationType.h"
 
@@ -246,6 +247,30 @@ int runRegisterVerify(CommandCall& call, const ParsedCommandLine& arguments) {
     } catch (const registry::RegisterError& error) {
         return registerFailure(call, error);
     }
+}
+
+int runRegisterPush(CommandCall& call, const ParsedCommandLine& arguments) {
+    const registry::PushOutcome outcome = registry::pushWaitingDocuments(office::Settings::load());
+    if (arguments.isSet(QStringLiteral("json"))) {
+        QJsonArray waiting;
+        for (const registry::StillWaiting& stays : outcome.waiting)
+            waiting.append(QJsonObject{{QStringLiteral("document"), registry::documentJson(stays.document)},
+                                       {QStringLiteral("reason"), registry::reasonKey(stays.reason)},
+                                       {QStringLiteral("message"), stays.message}});
+        QJsonObject result{{QStringLiteral("registered"), registry::documentsJson(outcome.registered)},
+                           {QStringLiteral("waiting"), waiting}};
+        if (!outcome.failure.isEmpty())
+            result.insert(QStringLiteral("failure"), outcome.failure);
+        printJson(call, QJsonDocument(result));
+    } else {
+        call.output() << registry::documentsText(outcome.registered);
+        call.output().flush();
+    }
+    for (const QString& line : registry::pushSummary(outcome))
+        call.errors() << QStringLiteral("quvena: ") << line << u'\n';
+    call.errors().flush();
+    // Any document left waiting is a push not done: scripts see it in the status.
+    return outcome.allRegistered() ? kDocumentMade : kNothingMade;
 }
 
 std::optional<ReportRecording> ReportRecording::prepare(CommandCall& call, office::Environment& env,

@@ -27,7 +27,8 @@ struct RecordingOutcome {
 // cannot be reached or refuses the document, it goes into the list of unregistered documents
 // (unregistered.sqlite in the user's data folder, `register list --unregistered`) instead, and
 // the message says why. The document made stays made either way. Once the register takes a
-// document again, the documents that waited go in with it (one the register refuses waits on).
+// document again, the documents that waited go in with it as pushWaitingDocuments takes them
+// (one the register refuses, or whose files changed, waits on).
 RecordingOutcome recordIssuedDocument(const office::Settings& settings, IssuedDocument& document);
 
 // Before a report is made: the refusal when the workbook's number is registered for another
