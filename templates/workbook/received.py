@@ -9,7 +9,8 @@ shareholder's amount of that method.
 Helper cells (formulas of the workbook template, on text sheets that the report never copies):
 - J Z3: the cut-off of the engagement's own type; J Z4 the name of the fifth method column as a
   sentence says it ("股权", "股权、债权", "其他非货币财产"), J Z5 as a table heading says it;
-- J rows 9 to 58, one per row of 非货币出资: Z 1 when the asset came in by the cut-off, AA the
+- J rows 9 to 58, one per row of 非货币出资: W its transfer date as a date (also when typed in
+  Chinese long form), Z 1 when the asset came in by the cut-off, AA the
   agreed value still owed (万元), AB the method column it counts in (1 实物, 2 知识产权,
   3 土地使用权, 4 any other, 0 none named), AC/AD the still-owed assets as one list;
 - on the text sheet of each type whose shareholders contribute in kind, beside each row of its
@@ -27,7 +28,7 @@ TYPE_INDEX = "底稿归档参数!$E$13"
 CUTOFF = "J!$Z$3"
 FIFTH_NAME = "J!$Z$4"
 FIFTH_HEADING = "J!$Z$5"
-CAME_IN, OWED, KIND = "Z", "AA", "AB"
+MOVED, CAME_IN, OWED, KIND = "W", "Z", "AA", "AB"
 CONTRIBUTORS = "AE"
 KINDS = ["AF", "AG", "AH", "AI"]
 TOTAL, CREDITED, OWN_FIFTH = "AJ", "AK", "AL"
@@ -64,8 +65,17 @@ def fifth_name(other, name=None):
             % (shares, claims, fifth, fifth, shares, claims, other))
 
 
+def as_date(cell):
+    """A date as a date serial, also when typed as text in Chinese long form ("2025年4月20日");
+    "" when it is neither."""
+    year, month, day = ('FIND("年",%s)' % cell, 'FIND("月",%s)' % cell, 'FIND("日",%s)' % cell)
+    return ('IF(ISNUMBER(%s),%s,IFERROR(DATE(VALUE(LEFT(%s,%s-1)),VALUE(MID(%s,%s+1,%s-%s-1)),'
+            'VALUE(MID(%s,%s+1,%s-%s-1))),""))' % (cell, cell, cell, year, cell, year, month, year, cell, month, day,
+                                                    month))
+
+
 def asset_came_in(r):
-    moved = "%sI%d" % (ASSETS, r)
+    moved = "J!$%s%d" % (MOVED, r)
     return "AND(ISNUMBER(%s),N(%s)>0,OR(N(%s)=0,%s<=%s))" % (moved, moved, CUTOFF, moved, CUTOFF)
 
 
@@ -75,6 +85,7 @@ def _engagement_cells():
              ("Z5", fifth_name("其他"))]
     for r in range(FIRST, LAST + 1):
         a = "%s%%s%d" % (ASSETS, r)
+        cells.append(("%s%d" % (MOVED, r), as_date(a % "I")))
         cells.append(("%s%d" % (CAME_IN, r), "IF(%s,1,0)" % asset_came_in(r)))
         cells.append(("%s%d" % (OWED, r), 'IF(OR(%s&""="",%s%d=1),0,N(%s))' % (a % "A", CAME_IN, r, a % "H")))
         cells.append(("%s%d" % (KIND, r), 'IF(%s&""="",0,IF(%s="实物",1,IF(%s="知识产权",2,IF(%s="土地使用权",3,4))))'

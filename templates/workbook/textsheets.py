@@ -159,13 +159,7 @@ def sentence_of(clauses, subject):
     return 'IF(%s="","",%s&MID(%s,2,1000)&"。")' % (joined_clauses, subject, joined_clauses)
 
 
-def as_date(cell):
-    """A date of 参数 as a date serial, also when typed as text in Chinese long form; "" when it
-    is neither."""
-    year, month, day = ('FIND("年",%s)' % cell, 'FIND("月",%s)' % cell, 'FIND("日",%s)' % cell)
-    return ('IF(ISNUMBER(%s),%s,IFERROR(DATE(VALUE(LEFT(%s,%s-1)),VALUE(MID(%s,%s+1,%s-%s-1)),'
-            'VALUE(MID(%s,%s+1,%s-%s-1))),""))' % (cell, cell, cell, year, cell, year, month, year, cell, month, day,
-                                                    month))
+as_date = rc.as_date
 
 
 def date_cell(sheet, address, expression):

@@ -197,7 +197,7 @@ class WorkbookTemplateTest(unittest.TestCase):
                 validation = doc.Sheets.getByName("非货币出资").getCellRangeByName("C9").Validation
                 self.assertEqual(validation.Type, LIST)
                 self.assertEqual([m.strip('"') for m in validation.getFormula1().split(";")],
-                                 ["实物", "知识产权", "土地使用权", "股权", "其他"])
+                                 ["实物", "知识产权", "土地使用权", "股权", "债权", "其他"])
                 self.assertTrue(validation.ShowErrorMessage)
             finally:
                 if doc is not self.doc:
@@ -746,6 +746,8 @@ CLAUSE_CASES = [
     ("设立示例非货币出资.xls", [("非货币出资", "I10", AFTER_CUTOFF)], "设立.dot", "【未缴非货币出资】",
      "下列非货币出资合计人民币1,200,000.00元截至审验截止日尚未缴纳，未包括在上述已收到的出资中：宋雨萱以知识产权"
      "“伺服压装力位移在线检测方法发明专利（专利号：ZL202210345678.9）”作价人民币1,200,000.00元出资，尚未办理财产权转移手续。"),
+    ("设立示例非货币出资.xls", [("非货币出资", "I9", "2025年4月20日")], "设立.dot", "【实收资本】",
+     "人民币8,000,000.00元（大写：人民币捌佰万元整）"),
     ("设立示例非货币出资.xls", [("非货币出资", "I10", AFTER_CUTOFF)], "设立.dot", "【出资差额说明】",
      "截至2025年4月22日止，尚有申请登记的注册资本人民币1,200,000.00元未缴足。"),
     ("设立示例非货币出资.xls", [("非货币出资", "I9", None)], "设立.dot", "【其他事项】",
