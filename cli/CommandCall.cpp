@@ -108,6 +108,11 @@ int CommandCall::storeOutput(const ParsedCommandLine& arguments, const std::func
     return kDocumentMade;
 }
 
+void CommandCall::closeAtEnd(const std::function<void()>& close) {
+    if (!m_office.endsWithCall())
+        office::skipOnFailure(close);
+}
+
 int CommandCall::storeDocument(office::Environment& env, const ParsedCommandLine& arguments,
                                const QString& templateFile) {
     const bool made = office::valueOr([&] { return !env.word.isEmpty() && env.word.app().hasDocument(); }, false);
@@ -126,7 +131,7 @@ int CommandCall::storeDocument(office::Environment& env, const ParsedCommandLine
     // Stored, the document leaves the office it was made in: the user's office keeps only the
     // user's own windows. One that could not be stored stays open there, to be saved by hand.
     if (status == kDocumentMade)
-        office::skipOnFailure([&] { env.word.app().closeDocument(); });
+        closeAtEnd([&] { env.word.app().closeDocument(); });
     return status;
 }
 

@@ -45,6 +45,10 @@ public:
 
     // After a document command: stores the document it made, or says why there is none.
     int storeDocument(office::Environment& env, const ParsedCommandLine& arguments, const QString& templateFile);
+    // At the end of a command: closes what it opened (a copy of a workbook, the document it
+    // stored), unless the office goes with the call and takes them along unsaved. A failure
+    // leaves the document open.
+    void closeAtEnd(const std::function<void()>& close);
     // "The office ended / does not answer, " when an operation failed for that since the last
     // question; empty otherwise.
     static QString lostOfficeReason(office::Environment& env);

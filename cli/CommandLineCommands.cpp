@@ -90,7 +90,7 @@ int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
     const checks::CheckResult& check = gate.check;
     const bool json = arguments.isSet(QStringLiteral("json"));
     if (gate.refused) {
-        office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
+        call.closeAtEnd([&] { env->excel.app().closeActiveWorkbook(); });
         if (json) {
             const QJsonObject refused{
                 {QStringLiteral("output"), QJsonValue::Null},
@@ -107,14 +107,14 @@ int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
     // client refuses the report before it is made.
     std::optional<ReportRecording> recording = ReportRecording::prepare(call, *env, *report, arguments.positional[1]);
     if (!recording) {
-        office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
+        call.closeAtEnd([&] { env->excel.app().closeActiveWorkbook(); });
         return kNothingMade;
     }
     call.setPrintsPath(!json);
     const reports::ReportOutcome outcome = reports::runReport(*env, *report);
     const int stored = call.storeDocument(*env, arguments, reports::templateFile(*report));
     // The copy was only read from: it goes whatever became of the report.
-    office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
+    call.closeAtEnd([&] { env->excel.app().closeActiveWorkbook(); });
     if (stored != kDocumentMade)
         return stored;
     recording->recordStored(call, *env, {arguments.value(QStringLiteral("output"))});
@@ -160,7 +160,7 @@ int runCheck(CommandCall& call, const ParsedCommandLine& arguments) {
         return *failed;
     const checks::CheckResult result = checks::checkActiveWorkbook(*env);
     // The copy was only read from.
-    office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
+    call.closeAtEnd([&] { env->excel.app().closeActiveWorkbook(); });
     // An office that went during the check is the reason, not the findings it could not make.
     const QString lost = CommandCall::lostOfficeReason(*env);
     if (!lost.isEmpty() || result.interrupted)
@@ -216,7 +216,7 @@ int runDocumentList(CommandCall& call, const ParsedCommandLine& arguments) {
         return *failed;
     tools::ShowDocumentListForType(*env, type);
     const int stored = call.storeDocument(*env, arguments, types::kDocumentListTemplate);
-    office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
+    call.closeAtEnd([&] { env->excel.app().closeActiveWorkbook(); });
     return stored;
 }
 
@@ -253,7 +253,7 @@ int runNew(CommandCall& call, const ParsedCommandLine& arguments) {
             ? call.storeOutput(arguments, [&](const QString& path) { env->excel.app().storeActiveWorkbookAs(path); })
         : !lost.isEmpty() ? call.fail(lost + QStringLiteral("未生成工作簿。"))
                           : call.fail(QStringLiteral("无法按“%1”类型布置新工作簿").arg(listText));
-    office::skipOnFailure([&] { env->excel.app().closeActiveWorkbook(); });
+    call.closeAtEnd([&] { env->excel.app().closeActiveWorkbook(); });
     return status;
 }
 
@@ -357,7 +357,7 @@ std::span<const OptionDeclaration> commandLineOptions() {
 
 std::span<const CommandDeclaration> commandLineCommands() {
     const CommandOption force{.longName = QStringLiteral("force")};
-    static const std::array<CommandDeclaration, 9> commands{{
+    static const std::array<CommandDeclaration, 10> commands{{
         {.name = QStringLiteral("report"),
          .arguments = {QStringLiteral("名称"), QStringLiteral("工作簿")},
          .options =
@@ -423,6 +423,11 @@ std::span<const CommandDeclaration> commandLineCommands() {
          .options = {{.longName = QStringLiteral("json")}},
          .description = QStringLiteral("按 SHA-256 查验文件是否为本所出具的文档（退出状态 0 是，1 否）"),
          .run = &runRegisterVerify},
+        {.name = QStringLiteral("register push"),
+         .options = {{.longName = QStringLiteral("json")}},
+         .description = QStringLiteral("把已生成但未能登记的文档补登记到报告登记簿，列出仍未登记的文档及原因（退出状态 "
+                                       "0 全部已登记，1 仍有未登记）"),
+         .run = &runRegisterPush},
     }};
     return commands;
 }

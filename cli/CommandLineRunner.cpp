@@ -12,12 +12,16 @@
 namespace quvena::cli {
 namespace {
 
-// Pads a text to a display width, counting CJK characters as two columns.
-QString padded(const QString& text, int width) {
+// The columns a text takes in a terminal, CJK characters two each.
+int displayWidth(const QString& text) {
     int columns = 0;
     for (const QChar character : text)
         columns += character.unicode() >= 0x2E80 ? 2 : 1;
-    return text + QString(std::max(0, width - columns), u' ');
+    return columns;
+}
+
+QString padded(const QString& text, int width) {
+    return text + QString(std::max(0, width - displayWidth(text)), u' ');
 }
 
 QString extensionList(const QStringList& extensions) {
@@ -43,14 +47,21 @@ QString usageText() {
     text += QStringLiteral("  %1显示本说明\n").arg(padded(QStringLiteral("quvena --help"), 41));
     text += QStringLiteral("  %1显示版本\n").arg(padded(QStringLiteral("quvena --version"), 41));
     text += QStringLiteral("\n选项：\n");
+    // The descriptions line up after the longest option, with two spaces at least.
+    QStringList optionNames;
+    int namesWidth = 0;
     for (const OptionDeclaration& option : commandLineOptions()) {
         QString names =
             option.shortName.isEmpty() ? QStringLiteral("    --") : QStringLiteral("-%1, --").arg(option.shortName);
         names += option.longName;
         if (!option.valueName.isEmpty())
             names += u' ' + option.valueName;
-        text += QStringLiteral("  %1%2\n").arg(padded(names, 20), option.description);
+        namesWidth = std::max(namesWidth, displayWidth(names) + 2);
+        optionNames << names;
     }
+    for (qsizetype index = 0; index < optionNames.size(); ++index)
+        text += QStringLiteral("  %1%2\n")
+                    .arg(padded(optionNames[index], namesWidth), commandLineOptions()[index].description);
     text += QStringLiteral("\n报告名称（菜单“刷新”中的名称，或其英文别名）：\n");
     for (const reports::ReportDescription* report : reports::reportCatalogue())
         text += QStringLiteral("  %1  %2\n").arg(padded(report->caption, 26), report->alias);
@@ -70,7 +81,8 @@ QString usageText() {
         "  report 先在标准错误中列出检查数据的结果，生成后列出报告遗漏的内容（未替换的占位符、未写入的股东）。\n"
         "\n"
         "退出状态：0 已生成文件（check：未发现错误）；1 未生成文件（被拒绝、出错或工作簿不符合要求）；\n"
-        "  2 用法错误；3 已生成文件但报告不完整（遗漏见标准错误）；4 check 发现错误。\n");
+        "  2 用法错误；3 已生成文件但报告不完整（遗漏见标准错误）；\n"
+        "  4 check 发现错误，或 report、pack 因检查数据发现错误而未生成（未给 --accept-findings）。\n");
     return text;
 }
 

@@ -16,6 +16,9 @@ class OfficeProvider {
 public:
     virtual ~OfficeProvider() = default;
     virtual office::OfficeBackend& backend() = 0;
+    // Whether the office reached goes with the call (one started for it, killed at its end with
+    // its profile): what the call leaves open there then needs no closing.
+    virtual bool endsWithCall() const { return false; }
 };
 
 // The user's office when one runs; otherwise a headless office of its own, with a throwaway

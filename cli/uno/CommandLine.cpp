@@ -60,6 +60,7 @@ int runCommandLine(const QStringList& arguments) {
                 m_provider = makeUserOrHeadlessOffice();
             return m_provider->backend();
         }
+        bool endsWithCall() const override { return m_provider && m_provider->endsWithCall(); }
 
     private:
         std::unique_ptr<OfficeProvider> m_provider;

@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <thread>
+
 namespace quvena::cli {
 namespace {
 
@@ -25,8 +27,11 @@ public:
     office::OfficeBackend& backend() override {
         if (m_backend)
             return *m_backend;
-        // What earlier calls left when they were killed: the folders of their own offices.
-        office::removeFoldersOfEndedProcesses(QDir::tempPath(), kOwnFolderPrefix);
+        // What earlier calls left when they were killed: the folders of their own offices. Looking
+        // through the temporary folder takes a while where it holds many files, and nothing of
+        // this call waits for it: it is done beside the call, which ends only once it is done.
+        if (!m_sweep.joinable())
+            m_sweep = std::thread([] { office::removeFoldersOfEndedProcesses(QDir::tempPath(), kOwnFolderPrefix); });
         // The user's office first: the call then works in it, like the menu would, except that
         // the copies it opens and the documents it makes are never shown there: they go to
         // files, not in front of the user.
@@ -72,7 +77,11 @@ public:
         return *m_backend;
     }
 
+    bool endsWithCall() const override { return m_owned != nullptr; }
+
     ~UserOrHeadlessOffice() override {
+        if (m_sweep.joinable())
+            m_sweep.join();
         // Only an office of our own is ended (its unsaved copies go with it); the user's stays.
         // Ours is killed: an orderly end would only write its settings and the backup of its
         // profile into a folder that is removed right after, and the call would wait for it.
@@ -85,6 +94,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_profile;
     std::unique_ptr<office::OfficeBackend> m_backend;
     office::UnoOfficeBackend* m_owned = nullptr;
+    std::thread m_sweep;
 };
 
 } // namespace

@@ -409,6 +409,8 @@ void UnoConnection::startOffice() {
     bool restarted = false;
     for (;;) {
         m_options.ownStartedOffice ? startOwnedOffice() : startDetachedOffice();
+        // This process's side of the bridge is set up while the office starts, not after.
+        localContext();
         QElapsedTimer clock;
         clock.start();
         int pauseMs = 20;

@@ -9,7 +9,7 @@ Markup, one paragraph per line:
     = text        paragraph without first-line indent
     text          body paragraph, first line indented by two characters
     | a | b |     a table row; consecutive rows form one table, the first row and the first
-                  column are headings (bold)
+                  column are headings (bold); the first row repeats on every page of the table
     @ a ~ b       a line of the signature block: a at the margin, b at the signature column
                   (the "~"), with room below it for the seals
     @@ a ~ b      the last line of the signature block (the place and the date)
@@ -275,6 +275,10 @@ def table(rows, number):
     out = ['<table:table table:name="表格%d" table:style-name="Grid">' % number]
     out.extend('<table:table-column table:style-name="%s"/>' % name for name, _ in column_widths(width))
     for row_index, row in enumerate(rows):
+        # The heading row repeats at the top of every page the table runs on to (a list the
+        # program fills with rows may take pages).
+        if row_index == 0:
+            out.append("<table:table-header-rows>")
         out.append("<table:table-row>")
         for col_index in range(width):
             value = row[col_index] if col_index < len(row) else ""
@@ -282,6 +286,8 @@ def table(rows, number):
             out.append('<table:table-cell table:style-name="GridCell" office:value-type="string">'
                        '<text:p text:style-name="%s">%s</text:p></table:table-cell>' % (style, inline(value)))
         out.append("</table:table-row>")
+        if row_index == 0:
+            out.append("</table:table-header-rows>")
     out.append("</table:table>\n")
     return "".join(out)
 

@@ -263,31 +263,50 @@ QStringList processesWith(const QByteArray& text) {
 }
 
 // The office a call started for itself is gone when the call returns, with its pipe's socket
-// and its profile: nothing of it stays on the machine.
+// and its profile: nothing of it stays on the machine, whether the call was refused or made its
+// report (whose documents go with the office unclosed), and the report is stored whole.
 TEST_F(CommandLineOfficeTest, TheExecutablesOwnOfficeLeavesNothingBehind) {
     const QString temporary = files.path(QStringLiteral("临时"));
     QDir().mkpath(temporary);
-    QProcess cli;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TMPDIR"), temporary); // where the call keeps its profile
-    cli.setProcessEnvironment(environment);
     const QString foreign = files.path(QStringLiteral("外来.fods"));
     files.writeWorkbook(QStringLiteral("外来.fods"), {QStringLiteral("表1")});
-    cli.start(QStringLiteral(QUVENA_CLI_EXECUTABLE),
-              {QStringLiteral("report"), QStringLiteral("increase"), foreign, QStringLiteral("-o"),
-               outputFolder + QStringLiteral("/报告.docx")});
-    ASSERT_TRUE(cli.waitForStarted(30000));
-    const QByteArray pipe = "quvena-cli-" + QByteArray::number(cli.processId()) + '-';
-    ASSERT_TRUE(cli.waitForFinished(120000));
-    // The office was reached: the workbook was opened there and refused.
-    EXPECT_EQ(cli.exitCode(), 1);
-    EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardError()).contains(QStringLiteral("非标准验资项目表格")));
-    EXPECT_EQ(processesWith(pipe), QStringList());
-    const QStringList sockets =
-        QDir(QStringLiteral("/tmp"))
-            .entryList({QStringLiteral("OSL_PIPE_*_") + pipe + '*'}, QDir::System | QDir::Files | QDir::Hidden);
-    EXPECT_EQ(sockets, QStringList());
-    EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    const QString target = outputFolder + QStringLiteral("/报告.docx");
+    struct Call {
+        QString report;
+        QString workbook;
+        int exitCode;
+        QString saying; // on standard error
+    };
+    const Call calls[] = {
+        {QStringLiteral("increase"), foreign, 1, QStringLiteral("非标准验资项目表格")},
+        {QStringLiteral("establishment"), QStringLiteral(QUVENA_EXAMPLES_FOLDER "/设立示例.xls"), 0, QString()},
+    };
+    for (const Call& call : calls) {
+        SCOPED_TRACE(call.workbook.toStdString());
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temporary); // where the call keeps its profile
+        cli.setProcessEnvironment(environment);
+        cli.start(QStringLiteral(QUVENA_CLI_EXECUTABLE),
+                  {QStringLiteral("report"), call.report, call.workbook, QStringLiteral("-o"), target});
+        ASSERT_TRUE(cli.waitForStarted(30000));
+        const QByteArray pipe = "quvena-cli-" + QByteArray::number(cli.processId()) + '-';
+        ASSERT_TRUE(cli.waitForFinished(120000));
+        // The office was reached: the workbook was opened there, and refused or reported on.
+        const QString said = QString::fromUtf8(cli.readAllStandardError());
+        EXPECT_EQ(cli.exitCode(), call.exitCode) << qPrintable(said);
+        EXPECT_TRUE(said.contains(call.saying)) << qPrintable(said);
+        EXPECT_EQ(processesWith(pipe), QStringList());
+        const QStringList sockets =
+            QDir(QStringLiteral("/tmp"))
+                .entryList({QStringLiteral("OSL_PIPE_*_") + pipe + '*'}, QDir::System | QDir::Files | QDir::Hidden);
+        EXPECT_EQ(sockets, QStringList());
+        EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+    // The report alone is in the output folder (no lock file, no temporary file), and whole.
+    EXPECT_EQ(QDir(outputFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("报告.docx")});
+    EXPECT_TRUE(storedText(target).contains(QStringLiteral("验资报告"))) << qPrintable(storedText(target));
 }
 
 } // namespace

@@ -246,7 +246,121 @@ TEST_F(Pack, EachReceivingAccountGetsAConfirmationOfItsOwnPaymentsAndTheirTotal)
     }
 }
 
-// Fifty payers into one account: fifty rows, the total of them all.
+// The workbook's own 银行询证函 and the pack's confirmations come from the same payments: for
+// each account, the letter asking about it (its number typed beside the letter) lists the rows
+// and the total the pack's confirmation of that account lists, addressed to the same bank. Here
+// a payer pays in two transfers, another into a second account, and eleven payments go into the
+// verification account.
+TEST_F(Pack, TheWorkbooksLetterListsWhatTheConfirmationOfItsAccountLists) {
+    const QString workbook = parent.filePath(QStringLiteral("分次缴款.xls"));
+    const QString payments = QStringLiteral("入资明细");
+    const QString letter = QStringLiteral("银行询证函");
+    struct Row {
+        const char* payer;
+        const char* date;
+        const char* amount;
+        bool second; // into the completion's account at another bank
+    };
+    std::vector<Row> rows{{"周建国", "2025-09-01", "700000", false},
+                          {"吴雪梅", "2025-09-02", "300000", true},
+                          {"周建国", "2025-09-05", "500000", false}};
+    const char* others[] = {"赵一", "钱二", "孙三", "李四", "周五", "吴六", "郑七", "王八", "冯九"};
+    for (const char* payer : others)
+        rows.push_back({payer, "2025-09-06", "1000.5", false});
+    {
+        auto app = TestOffice::instance().backend().attachSpreadsheet();
+        app->openWorkbookCopy(example("分期补足后增资示例.xls"));
+        app->unprotectSheet(payments, office::Settings::defaultProtectionPassword());
+        for (int row = 9; row <= 20; ++row) {
+            const Row* each = row - 9 < int(rows.size()) ? &rows[row - 9] : nullptr;
+            const auto put = [&](char column, const QString& value) {
+                app->setCellValue(payments, QStringLiteral("%1%2").arg(QLatin1Char(column)).arg(row), value);
+            };
+            put('A', each ? QString::fromUtf8(each->payer) : QString());
+            put('B', each ? QString::fromLatin1(each->date) : QString());
+            put('C', each ? QStringLiteral("银行转账") : QString());
+            put('D', each ? QString::fromLatin1(each->amount) : QString());
+            put('E', each ? QStringLiteral("增资款") : QString());
+            put('F', each && each->second ? QStringLiteral("招商银行股份有限公司武汉分行营业部") : QString());
+            put('G', each && each->second ? QStringLiteral("127905123410601") : QString());
+        }
+        app->storeActiveWorkbookAs(workbook);
+        TestOffice::instance().closeAllDocuments();
+    }
+    const QString target = parent.filePath(QStringLiteral("分次缴款"));
+    ASSERT_EQ(run({"pack", workbook, "-o", target}), cli::kDocumentMade) << errors.toStdString();
+    const QString number = QStringLiteral("华信达验字〔2025〕第058号_");
+    const std::vector<std::pair<QString, QString>> accounts{
+        {QStringLiteral("8111501012300456789"), QStringLiteral("中信银行股份有限公司武汉光谷支行")},
+        {QStringLiteral("127905123410601"), QStringLiteral("招商银行股份有限公司武汉分行营业部")}};
+    for (const auto& [account, bank] : accounts) {
+        SCOPED_TRACE(account.toStdString());
+        auto word = TestOffice::instance().backend().startWordProcessor();
+        word->addDocument(QDir(target).filePath(number + QStringLiteral("银行询证函_%1.docx").arg(account)));
+        std::vector<QStringList> confirmed = word->tableTexts(QStringLiteral("rzmx"));
+        const QString text = word->documentText();
+        TestOffice::instance().closeAllDocuments();
+        ASSERT_GE(confirmed.size(), 3u);
+        const QStringList total = confirmed.back();
+        confirmed = std::vector<QStringList>(confirmed.begin() + 1, confirmed.end() - 1);
+        EXPECT_EQ(confirmed.size(), account == accounts[0].first ? 11u : 1u);
+        EXPECT_TRUE(text.contains(bank + QStringLiteral("：\n"))) << text.toStdString();
+
+        auto app = TestOffice::instance().backend().attachSpreadsheet();
+        app->openWorkbookCopy(workbook);
+        // The verification account is the letter's own; another is typed beside it.
+        if (account != accounts[0].first)
+            app->setCellValue(letter, QStringLiteral("H3"), account);
+        const auto columns = app->columnsValues(letter, 1, 6, 11, 60);
+        std::vector<QStringList> listed;
+        for (std::size_t row = 0; row < columns[0].size(); ++row) {
+            if (office::toText(columns[5][row]).isEmpty())
+                continue;
+            EXPECT_EQ(office::toText(columns[5][row]), account);
+            listed.push_back({office::toText(columns[0][row]), office::toText(columns[1][row]),
+                              office::toText(columns[2][row]), reports::formatFigure(columns[3][row].number),
+                              office::toText(columns[4][row])});
+        }
+        const double sum = app->cellValue(letter, QStringLiteral("D61")).number;
+        const QString addressed = office::toText(app->cellValue(letter, QStringLiteral("A3")));
+        TestOffice::instance().closeAllDocuments();
+        EXPECT_EQ(listed, confirmed);
+        EXPECT_EQ(reports::formatFigure(sum), total.value(3));
+        EXPECT_EQ(addressed, bank + QStringLiteral("："));
+    }
+}
+
+// The text of each page of a PDF, as pdftotext lays it out (it ends each page with a form feed).
+QStringList pdfPages(const QString& path) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!text.waitForFinished(60000) || text.exitStatus() != QProcess::NormalExit || text.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// Each page after the first of a confirmation whose payments run on begins with the heading row
+// of the payments table; the first page holds the letter and the table's heading as well.
+void expectHeadingOnEveryPage(const QString& pdf) {
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_GE(pages.size(), 2) << pdf.toStdString();
+    const QRegularExpression heading(
+        QStringLiteral("^\\s*缴款人\\s+缴款日期\\s+缴款方式\\s+金额（元）\\s+款项用途\\s*$"),
+        QRegularExpression::MultilineOption);
+    EXPECT_TRUE(pages[0].trimmed().startsWith(QStringLiteral("银行询证函"))) << pages[0].toStdString();
+    EXPECT_TRUE(heading.match(pages[0]).hasMatch()) << pages[0].toStdString();
+    for (qsizetype page = 1; page < pages.size(); ++page) {
+        const QString first = pages[page].trimmed().section(u'\n', 0, 0);
+        EXPECT_TRUE(heading.match(first).hasMatch()) << "page " << page + 1 << ": " << pages[page].toStdString();
+    }
+}
+
+// Fifty payers into one account: fifty rows, the total of them all, on pages that each begin
+// with the table's heading row (in the PDF the pack makes, and in its .docx as another word
+// processor lays it out again).
 TEST_F(Pack, FiftyPaymentsIntoOneAccountAreFiftyRows) {
     const QString sample = example("设立示例50名股东.xls");
     const std::vector<AccountPayments> expected = workbookPayments(sample, QStringLiteral("E11"));
@@ -254,14 +368,19 @@ TEST_F(Pack, FiftyPaymentsIntoOneAccountAreFiftyRows) {
     ASSERT_EQ(expected[0].rows.size(), 50u);
     const QString target = parent.filePath(QStringLiteral("五十"));
     ASSERT_EQ(run({"pack", sample, "-o", target}), cli::kDocumentMade) << errors.toStdString();
+    const QString name =
+        QDir(target).filePath(QStringLiteral("华信达验字〔2025〕第022号_银行询证函_%1").arg(expected[0].account));
     auto word = TestOffice::instance().backend().startWordProcessor();
-    word->addDocument(
-        QDir(target).filePath(QStringLiteral("华信达验字〔2025〕第022号_银行询证函_%1.docx").arg(expected[0].account)));
+    word->addDocument(name + QStringLiteral(".docx"));
     const std::vector<QStringList> table = word->tableTexts(QStringLiteral("rzmx"));
+    const QString reopened = parent.filePath(QStringLiteral("重新排版.pdf"));
+    word->storeActiveDocumentAs(reopened);
     TestOffice::instance().closeAllDocuments();
     ASSERT_EQ(table.size(), 52u);
     EXPECT_EQ(table[50], expected[0].rows[49]);
     EXPECT_EQ(table.back().value(3), QStringLiteral("10,000,000.00"));
+    expectHeadingOnEveryPage(name + QStringLiteral(".pdf"));
+    expectHeadingOnEveryPage(reopened);
 }
 
 TEST_F(Pack, TheReportAndTheLetterNameTheClientAndThePapersHoldTheTypesSheetsOnly) {

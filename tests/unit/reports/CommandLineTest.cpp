@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -384,6 +385,15 @@ TEST(CommandLineParser, EachCommandChecksItsArgumentsAgainstItsDeclaration) {
     for (const cli::CommandDeclaration& command : cli::commandLineCommands())
         EXPECT_TRUE(usage.contains(cli::synopsis(command, true))) << command.name.toStdString();
     EXPECT_TRUE(usage.contains("quvena new 类型 -o 工作簿 [--force]"));
+    // Each option's description stands apart from its name, however long the name.
+    for (const cli::OptionDeclaration& option : cli::commandLineOptions()) {
+        QString names = "--" + option.longName;
+        if (!option.valueName.isEmpty())
+            names += ' ' + option.valueName;
+        const QRegularExpression line("\\n +(-., )?" + QRegularExpression::escape(names) + "  +" +
+                                      QRegularExpression::escape(option.description) + "\\n");
+        EXPECT_TRUE(line.match(usage).hasMatch()) << names.toStdString();
+    }
 }
 
 } // namespace
