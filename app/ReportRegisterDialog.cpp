@@ -6,6 +6,7 @@
 #include "register/Register.h"
 #include "register/RegisterError.h"
 #include "register/RegisterLocation.h"
+#include "register/WaitingDocuments.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -66,6 +67,9 @@ ReportRegisterDialog::ReportRegisterDialog(office::Environment& env, QWidget* pa
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* exportButton = buttons->addButton(QStringLiteral("导出 CSV…"), QDialogButtonBox::ActionRole);
     exportButton->setObjectName(QStringLiteral("Export"));
+    QPushButton* pushButton = buttons->addButton(QStringLiteral("补登记"), QDialogButtonBox::ActionRole);
+    pushButton->setObjectName(QStringLiteral("Push"));
+    pushButton->setToolTip(QStringLiteral("把已生成但未能登记的文档登记到报告登记簿"));
     QPushButton* reloadButton = buttons->addButton(QStringLiteral("刷新"), QDialogButtonBox::ActionRole);
     reloadButton->setObjectName(QStringLiteral("Reload"));
     QPushButton* closeButton = buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole);
@@ -87,6 +91,7 @@ ReportRegisterDialog::ReportRegisterDialog(office::Environment& env, QWidget* pa
     });
     connect(m_unregistered, &QCheckBox::toggled, this, &ReportRegisterDialog::reload);
     connect(exportButton, &QPushButton::clicked, this, &ReportRegisterDialog::chooseExportFile);
+    connect(pushButton, &QPushButton::clicked, this, &ReportRegisterDialog::pushAndTell);
     connect(reloadButton, &QPushButton::clicked, this, &ReportRegisterDialog::reload);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     reload();
@@ -148,6 +153,23 @@ bool ReportRegisterDialog::exportCsv(const QString& path, QString* reason) const
         return false;
     }
     return true;
+}
+
+QString ReportRegisterDialog::pushWaiting() {
+    const registry::PushOutcome outcome = registry::pushWaitingDocuments(m_env.settings);
+    m_allPushed = outcome.allRegistered();
+    reload();
+    const QString summary = registry::pushSummary(outcome).join(u'\n');
+    m_status->setText(summary + u'\n' + m_status->text());
+    return summary;
+}
+
+void ReportRegisterDialog::pushAndTell() {
+    const QString summary = pushWaiting();
+    if (m_allPushed)
+        QMessageBox::information(this, QStringLiteral("补登记"), summary);
+    else
+        QMessageBox::warning(this, QStringLiteral("补登记"), summary);
 }
 
 void ReportRegisterDialog::chooseExportFile() {

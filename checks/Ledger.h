@@ -79,6 +79,14 @@ struct NonCashContributions {
     int cutoffRow = 5;    // row of 参数 holding the cut-off date the transfers must not come after
 };
 
+// Money paid in for this verification, in a column of a detail table; with a method column, only
+// the rows whose method there is 货币 (or left empty) are money.
+struct CashPaid {
+    ShareholderTable table{};
+    int amountColumn = 0;
+    int methodColumn = 0;
+};
+
 // A row of 参数 with the severity an empty cell gets.
 struct RequiredParameter {
     int row = 0;
@@ -111,6 +119,7 @@ struct Ledger {
     std::vector<Change> changes{};
     std::vector<Totals> totals{};
     std::vector<NonCashContributions> nonCash{};
+    std::vector<CashPaid> cash{}; // none: the type receives no money
     std::vector<DateOrder> dateOrders{};
     PlaceholderValues placeholders{};
 };

@@ -16,6 +16,9 @@ const std::vector<T> kChanges{T::Increase, T::InstalmentLater, T::InstalmentIncr
 const std::vector<T> kNonCash{T::Establishment, T::Increase, T::InstalmentFirst, T::InstalmentIncrease};
 const std::vector<T> kPayments{T::Establishment,   T::Increase,           T::InstalmentFirst,
                                T::InstalmentLater, T::InstalmentIncrease, T::Reduction};
+// The types that receive money into a bank account.
+const std::vector<T> kMoneyIn{T::Establishment, T::Increase, T::InstalmentFirst, T::InstalmentLater,
+                              T::InstalmentIncrease};
 
 } // namespace
 
@@ -135,6 +138,10 @@ std::span<const Rule> allRules() {
              "底稿归档参数!E14 填写了业务约定书中出具报告的工作日数（正整数）；未填写时提醒，约定书只写“于双方商定的"
              "期限内”。"),
          kAllTypes, &rules::letterWorkingDays},
+        {QStringLiteral("papers.payments"), QStringLiteral("入资明细与货币出资"),
+         QStringLiteral("“入资明细”逐笔列示的缴款合计等于明细表中的货币出资，银行询证函与报告的金额一致；收到货币出资而"
+                        "“入资明细”未填写、或缴款金额不是数字时提醒。"),
+         kMoneyIn, &rules::paymentsListed},
         {QStringLiteral("names.valid"), QStringLiteral("股东名称"),
          QStringLiteral("股东名称不为空（有金额的行）、不重复、不是错误值；股东行之间的空行作提醒。"), kAllTypes,
          &rules::validNames},

@@ -21,20 +21,25 @@ WorkbookReader::WorkbookReader(office::Spreadsheet& workbook, int windowRows)
     : m_workbook(workbook), m_windowRows(windowRows) {}
 
 bool WorkbookReader::readable(const QString& sheet) {
+    const bool there = present(sheet);
+    if (!there && std::find(m_unreadable.begin(), m_unreadable.end(), sheet) == m_unreadable.end())
+        m_unreadable.push_back(sheet);
+    return there;
+}
+
+bool WorkbookReader::present(const QString& sheet) {
     const QString key = sheet.toLower();
     auto found = m_sheetReadable.find(key);
     if (found != m_sheetReadable.end())
         return found->second;
-    bool present = false;
+    bool there = false;
     try {
-        present = m_workbook.hasSheet(sheet);
+        there = m_workbook.hasSheet(sheet);
     } catch (const office::OfficeError& error) {
         rethrowLoss(error);
     }
-    if (!present)
-        m_unreadable.push_back(sheet);
-    m_sheetReadable.emplace(key, present);
-    return present;
+    m_sheetReadable.emplace(key, there);
+    return there;
 }
 
 WorkbookReader::Column& WorkbookReader::column(const QString& sheet, int column, int lastRow) {

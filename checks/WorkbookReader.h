@@ -29,6 +29,9 @@ public:
     // Reads rows first to last of a column at once (the rows beyond a list window).
     void prefetch(const QString& sheet, int column, int lastRow);
     bool readable(const QString& sheet);
+    // Whether the workbook has the sheet, without counting a missing one among the unreadable: for
+    // a sheet that workbooks made from an older template lack.
+    bool present(const QString& sheet);
     // Sheets that could not be read, in the order they were first asked for.
     const std::vector<QString>& unreadableSheets() const { return m_unreadable; }
 

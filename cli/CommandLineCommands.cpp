@@ -357,7 +357,7 @@ std::span<const OptionDeclaration> commandLineOptions() {
 
 std::span<const CommandDeclaration> commandLineCommands() {
     const CommandOption force{.longName = QStringLiteral("force")};
-    static const std::array<CommandDeclaration, 9> commands{{
+    static const std::array<CommandDeclaration, 10> commands{{
         {.name = QStringLiteral("report"),
          .arguments = {QStringLiteral("名称"), QStringLiteral("工作簿")},
          .options =
@@ -423,6 +423,11 @@ std::span<const CommandDeclaration> commandLineCommands() {
          .options = {{.longName = QStringLiteral("json")}},
          .description = QStringLiteral("按 SHA-256 查验文件是否为本所出具的文档（退出状态 0 是，1 否）"),
          .run = &runRegisterVerify},
+        {.name = QStringLiteral("register push"),
+         .options = {{.longName = QStringLiteral("json")}},
+         .description = QStringLiteral("把已生成但未能登记的文档补登记到报告登记簿，列出仍未登记的文档及原因（退出状态 "
+                                       "0 全部已登记，1 仍有未登记）"),
+         .run = &runRegisterPush},
     }};
     return commands;
 }

@@ -15,6 +15,7 @@
 #include "register/Register.h"
 #include "register/RegisterError.h"
 #include "register/RegisterLocation.h"
+#include "register/WaitingDocuments.h"
 #include "reports/ReportDescription.h"
 #include "types/VerificationType.h"
 
@@ -86,6 +87,13 @@ int takeAndSave(CommandCall& call, office::Environment& env, const QString& path
     call.output() << number.text() << '\n';
     call.output().flush();
     return kDocumentMade;
+}
+
+// A file made while the register could not take it is in no register yet: said so.
+QString waitingNote(const QString& sha256) {
+    return registry::waitsUnregistered(sha256)
+               ? QStringLiteral("；此文件在未登记清单中，等待补登记（quvena register push）")
+               : QString();
 }
 
 std::optional<int> yearOption(CommandCall& call, const ParsedCommandLine& arguments, std::optional<int>& year) {
@@ -234,7 +242,9 @@ int runRegisterVerify(CommandCall& call, const ParsedCommandLine& arguments) {
                                                 {QStringLiteral("documents"), registry::documentsJson(documents)}}));
         if (documents.empty()) {
             // Not ours, or changed since it was issued: either way no document of the register.
-            return call.fail(QStringLiteral("未出具：登记簿中没有与此文件内容相同的文档（SHA-256 %1）").arg(sha256));
+            // One made while the register could not take it is not in it yet, and is said so.
+            return call.fail(QStringLiteral("未出具：登记簿中没有与此文件内容相同的文档（SHA-256 %1）%2")
+                                 .arg(sha256, waitingNote(sha256)));
         }
         if (!arguments.isSet(QStringLiteral("json"))) {
             call.output() << QStringLiteral("已出具：\n");
@@ -244,8 +254,32 @@ int runRegisterVerify(CommandCall& call, const ParsedCommandLine& arguments) {
         }
         return kDocumentMade;
     } catch (const registry::RegisterError& error) {
-        return registerFailure(call, error);
+        return call.fail(error.message() + waitingNote(sha256));
     }
+}
+
+int runRegisterPush(CommandCall& call, const ParsedCommandLine& arguments) {
+    const registry::PushOutcome outcome = registry::pushWaitingDocuments(office::Settings::load());
+    if (arguments.isSet(QStringLiteral("json"))) {
+        QJsonArray waiting;
+        for (const registry::StillWaiting& stays : outcome.waiting)
+            waiting.append(QJsonObject{{QStringLiteral("document"), registry::documentJson(stays.document)},
+                                       {QStringLiteral("reason"), registry::reasonKey(stays.reason)},
+                                       {QStringLiteral("message"), stays.message}});
+        QJsonObject result{{QStringLiteral("registered"), registry::documentsJson(outcome.registered)},
+                           {QStringLiteral("waiting"), waiting}};
+        if (!outcome.failure.isEmpty())
+            result.insert(QStringLiteral("failure"), outcome.failure);
+        printJson(call, QJsonDocument(result));
+    } else {
+        call.output() << registry::documentsText(outcome.registered);
+        call.output().flush();
+    }
+    for (const QString& line : registry::pushSummary(outcome))
+        call.errors() << QStringLiteral("quvena: ") << line << u'\n';
+    call.errors().flush();
+    // Any document left waiting is a push not done: scripts see it in the status.
+    return outcome.allRegistered() ? kDocumentMade : kNothingMade;
 }
 
 std::optional<ReportRecording> ReportRecording::prepare(CommandCall& call, office::Environment& env,
@@ -291,7 +325,9 @@ void ReportRecording::recordStored(CommandCall& call, office::Environment& env, 
         return;
     call.errors() << QStringLiteral("quvena: %1已生成，但未登记：%2\n").arg(m_title, outcome.message);
     if (outcome.keptUnregistered)
-        call.errors() << QStringLiteral("quvena: 已记入未登记清单（quvena register list --unregistered）\n");
+        call.errors() << QStringLiteral(
+            "quvena: 已记入未登记清单（quvena register list --unregistered）；登记簿恢复后用 "
+            "quvena register push 补登记\n");
     call.errors().flush();
 }
 

@@ -29,6 +29,9 @@ int runRegisterList(CommandCall& call, const ParsedCommandLine& arguments);
 int runRegisterShow(CommandCall& call, const ParsedCommandLine& arguments);
 // quvena register verify FILE: whether a file, by its SHA-256, is one the firm issued.
 int runRegisterVerify(CommandCall& call, const ParsedCommandLine& arguments);
+// quvena register push [--json]: the documents made while the register could not take them,
+// into it now; says how many went in and which still wait and why (exit 1 while any waits).
+int runRegisterPush(CommandCall& call, const ParsedCommandLine& arguments);
 
 // The recording of what the command line makes from a workbook (a report, the engagement
 // letter, a pack): the workbook's facts are read from the open copy before anything is made;

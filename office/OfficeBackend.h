@@ -24,6 +24,26 @@ public:
     // answer; resets the answer to None. A front end asks after a command, whose steps may
     // have swallowed the failures, to say why the command did not finish.
     virtual OfficeLoss takeOfficeLoss() { return OfficeLoss::None; }
+    // Whether the documents opened from now on stay hidden, also in an office the user sees, and
+    // showing the word processor shows none of them (documents made only to go to files).
+    virtual bool documentsStayHidden() const { return false; }
+    virtual void setDocumentsStayHidden(bool) {}
+};
+
+// While it lives, the documents of the backend stay hidden (see documentsStayHidden()); after,
+// the backend is as it was.
+class DocumentsHidden {
+public:
+    explicit DocumentsHidden(OfficeBackend& backend) : m_backend(backend), m_before(backend.documentsStayHidden()) {
+        m_backend.setDocumentsStayHidden(true);
+    }
+    ~DocumentsHidden() { m_backend.setDocumentsStayHidden(m_before); }
+    DocumentsHidden(const DocumentsHidden&) = delete;
+    DocumentsHidden& operator=(const DocumentsHidden&) = delete;
+
+private:
+    OfficeBackend& m_backend;
+    bool m_before;
 };
 
 } // namespace quvena::office

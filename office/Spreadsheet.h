@@ -51,6 +51,11 @@ public:
     // Closes the active workbook without saving it (the command line, with what it opened).
     virtual void closeActiveWorkbook() = 0;
     virtual bool hasActiveWorkbook() = 0;
+    // The local file the active workbook is stored in; empty for a new workbook, a copy opened
+    // untitled, or one stored elsewhere than a local file.
+    virtual QString workbookLocation() = 0;
+    // Whether the active workbook holds changes not yet saved to its file.
+    virtual bool isWorkbookModified() = 0;
     // How many workbooks the application has open (tests and start-up).
     virtual int workbookCount() = 0;
 

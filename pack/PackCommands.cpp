@@ -57,8 +57,10 @@ void MakePack(office::Environment& env) {
     }
 
     // The workbook as the window shows it goes into a private file, from which the pack opens its copy.
+    // Flat ODF keeps all of it, and loads without the small window the office shows for a moment
+    // while it loads its first packed (zipped) document hidden.
     QTemporaryDir copyFolder;
-    const QString copy = QDir(copyFolder.path()).filePath(QStringLiteral("工作簿.ods"));
+    const QString copy = QDir(copyFolder.path()).filePath(QStringLiteral("工作簿.fods"));
     try {
         env.excel.app().storeActiveWorkbookAs(copy);
     } catch (const office::OfficeError& error) {

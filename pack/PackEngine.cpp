@@ -321,6 +321,9 @@ PackOutcome makePack(office::Environment& env, const PackRequest& request) {
         outcome.failure = QStringLiteral("找不到工作簿或无法读取：%1").arg(request.workbook);
         return outcome;
     }
+    // The pack goes to files: the copy and the documents made from it never show, also where
+    // the user works in the same office (the desktop program's).
+    const office::DocumentsHidden hidden(env.excel.backend());
     // Every step works on the copy opened here, whatever else the office has in front.
     const office::WorkbookBinding binding(env.excel);
     try {

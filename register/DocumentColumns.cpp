@@ -1,5 +1,6 @@
 #include "register/DocumentColumns.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <array>
@@ -25,7 +26,19 @@ QString hashesText(const IssuedDocument& document) {
     return hashes.join(QStringLiteral("; "));
 }
 
-QString csvField(const QString& text) {
+// A spreadsheet opening the file runs a field that starts with = + - @, a tab or a carriage
+// return as a formula: a client name from a workbook could then fetch or run
+// something on the reader's machine. Such a field gets a leading apostrophe and is shown as the
+// text it is; a plain number (an amount) stays as it is.
+QString neutralised(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9]+(\\.[0-9]+)?$"));
+    if (text.isEmpty() || !QStringLiteral("=+-@\t\r").contains(text.front()) || number.match(text).hasMatch())
+        return text;
+    return u'\'' + text;
+}
+
+QString csvField(const QString& value) {
+    const QString text = neutralised(value);
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
         return text;
     QString quoted = text;

@@ -26,7 +26,8 @@ std::span<const DocumentColumn> documentColumns();
 QString kindText(const QString& kind);
 
 // The documents as CSV (a heading row, then one row per document; fields quoted where they
-// need it, lines ended with CRLF), as a JSON array of objects, and as text lines for a terminal.
+// need it, a field a spreadsheet would run as a formula led by an apostrophe, lines ended with
+// CRLF), as a JSON array of objects, and as text lines for a terminal.
 QString documentsCsv(const std::vector<IssuedDocument>& documents);
 QJsonArray documentsJson(const std::vector<IssuedDocument>& documents);
 QJsonObject documentJson(const IssuedDocument& document);

@@ -4,45 +4,12 @@
 #include "register/Register.h"
 #include "register/RegisterError.h"
 #include "register/RegisterLocation.h"
+#include "register/WaitingDocuments.h"
 #include "register/WorkbookFacts.h"
 
 #include <QFileInfo>
 
 namespace quvena::registry {
-namespace {
-
-RegisterLocation unregisteredLocation() {
-    RegisterLocation location;
-    location.path = unregisteredFile();
-    return location;
-}
-
-// The documents that waited, into the register that answers again; returns how many went in.
-int registerWaitingDocuments(Register& reg) {
-    if (!QFileInfo::exists(unregisteredFile()))
-        return 0;
-    int moved = 0;
-    try {
-        Register waiting(unregisteredLocation());
-        for (const IssuedDocument& document : waiting.documents()) {
-            IssuedDocument copy = document;
-            try {
-                reg.record(copy);
-            } catch (const RegisterError& error) {
-                if (error.kind() == RegisterError::Kind::Unavailable)
-                    break;
-                continue; // refused (another client's number): it waits for the user
-            }
-            waiting.remove(document.id);
-            ++moved;
-        }
-    } catch (const RegisterError&) {
-        // The list cannot be read or changed now: its documents wait for the next time.
-    }
-    return moved;
-}
-
-} // namespace
 
 RecordingOutcome recordIssuedDocument(const office::Settings& settings, IssuedDocument& document) {
     RecordingOutcome outcome;
@@ -50,7 +17,7 @@ RecordingOutcome recordIssuedDocument(const office::Settings& settings, IssuedDo
         Register reg(registerLocation(settings));
         reg.record(document);
         outcome.registered = true;
-        outcome.waitingRegistered = registerWaitingDocuments(reg);
+        outcome.waitingRegistered = int(pushWaitingDocuments(reg).registered.size());
         return outcome;
     } catch (const RegisterError& error) {
         outcome.message = error.message();
@@ -83,6 +50,17 @@ std::vector<IssuedDocument> unregisteredDocuments() {
     if (!QFileInfo::exists(unregisteredFile()))
         return {};
     return Register(unregisteredLocation()).documents();
+}
+
+bool waitsUnregistered(const QString& sha256) {
+    try {
+        for (const IssuedDocument& document : unregisteredDocuments())
+            for (const IssuedFile& file : document.files)
+                if (file.sha256.compare(sha256, Qt::CaseInsensitive) == 0)
+                    return true;
+    } catch (const RegisterError&) {
+    }
+    return false;
 }
 
 void describeStoredDocument(IssuedDocument& document, const QString& kind, const QString& title,

@@ -27,7 +27,8 @@ struct RecordingOutcome {
 // cannot be reached or refuses the document, it goes into the list of unregistered documents
 // (unregistered.sqlite in the user's data folder, `register list --unregistered`) instead, and
 // the message says why. The document made stays made either way. Once the register takes a
-// document again, the documents that waited go in with it (one the register refuses waits on).
+// document again, the documents that waited go in with it as pushWaitingDocuments takes them
+// (one the register refuses, or whose files changed, waits on).
 RecordingOutcome recordIssuedDocument(const office::Settings& settings, IssuedDocument& document);
 
 // Before a report is made: the refusal when the workbook's number is registered for another
@@ -37,6 +38,8 @@ QString numberRefusal(const office::Settings& settings, const WorkbookFacts& fac
 
 // The documents that were stored but could not be registered, oldest first.
 std::vector<IssuedDocument> unregisteredDocuments();
+// Whether one of those documents has a file of this SHA-256 (false when the list cannot be read).
+bool waitsUnregistered(const QString& sha256);
 
 // Fills in the stored files (path and SHA-256), the workbook's SHA-256, who and what.
 void describeStoredDocument(IssuedDocument& document, const QString& kind, const QString& title,

@@ -140,6 +140,11 @@ int Register::highestSerial(const QString& prefix, int year) {
     return highest.next() && !highest.value(0).isNull() ? highest.value(0).toInt() : 0;
 }
 
+bool Register::isRecorded(const QString& id) {
+    QSqlQuery found = m_database->run(QStringLiteral("SELECT 1 FROM issued_documents WHERE id = ?"), {id});
+    return found.next();
+}
+
 std::optional<NumberHolder> Register::holder(const ReportNumber& number) {
     QSqlQuery query = m_database->run(QStringLiteral("SELECT client_name, client_code, taken_by, taken_at FROM "
                                                      "report_numbers WHERE prefix = ? AND year = ? AND serial = ?"),
@@ -151,10 +156,26 @@ std::optional<NumberHolder> Register::holder(const ReportNumber& number) {
 }
 
 QString Register::record(IssuedDocument& document, NumberCheck check) {
+    document.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    insert(document, check, false);
+    return document.id;
+}
+
+bool Register::recordUnderItsId(const IssuedDocument& document) {
+    IssuedDocument copy = document;
+    return insert(copy, NumberCheck::HolderMustMatch, true);
+}
+
+bool Register::insert(IssuedDocument& document, NumberCheck check, bool unlessRecorded) {
     if (document.issuedAt.isEmpty())
         document.issuedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-    document.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool inserted = false;
     inTransaction([&] {
+        // A second writer of the same id waits on the key, gets a contention and finds the
+        // document here on the next round.
+        inserted = false;
+        if (unlessRecorded && isRecorded(document.id))
+            return;
         if (document.number) {
             const ReportNumber& number = *document.number;
             const std::optional<NumberHolder> taken = holder(number);
@@ -195,8 +216,9 @@ QString Register::record(IssuedDocument& document, NumberCheck check) {
         for (const IssuedFile& file : document.files)
             m_database->run(QStringLiteral("INSERT INTO issued_files (document_id, path, sha256) VALUES (?, ?, ?)"),
                             {document.id, file.path, file.sha256});
+        inserted = true;
     });
-    return document.id;
+    return inserted;
 }
 
 void Register::remove(const QString& id) {

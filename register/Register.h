@@ -45,9 +45,14 @@ public:
     };
     // Records a document the program stored. A document with a number registers the number for
     // its client when nobody holds it yet; a number another client holds is refused
-    // (RegisterError Refused) and nothing is recorded. Fills in the document's id, and its
+    // (RegisterError Refused) and nothing is recorded. Gives the document a new id, and its
     // issuedAt when empty; returns the id.
     QString record(IssuedDocument& document, NumberCheck check = NumberCheck::HolderMustMatch);
+    // Records one of the waiting documents under the id it has in their list, as record does;
+    // a document the register holds under that id already is not recorded again (two pushes at
+    // once, or one that stopped between recording a document and taking it off the list).
+    // Returns false when it was there.
+    bool recordUnderItsId(const IssuedDocument& document);
 
     // Removes a document and its files, and its number when no other document has it (the list
     // of unregistered documents, once one of them is in the register).
@@ -64,6 +69,8 @@ private:
     // Runs a transaction, again while another writer comes first (a bounded number of times).
     void inTransaction(const std::function<void()>& work);
     int highestSerial(const QString& prefix, int year);
+    bool isRecorded(const QString& id);
+    bool insert(IssuedDocument& document, NumberCheck check, bool unlessRecorded);
     std::vector<IssuedDocument> select(const QString& where, const QVariantList& values);
 
     std::unique_ptr<RegisterDatabase> m_database;

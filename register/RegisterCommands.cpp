@@ -39,6 +39,24 @@ std::optional<WorkbookFacts> projectFacts(office::Environment& env) {
     }
 }
 
+// What the user is told when the same file was recorded before: in the register, or waiting in
+// the list of unregistered documents; empty when it never was. A register that cannot be asked
+// now answers empty: the recording then says so.
+QString earlierRecording(office::Environment& env, const QString& title, const QString& sha256) {
+    if (sha256.isEmpty())
+        return {};
+    try {
+        const std::vector<IssuedDocument> found = Register(registerLocation(env.settings)).documentsWithFile(sha256);
+        if (!found.empty())
+            return QStringLiteral("%1已登记过（%2），未再登记。")
+                .arg(title, found.front().number ? found.front().number->text() : found.front().issuedAt);
+    } catch (const RegisterError&) {
+    }
+    if (waitsUnregistered(sha256))
+        return QStringLiteral("%1已在未登记清单中，等待补登记（报告登记簿 → 补登记），未再记入。").arg(title);
+    return {};
+}
+
 } // namespace
 
 void TakeReportNumber(office::Environment& env) {
@@ -103,6 +121,17 @@ void RecordOpenReport(office::Environment& env, const QString& kind, const QStri
     std::optional<WorkbookFacts> facts = projectFacts(env);
     if (!facts)
         return;
+    // The facts come from the workbook the window shows; the register keeps the SHA-256 of the
+    // file they stand in, so that file must hold what the window shows.
+    const QString workbook = office::valueOr([&] { return env.excel.app().workbookLocation(); }, QString());
+    if (workbook.isEmpty()) {
+        warn(env, QStringLiteral("项目工作簿尚未保存：请先保存工作簿，再登记%1。").arg(title));
+        return;
+    }
+    if (office::valueOr([&] { return env.excel.app().isWorkbookModified(); }, true)) {
+        warn(env, QStringLiteral("项目工作簿有未保存的修改：请先保存工作簿，再登记%1。").arg(title));
+        return;
+    }
     if (kind != u"report")
         facts->document.number.reset();
     const QString refusal = kind == u"report" ? numberRefusal(env.settings, *facts) : QString();
@@ -110,8 +139,12 @@ void RecordOpenReport(office::Environment& env, const QString& kind, const QStri
         warn(env, refusal + QStringLiteral("，未登记。"));
         return;
     }
+    if (const QString earlier = earlierRecording(env, title, fileSha256(location)); !earlier.isEmpty()) {
+        tell(env, earlier);
+        return;
+    }
     IssuedDocument document = facts->document;
-    describeStoredDocument(document, kind, title, {location}, QString());
+    describeStoredDocument(document, kind, title, {location}, workbook);
     const RecordingOutcome outcome = recordIssuedDocument(env.settings, document);
     const QString waiting = outcome.waitingRegistered > 0
                                 ? QStringLiteral("\n此前未能登记的 %1 份文档也已登记。").arg(outcome.waitingRegistered)
@@ -121,9 +154,11 @@ void RecordOpenReport(office::Environment& env, const QString& kind, const QStri
             env,
             QStringLiteral("已登记%1：%2%3").arg(title, document.number ? document.number->text() : location, waiting));
     else
-        warn(env,
-             QStringLiteral("未登记：%1%2")
-                 .arg(outcome.message, outcome.keptUnregistered ? QStringLiteral("\n已记入未登记清单。") : QString()));
+        warn(env, QStringLiteral("未登记：%1%2")
+                      .arg(outcome.message,
+                           outcome.keptUnregistered
+                               ? QStringLiteral("\n已记入未登记清单；登记簿恢复后，可在“报告登记簿”中点“补登记”。")
+                               : QString()));
 }
 
 } // namespace quvena::registry

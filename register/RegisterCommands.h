@@ -15,9 +15,10 @@ namespace quvena::registry {
 void TakeReportNumber(office::Environment& env);
 
 // 登记 (项目 menu): records the report the program made last and the user has saved since (the
-// file it was saved to, with the facts of the active project workbook). kind and title name
-// what was made ("report", "设立报告"). Refused, with a message, while the report is unsaved
-// or changed since it was saved, or when its number is registered for another client.
+// file it was saved to, with the facts and the SHA-256 of the active project workbook as
+// saved). kind and title name what was made ("report", "设立报告"). Refused, with a message,
+// while the report or the workbook is unsaved or changed since it was saved, when its number is
+// registered for another client, or when the same file was recorded before.
 void RecordOpenReport(office::Environment& env, const QString& kind, const QString& title);
 
 } // namespace quvena::registry

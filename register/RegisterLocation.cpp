@@ -46,6 +46,12 @@ QString unregisteredFile() {
     return QDir(dataFolder()).filePath(QStringLiteral("unregistered.sqlite"));
 }
 
+RegisterLocation unregisteredLocation() {
+    RegisterLocation location;
+    location.path = unregisteredFile();
+    return location;
+}
+
 RegisterLocation parseRegisterLocation(const QString& text, const QString& passwordFile) {
     RegisterLocation location;
     location.passwordFile = passwordFile;

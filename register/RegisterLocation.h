@@ -43,5 +43,7 @@ QString defaultRegisterFile();
 // Where the records that could not reach the register wait (a SQLite file beside the default
 // register, unregistered.sqlite): `register list --unregistered` lists them.
 QString unregisteredFile();
+// The same as a location to open.
+RegisterLocation unregisteredLocation();
 
 } // namespace quvena::registry

@@ -7,13 +7,15 @@
 namespace quvena::tools {
 namespace {
 
-// The detail tables of the project workbook and their shareholder windows (one shareholder a
-// row, the names in column A): as many rows as fifty shareholders take, most of them empty in
-// most engagements.
+// The sheets of the project workbook that hold a window of rows for up to fifty entries, most
+// of them empty in most engagements: the detail tables (one shareholder a row, the names in
+// column A) and the bank confirmation (one payment a row; its hidden column K holds the
+// payments sheet's row of the payment, empty where there is none).
 struct ShareholderWindow {
     const char16_t* sheet;
     int firstRow;
     int lastRow;
+    int keyColumn = 1; // the column that is empty in an empty row
 };
 constexpr ShareholderWindow kWindows[] = {
     {u"设立注册资本实收情况表", 9, 58},
@@ -26,6 +28,7 @@ constexpr ShareholderWindow kWindows[] = {
     {u"分期补足后增加注册资本", 9, 58},
     {u"资本、盈余、未分配利润增资（正表）", 8, 57},
     {u"资本、盈余、未分配利润增资 (主参表)", 8, 57},
+    {u"银行询证函", 11, 60, 11},
 };
 
 const ShareholderWindow* windowOf(const QString& sheet) {
@@ -48,7 +51,7 @@ FilledRowsOnly::FilledRowsOnly(office::Spreadsheet& workbook, const QString& she
         return;
     office::skipOnFailure([&] {
         const std::vector<office::CellValue> names =
-            m_workbook.columnValues(sheet, 1, window->firstRow, window->lastRow);
+            m_workbook.columnValues(sheet, window->keyColumn, window->firstRow, window->lastRow);
         // Runs of empty rows; a table without one name keeps its first row, so that it still
         // prints as an (empty) table.
         std::vector<std::pair<int, int>> runs;

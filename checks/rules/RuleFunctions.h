@@ -34,6 +34,7 @@ void amountsWithinNumerals(CheckContext& context);
 void creditCodeValid(CheckContext& context);
 void entityAssessed(CheckContext& context);
 void letterWorkingDays(CheckContext& context);
+void paymentsListed(CheckContext& context);
 } // namespace rules
 
 } // namespace quvena::checks

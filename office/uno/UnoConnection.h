@@ -85,6 +85,9 @@ public:
     css::uno::Reference<css::frame::XDesktop2> desktop();
     css::uno::Reference<css::uno::XComponentContext> context();
     const UnoOfficeOptions& options() const { return m_options; }
+    // The documents opened from now on stay hidden, or show as the options say (see
+    // UnoOfficeOptions::documentsStayHidden); every object of the connection reads it as it goes.
+    void setDocumentsStayHidden(bool hidden) { m_options.documentsStayHidden = hidden; }
     // Whether the office we reach was started by us with --headless.
     bool isHeadless() const { return m_options.headless; }
 

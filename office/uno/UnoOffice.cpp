@@ -63,6 +63,8 @@ public:
     void killStartedOffice() override { m_connection->killStartedOffice(); }
 
     OfficeLoss takeOfficeLoss() override { return m_connection->takeLoss(); }
+    bool documentsStayHidden() const override { return m_connection->options().documentsStayHidden; }
+    void setDocumentsStayHidden(bool hidden) override { m_connection->setDocumentsStayHidden(hidden); }
 
     void closeAllDocuments() override {
         lo::guardedCall(*m_connection, [&] {

@@ -22,6 +22,7 @@
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XPrintAreas.hpp>
@@ -36,6 +37,7 @@
 #include <com/sun/star/ui/dialogs/ExecutableDialogResults.hpp>
 #include <com/sun/star/ui/dialogs/FilePicker.hpp>
 #include <com/sun/star/ui/dialogs/TemplateDescription.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
 #include <com/sun/star/util/XProtectable.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 
@@ -261,6 +263,18 @@ void UnoSpreadsheet::storeSheetsAsArchivePdf(const QString& path, const QStringL
 
 void UnoSpreadsheet::closeActiveWorkbook() {
     run([&] { closeModel(activeWorkbook()); });
+}
+
+QString UnoSpreadsheet::workbookLocation() {
+    return run([&] {
+        const uno::Reference<frame::XStorable> xStorable(activeWorkbook(), uno::UNO_QUERY_THROW);
+        return xStorable->hasLocation() ? localPath(xStorable->getLocation()) : QString();
+    });
+}
+
+bool UnoSpreadsheet::isWorkbookModified() {
+    return run(
+        [&] { return bool(uno::Reference<util::XModifiable>(activeWorkbook(), uno::UNO_QUERY_THROW)->isModified()); });
 }
 
 bool UnoSpreadsheet::hasActiveWorkbook() {

@@ -41,6 +41,8 @@ public:
     void storeSheetsAsArchivePdf(const QString& path, const QStringList& sheets) override;
     void closeActiveWorkbook() override;
     bool hasActiveWorkbook() override;
+    QString workbookLocation() override;
+    bool isWorkbookModified() override;
     int workbookCount() override;
 
     void bindWorkbook() override;

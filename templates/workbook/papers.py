@@ -128,179 +128,162 @@ def entity_sheet(b):
     b.page(sheet, landscape=False, area="A1:D%d" % (last + 2), one_page=True)
 
 
-class CashSource:
-    """Cash paid in for the verification: a detail table's column (万元), one payer a row, with
-    the day and the account it was paid into."""
-
-    def __init__(self, table, column, date, account):
-        self.table, self.column, self.date, self.account = table, column, date, account
-
-    def cells(self, letter=None):
-        return "'%s'!$%s$%d:$%s$%d" % (self.table.name, letter or self.column, self.table.first,
-                                      letter or self.column, self.table.last)
-
-    def count(self):
-        return 'COUNTIF(%s,">0")' % self.cells()
-
-    def total(self):
-        return "SUMIF(%s,\">0\")" % self.cells()
-
-    def row_of(self, k):
-        """The sheet row of the k-th payer (in table order), or 100000 when there is none."""
-        cash = self.cells()
-        return "SUMPRODUCT(SMALL((%s>0)*ROW(%s)+(%s<=0)*100000,%s))" % (cash, cash, cash, k)
-
-    def at(self, letter, row):
-        return "INDEX('%s'!$%s$1:$%s$%d,%s)" % (self.table.name, letter, letter, self.table.totals, row)
+# The payments the letter lists: one row for each payment into the account it asks about, as
+# many rows as the payments sheet has (a letter of fifty payments prints on the pages it takes,
+# the heading row on each; the print list leaves the empty rows out), the total below them.
+PAYMENT_FIRST = 11
+PAYMENT_LAST = PAYMENT_FIRST + INTAKE_LAST - INTAKE_FIRST
+TOTAL_ROW = PAYMENT_LAST + 1
+# The account the letter asks about: typed beside the letter (not printed), else the
+# verification account of 参数 (rows 10 to 12).
+ACCOUNT_INPUT = "H3"
+# Hidden helper columns: J3 the account asked about, J4 the verification account, J5 its bank,
+# J6 its name; from row PAYMENT_FIRST on, J the payments sheet's row of a payment into that
+# account (beside the letter row of the same offset), K the sheet row of the letter row's
+# payment, L 1 for a row of the payments sheet that holds a payment at all, M the account of that
+# payment ("#" and its number, "@" and the bank where no number is typed), N 1 for the first
+# payment into its account (the accounts count in that order: the letter's number).
+ACCOUNT, VERIFICATION_ACCOUNT, ACCOUNT_BANK, ACCOUNT_NAME = "$J$3", "$J$4", "$J$5", "$J$6"
+MATCH_COLUMN, ROW_COLUMN, ANY_COLUMN, KEY_COLUMN, FIRST_COLUMN = "J", "K", "L", "M", "N"
 
 
-def completion_or(own, new_money):
-    """A fact of the completion payment: its own cell of 参数 Q, else that of the new money."""
-    q = ps.INSTALMENT_INCREASE_PARAMETERS
-    return "IF(%s&\"\"=\"\",%s,%s)" % (q.cell(own), q.cell(new_money), q.cell(own))
+def intake(letter, row):
+    return "%s!%s%s" % (PAYMENTS_SHEET, letter, row)
 
 
-def cash_sources():
-    """Per type, in the column order of 参数: where its cash of this verification stands. A
-    reduction and a conversion of reserves receive none."""
-    p = {c.member: c for c in ps.ALL}
-    single = lambda table, column, params: [CashSource(table, column, ts.date_text(params.cell(params.deposit_row())),
-                                                        "%s&\"\"" % params.cell(11))]
-    q = p["InstalmentIncrease"]
-    completion_account = ('IF(%s&""="",%s&"",%s&"　"&%s)'
-                          % (q.cell(ps.COMPLETION_BANK_ROW), completion_or(ps.COMPLETION_ACCOUNT_ROW, 11),
-                             q.cell(ps.COMPLETION_BANK_ROW), completion_or(ps.COMPLETION_ACCOUNT_ROW, 11)))
-    return [
-        single(ds.ESTABLISHMENT, "D", p["Establishment"]),
-        single(ds.INCREASE_NEW, "C", p["Increase"]),
-        single(ds.INSTALMENT_FIRST, "D", p["InstalmentFirst"]),
-        single(ds.INSTALMENT_LATER, "F", p["InstalmentLater"]),
-        [],
-        [],
-        [CashSource(ds.INSTALMENT_INCREASE, "H", ts.date_text(completion_or(ps.COMPLETION_DATE_ROW, q.deposit_row())),
-                    completion_account),
-         CashSource(ds.INCREASE_NEW, "C", ts.date_text(q.cell(q.deposit_row())), "%s&\"\"" % q.cell(11))],
-    ]
+def intake_at(letter, row_cell):
+    """A cell of the payments sheet by its row number."""
+    return "INDEX(%s!$%s$1:$%s$%d,%s)" % (PAYMENTS_SHEET, letter, letter, INTAKE_LAST, row_cell)
 
 
-def by_type(expressions):
-    return "CHOOSE(%s,%s)" % (ts.TYPE_INDEX, ",".join(expressions))
-
-
-def cash_count():
-    return by_type(["+".join(s.count() for s in sources) or "0" for sources in cash_sources()])
-
-
-def cash_total():
-    return by_type(["+".join(s.total() for s in sources) or "0" for sources in cash_sources()])
-
-
-PAYMENT_FIRST, PAYMENT_LAST = 11, 18
-# Helper columns beside the printed letter: the source of each row's payment (1, 2; 0 for none)
-# and its row on that source's table.
-SOURCE_COLUMN, ROW_COLUMN = "H", "I"
+def account_cells(b, sheet):
+    """The account asked about, its bank and its name. A payment that names no bank and account
+    went into the verification account; the bank and name of another account are those of its
+    first payment (a name left empty is the company's, as for the verification account); an
+    account that received nothing has no bank to ask."""
+    verification = 'TRIM(%s&"")' % ts.chosen(11)
+    first = "$%s$%d" % (ROW_COLUMN, PAYMENT_FIRST)
+    b.put(sheet, ACCOUNT.replace("$", ""), '=IF(TRIM(%s&"")="",%s,TRIM(%s&""))'
+          % (ACCOUNT_INPUT, VERIFICATION_ACCOUNT, ACCOUNT_INPUT))
+    b.put(sheet, VERIFICATION_ACCOUNT.replace("$", ""), "=" + verification)
+    b.put(sheet, ACCOUNT_BANK.replace("$", ""), '=IF(%s=%s,%s&"",IF(%s="","",%s&""))'
+          % (ACCOUNT, VERIFICATION_ACCOUNT, ts.chosen(10), first, intake_at("F", first)))
+    b.put(sheet, ACCOUNT_NAME.replace("$", ""), '=IF(%s="",%s&"",IF(%s&""="",%s&"",%s&""))'
+          % (first, ts.chosen(12), intake_at("H", first), ts.chosen(12), intake_at("H", first)))
 
 
 def payment_rows(b, sheet):
-    """One row per payment of cash into the company, in table order: the payer, the day, the
-    amount in 元 and the account. A letter holds eight; from the ninth payer on, its last row
-    gives the rest together and the detail table lists them."""
-    rows = PAYMENT_LAST - PAYMENT_FIRST + 1
-    for r in range(PAYMENT_FIRST, PAYMENT_LAST + 1):
-        k = r - PAYMENT_FIRST + 1
-        source, row = "$%s%d" % (SOURCE_COLUMN, r), "$%s%d" % (ROW_COLUMN, r)
-        sources = cash_sources()
-        b.put(sheet, "%s%d" % (SOURCE_COLUMN, r), "=" + by_type(
-            ["0" if not s else "IF(%d>%s,0,%s)" % (k, "+".join(x.count() for x in s),
-                                                 "1" if len(s) == 1 else "IF(%d<=%s,1,2)" % (k, s[0].count()))
-             for s in sources]))
-        b.put(sheet, "%s%d" % (ROW_COLUMN, r), "=" + by_type(
-            ["0" if not s else
-             ("IF(%s=0,0,%s)" % (source, s[0].row_of(k)) if len(s) == 1 else
-              "IF(%s=0,0,IF(%s=1,%s,%s))" % (source, source, s[0].row_of(k), s[1].row_of("%d-%s" % (k, s[0].count()))))
-             for s in sources]))
-
-        def field(fact, none='""'):
-            """A fact of the row's payment from its source (`none` without a payment)."""
-            return "IF(%s=0,%s,%s)" % (source, none, by_type(
-                [none if not s else (fact(s[0]) if len(s) == 1 else "IF(%s=1,%s,%s)" % (source, fact(s[0]), fact(s[1])))
-                 for s in sources]))
-
-        payer = field(lambda s: "%s&\"\"" % s.at("A", row))
+    """The helper columns and one row a payment into the account asked about, in the order of
+    the payments sheet: payer, day, method, amount in 元, purpose and the account, as the
+    payments sheet gives them (the pack's confirmation of that account lists the same)."""
+    r, i = PAYMENT_FIRST, INTAKE_FIRST
+    paid = 'TRIM(%s&%s)<>""' % (intake("A", i), intake("D", i))
+    into = 'IF(TRIM(%s&%s)="",%s,TRIM(%s&""))' % (intake("F", i), intake("G", i), VERIFICATION_ACCOUNT, intake("G", i))
+    matches = "$%s$%d:$%s$%d" % (MATCH_COLUMN, PAYMENT_FIRST, MATCH_COLUMN, PAYMENT_LAST)
+    k = "ROW()-%d" % (PAYMENT_FIRST - 1)
+    row = "$%s%d" % (ROW_COLUMN, r)
+    amount = intake_at("D", row)
+    cells = {
+        MATCH_COLUMN: '=IF(AND(%s,%s=%s),ROW(%s),"")' % (paid, into, ACCOUNT, intake("A", i)),
+        ROW_COLUMN: '=IF(COUNT(%s)<%s,"",SMALL(%s,%s))' % (matches, k, matches, k),
+        ANY_COLUMN: "=IF(%s,1,0)" % paid,
+        KEY_COLUMN: '=IF(NOT(%s),"",IF(TRIM(%s&%s)="","#"&%s,IF(TRIM(%s&"")="","@"&TRIM(%s&""),"#"&TRIM(%s&""))))'
+                    % (paid, intake("F", i), intake("G", i), VERIFICATION_ACCOUNT, intake("G", i), intake("F", i),
+                       intake("G", i)),
+        FIRST_COLUMN: '=IF(%s%d="",0,IF(COUNTIF($%s$%d:%s%d,%s%d)=0,1,0))'
+                      % (KEY_COLUMN, r, KEY_COLUMN, r - 1, KEY_COLUMN, r - 1, KEY_COLUMN, r),
+        "A": '=IF(%s="","",%s&"")' % (row, intake_at("A", row)),
+        "B": '=IF(%s="","",%s)' % (row, ts.date_text(intake_at("B", row))),
+        "C": '=IF(%s="","",%s&"")' % (row, intake_at("C", row)),
         # A number in every row (0 shows as nothing): an .xls stores a text result in a number
-        # format as 0 anyway.
-        amount = field(lambda s: "ROUND(N(%s)*10000,2)" % s.at(s.column, row), none="0")
-        cells = {
-            "A": payer,
-            "B": field(lambda s: s.date),
-            "C": 'IF(%s=0,"","货币")' % source,
-            "D": amount,
-            "E": 'IF(%s=0,"",%s&"投资款")' % (source, payer),
-            "F": field(lambda s: s.account),
-        }
-        if k == rows:
-            # More payers than rows: the last row stands for all the others.
-            rest = "%s-%d" % (cash_count(), rows - 1)
-            cells = {letter: 'IF(%s>%d,%s,%s)' % (cash_count(), rows, other, formula)
-                     for (letter, formula), other in zip(cells.items(), [
-                         '"其余"&(%s)&"名缴款人"' % rest, '"（明细见注册资本实收情况明细表）"', '"货币"',
-                         "ROUND(%s*10000,2)-SUM(D%d:D%d)" % (cash_total(), PAYMENT_FIRST, r - 1), '"投资款"', '""'])}
-        for letter, formula in cells.items():
-            b.put(sheet, "%s%d" % (letter, r), "=" + formula)
-    for letter in (SOURCE_COLUMN, ROW_COLUMN):
+        # format as 0 anyway. An amount typed as text counts when it reads as a number.
+        "D": '=IF(%s="",0,IF(ISNUMBER(%s),ROUND(%s,2),IF(ISERROR(VALUE(%s&"")),0,ROUND(VALUE(%s&""),2))))'
+             % (row, amount, amount, amount, amount),
+        "E": '=IF(%s="","",%s&"")' % (row, intake_at("E", row)),
+        "F": '=IF(%s="","",%s)' % (row, ACCOUNT),
+    }
+    for letter, formula in cells.items():
+        b.put(sheet, "%s%d" % (letter, r), formula)
+    b.fill_down(sheet, "A", FIRST_COLUMN, PAYMENT_FIRST, PAYMENT_LAST)
+    for letter in (MATCH_COLUMN, ROW_COLUMN, ANY_COLUMN, KEY_COLUMN, FIRST_COLUMN):
         sheet.getColumns().getByName(letter).IsVisible = False
 
 
 def bank_sheet(b):
     sheet = b.sheet(BANK_SHEET)
-    b.style(sheet.getCellRangeByName("A1:F45"), size=10.5)
+    # The rows below the payments, from the total on.
+    balances, seal, reply = TOTAL_ROW + 2, TOTAL_ROW + 7, TOTAL_ROW + 9
+    last = reply + 5
+    b.style(sheet.getCellRangeByName("A1:N%d" % last), size=10.5)
     b.merge(sheet, "A1:F1", "银行询证函", bold=True, size=16, center=True)
     b.row_height(sheet, 1, 1000)
-    b.merge(sheet, "A2:F2", '="编号："&底稿归档参数!$E$2', right=True)
-    b.merge(sheet, "A3:F3", '=%s&"："' % ts.chosen(10))
+    # The project number and the account's place among the accounts paid into, as the pack numbers
+    # its confirmations ("HXD-YZ-2025-058-02").
+    first = "$%s$%d" % (ROW_COLUMN, PAYMENT_FIRST)
+    place = "SUMPRODUCT(($%s$%d:$%s$%d)*(ROW($%s$%d:$%s$%d)-%d<=%s))" % (
+        FIRST_COLUMN, PAYMENT_FIRST, FIRST_COLUMN, PAYMENT_LAST, FIRST_COLUMN, PAYMENT_FIRST, FIRST_COLUMN,
+        PAYMENT_LAST, PAYMENT_FIRST - INTAKE_FIRST, first)
+    b.merge(sheet, "A2:F2", '="编号："&IF(%s="",底稿归档参数!$E$2&"",IF(底稿归档参数!$E$2&""="","",底稿归档参数!$E$2&"-")&TEXT(%s,"00"))'
+            % (first, place), right=True)
+    b.merge(sheet, "A3:F3", '=%s&"："' % ACCOUNT_BANK)
     lines = [
         '="本公司聘请的"&%s&"正在对本公司"&%s&"进行审验。按照中国注册会计师审计准则的要求，应当询证本公司在贵行的存款账户及入资情况。"'
         % (ts.chosen(17), '"截至"&%s&"止的注册资本实收情况"' % ts.date_text(chosen_cutoff())),
         "下列信息出自本公司记录，如与贵行记录相符，请在本函下端“信息证明无误”处签章证明；如有不符，请在“信息不符”处列明不符项目。",
         "本函仅为审验之用，并非催款结算。请将回函直接寄至会计师事务所。",
         '="回函地址："&%s&"　　联系人：　　　　电话："' % ts.chosen(18),
+        '="收款账户名称："&%s&"　　收款账号："&%s' % (ACCOUNT_NAME, ACCOUNT),
     ]
     for offset, line in enumerate(lines):
         row = 4 + offset
         b.merge(sheet, "A%d:F%d" % (row, row), line, wrap=True)
-        b.row_height(sheet, row, 1100)
-    b.merge(sheet, "A9:F9", "一、入资款项明细", bold=True)
-    for offset, heading in enumerate(["缴款人", "缴款日期", "缴款方式", "金额（元）", "款项用途", "入账账户"]):
-        b.put(sheet, "%s10" % chr(65 + offset), heading)
-    b.style(sheet.getCellRangeByName("A10:F10"), bold=True, back=HEADING_BACK, center=True)
+        b.row_height(sheet, row, 1100 if offset < 4 else 700)
+    count = "COUNT($%s$%d:$%s$%d)" % (ROW_COLUMN, PAYMENT_FIRST, ROW_COLUMN, PAYMENT_LAST)
+    b.merge(sheet, "A9:F9", '="一、入资款项明细"&IF(%s=0,"（“入资明细”表中尚无缴入该账户的款项）","")' % count, bold=True)
+    heading = PAYMENT_FIRST - 1
+    for offset, text in enumerate(["缴款人", "缴款日期", "缴款方式", "金额（元）", "款项用途", "入账账户"]):
+        b.put(sheet, "%s%d" % (chr(65 + offset), heading), text)
+    b.style(sheet.getCellRangeByName("A%d:F%d" % (heading, heading)), bold=True, back=HEADING_BACK, center=True)
+    account_cells(b, sheet)
     payment_rows(b, sheet)
-    b.style(sheet.getCellRangeByName("D11:D18"), fmt="#,##0.00;-#,##0.00;")
-    b.style(sheet.getCellRangeByName("D19"), fmt="#,##0.00")
-    b.put(sheet, "A19", "合计")
-    # The cash received, all of it: the total of the rows above.
-    b.put(sheet, "D19", "=ROUND(%s*10000,2)" % cash_total())
-    b.grid(sheet.getCellRangeByName("A10:F19"))
-    b.merge(sheet, "A21:F21", "二、存款账户余额", bold=True)
-    for offset, heading in enumerate(["账户名称", "银行账号", "账户性质", "币种", "截止日余额（元）", "备注"]):
-        b.put(sheet, "%s22" % chr(65 + offset), heading)
-    b.style(sheet.getCellRangeByName("A22:F22"), bold=True, back=HEADING_BACK, center=True)
-    b.put(sheet, "A23", "=" + ts.chosen(12) + '&""')
-    b.put(sheet, "B23", "=" + ts.chosen(11) + '&""')
-    b.put(sheet, "C23", "临时存款（验资）账户")
-    b.put(sheet, "D23", "人民币")
-    b.style(sheet.getCellRangeByName("C23:F24"), back=INPUT_BACK, locked=False)
-    b.style(sheet.getCellRangeByName("E23:E24"), fmt="#,##0.00")
+    b.style(sheet.getCellRangeByName("D%d:D%d" % (PAYMENT_FIRST, PAYMENT_LAST)), fmt="#,##0.00;-#,##0.00;")
+    b.style(sheet.getCellRangeByName("D%d" % TOTAL_ROW), fmt="#,##0.00")
+    b.put(sheet, "A%d" % TOTAL_ROW, "合计")
+    b.put(sheet, "D%d" % TOTAL_ROW, "=SUM(D%d:D%d)" % (PAYMENT_FIRST, PAYMENT_LAST))
+    b.grid(sheet.getCellRangeByName("A%d:F%d" % (heading, TOTAL_ROW)))
+    b.merge(sheet, "A%d:F%d" % (balances, balances), "二、存款账户余额", bold=True)
+    for offset, text in enumerate(["账户名称", "银行账号", "账户性质", "币种", "截止日余额（元）", "备注"]):
+        b.put(sheet, "%s%d" % (chr(65 + offset), balances + 1), text)
+    b.style(sheet.getCellRangeByName("A%d:F%d" % (balances + 1, balances + 1)), bold=True, back=HEADING_BACK,
+            center=True)
+    account_row = balances + 2
+    b.put(sheet, "A%d" % account_row, "=" + ACCOUNT_NAME)
+    b.put(sheet, "B%d" % account_row, "=" + ACCOUNT)
+    b.put(sheet, "C%d" % account_row, '=IF(%s=%s,"临时存款（验资）账户","")' % (ACCOUNT, VERIFICATION_ACCOUNT))
+    b.put(sheet, "D%d" % account_row, "人民币")
+    b.style(sheet.getCellRangeByName("C%d:F%d" % (account_row, account_row + 1)), back=INPUT_BACK, locked=False)
+    b.style(sheet.getCellRangeByName("E%d:E%d" % (account_row, account_row + 1)), fmt="#,##0.00")
     # Account names and the account type are longer than their columns: they wrap in the cell.
-    b.style(sheet.getCellRangeByName("A11:F24"), wrap=True)
-    b.grid(sheet.getCellRangeByName("A22:F24"))
-    b.merge(sheet, "A26:F26", "被审验单位（盖章）：　　　　　　　　　　　　年　　月　　日", right=True)
-    b.merge(sheet, "A28:C28", "结论：1. 信息证明无误。", bold=True)
-    b.merge(sheet, "D28:F28", "2. 信息不符，请列明不符项目及具体内容：", bold=True)
-    b.merge(sheet, "A29:C33", "（银行盖章）\n经办人：\n　　　　年　　月　　日", wrap=True)
-    b.merge(sheet, "D29:F33", "（银行盖章）\n经办人：\n　　　　年　　月　　日", wrap=True)
-    b.grid(sheet.getCellRangeByName("A28:F33"))
-    b.widths(sheet, {"A": 18, "B": 17, "C": 12, "D": 16, "E": 18, "F": 23})
-    b.page(sheet, landscape=False, area="A1:F33", one_page=True)
+    b.style(sheet.getCellRangeByName("A%d:F%d" % (PAYMENT_FIRST, account_row + 1)), wrap=True)
+    b.grid(sheet.getCellRangeByName("A%d:F%d" % (balances + 1, account_row + 1)))
+    b.merge(sheet, "A%d:F%d" % (seal, seal), "被审验单位（盖章）：　　　　　　　　　　　　年　　月　　日", right=True)
+    b.merge(sheet, "A%d:C%d" % (reply, reply), "结论：1. 信息证明无误。", bold=True)
+    b.merge(sheet, "D%d:F%d" % (reply, reply), "2. 信息不符，请列明不符项目及具体内容：", bold=True)
+    b.merge(sheet, "A%d:C%d" % (reply + 1, last), "（银行盖章）\n经办人：\n　　　　年　　月　　日", wrap=True)
+    b.merge(sheet, "D%d:F%d" % (reply + 1, last), "（银行盖章）\n经办人：\n　　　　年　　月　　日", wrap=True)
+    b.grid(sheet.getCellRangeByName("A%d:F%d" % (reply, last)))
+    # Beside the letter, on the screen only: the account it asks about, and how many payments
+    # went into other accounts (each asked by a letter of its own).
+    b.put(sheet, "H2", "询证账号（空白为参数表中的验资账户）")
+    b.style(sheet.getCellRangeByName("H2"), bold=True, wrap=True)
+    b.style(sheet.getCellRangeByName(ACCOUNT_INPUT), back=INPUT_BACK, locked=False, fmt="@")
+    b.grid(sheet.getCellRangeByName(ACCOUNT_INPUT))
+    others = "SUM($%s$%d:$%s$%d)-%s" % (ANY_COLUMN, PAYMENT_FIRST, ANY_COLUMN, PAYMENT_LAST, count)
+    b.merge(sheet, "H4:H6", '=IF(%s=0,"","“入资明细”中另有"&(%s)&"笔缴入其他账户：在上方填写该账号，本函即询证该账户。")'
+            % (others, others), wrap=True, color=0xC00000)
+    # The payer's name takes the room: a company's name of a dozen characters keeps to one line.
+    b.widths(sheet, {"A": 24, "B": 18, "C": 12, "D": 16, "E": 11, "F": 23, "H": 30})
+    b.page(sheet, landscape=False, area="A1:F%d" % last, title_rows=(heading, heading))
 
 
 def payments_sheet(b):

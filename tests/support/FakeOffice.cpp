@@ -173,6 +173,14 @@ bool FakeSpreadsheet::hasActiveWorkbook() {
     const int index = commandWorkbookIndex();
     return index >= 0 && index < int(workbooks.size());
 }
+QString FakeSpreadsheet::workbookLocation() {
+    enter(QStringLiteral("workbookLocation"));
+    return activeWorkbook().path;
+}
+bool FakeSpreadsheet::isWorkbookModified() {
+    enter(QStringLiteral("isWorkbookModified"));
+    return activeWorkbook().modified;
+}
 int FakeSpreadsheet::workbookCount() {
     return int(workbooks.size());
 }
@@ -347,6 +355,7 @@ void FakeSpreadsheet::setCellValue(const QString& sheet, const QString& address,
     if (target.isProtected && cell.locked)
         throw OfficeError(QStringLiteral("the cell is locked on a protected sheet"));
     // A lone "=" is no formula: it stands in the cell as text, as the office types it.
+    activeWorkbook().modified = true;
     if (text.startsWith(u'=') && text.size() > 1) {
         cell.formula = text;
         return;
@@ -368,6 +377,7 @@ void FakeSpreadsheet::setCellText(const QString& sheet, const QString& address, 
         throw OfficeError(QStringLiteral("the cell is locked on a protected sheet"));
     cell.formula.clear();
     cell.value = text.isEmpty() ? office::CellValue::empty() : office::CellValue::fromText(text);
+    activeWorkbook().modified = true;
 }
 
 QString FakeSpreadsheet::cellFormulaR1C1(const QString& sheet, const QString& address) {

@@ -48,7 +48,8 @@ struct FakeSheet {
 };
 
 struct FakeWorkbook {
-    QString path; // empty: untitled
+    QString path;          // empty: untitled
+    bool modified = false; // a cell written since it was opened or saved
     std::vector<FakeSheet> sheets;
     bool structureProtected = false;
     QString password;
@@ -93,6 +94,8 @@ public:
     void storeSheetsAsArchivePdf(const QString& path, const QStringList& sheets) override;
     void closeActiveWorkbook() override;
     bool hasActiveWorkbook() override;
+    QString workbookLocation() override;
+    bool isWorkbookModified() override;
     int workbookCount() override;
     void bindWorkbook() override;
     void releaseWorkbook() override;

@@ -177,6 +177,66 @@ TEST_P(RegisterCommandLine, RefusesAReportWhoseNumberIsRegisteredForAnotherClien
     EXPECT_EQ(listed({QStringLiteral("--client"), QStringLiteral("众合")}).size(), 1);
 }
 
+// Reports made while the server was down go into the register with `register push` once it is
+// back; one changed since it was made waits on, and the command says so.
+TEST_P(RegisterCommandLine, PushesTheReportsMadeWhileTheRegisterWasDown) {
+    QString registerUrl;
+    {
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        registerUrl = settings.value(QStringLiteral("register/Database")).toString();
+    }
+    useRegister(QStringLiteral("postgresql://quvena@localhost/register?host=%1").arg(folder.path()));
+    const QString workbook = example(QStringLiteral("设立示例.xls"));
+    const QString kept = folder.filePath(QStringLiteral("设立报告.docx"));
+    const QString edited = folder.filePath(QStringLiteral("设立报告（改）.odt"));
+    for (const QString& report : {kept, edited}) {
+        ASSERT_EQ(run({QStringLiteral("report"), QStringLiteral("设立报告"), workbook, QStringLiteral("-o"), report}),
+                  0)
+            << qPrintable(errors);
+        EXPECT_TRUE(errors.contains(QStringLiteral("未登记"))) << qPrintable(errors);
+    }
+    QFile file(edited);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(" ");
+    file.close();
+
+    // Not in the register yet: verify says it waits.
+    EXPECT_EQ(run({QStringLiteral("register"), QStringLiteral("verify"), kept}), 1);
+    EXPECT_TRUE(errors.contains(QStringLiteral("此文件在未登记清单中"))) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(QStringLiteral("register push"))) << qPrintable(errors);
+
+    // Still down: both wait, said why, exit status 1.
+    EXPECT_EQ(run({QStringLiteral("register"), QStringLiteral("push")}), 1);
+    EXPECT_TRUE(errors.contains(QStringLiteral("已登记 0 份"))) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(QStringLiteral("无法连接报告登记簿"))) << qPrintable(errors);
+
+    useRegister(registerUrl);
+    EXPECT_EQ(run({QStringLiteral("register"), QStringLiteral("push"), QStringLiteral("--json")}), 1);
+    const QJsonObject pushed = QJsonDocument::fromJson(output.toUtf8()).object();
+    const QJsonArray registered = pushed[QStringLiteral("registered")].toArray();
+    ASSERT_EQ(registered.size(), 1) << qPrintable(output);
+    EXPECT_EQ(registered[0].toObject()[QStringLiteral("number")].toString(),
+              QStringLiteral("华信达验字〔2025〕第021号"));
+    const QJsonArray waiting = pushed[QStringLiteral("waiting")].toArray();
+    ASSERT_EQ(waiting.size(), 1) << qPrintable(output);
+    EXPECT_EQ(waiting[0].toObject()[QStringLiteral("reason")].toString(), QStringLiteral("changed"));
+    EXPECT_TRUE(errors.contains(QStringLiteral("仍未登记 1 份"))) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(QStringLiteral("文件在生成后已改动：") + QFileInfo(edited).absoluteFilePath()))
+        << qPrintable(errors);
+
+    const QJsonArray documents = listed();
+    ASSERT_EQ(documents.size(), 1);
+    EXPECT_EQ(documents[0].toObject()[QStringLiteral("files")].toArray()[0].toObject()[QStringLiteral("sha256")],
+              sha256(kept));
+    ASSERT_EQ(run({QStringLiteral("register"), QStringLiteral("verify"), kept}), 0) << qPrintable(errors);
+
+    // Gone since, it waits on, said so.
+    QFile::remove(edited);
+    ASSERT_EQ(run({QStringLiteral("register"), QStringLiteral("push")}), 1);
+    EXPECT_TRUE(errors.contains(QStringLiteral("文件已不在"))) << qPrintable(errors);
+    EXPECT_EQ(listed({QStringLiteral("--unregistered")}).size(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RegisterCommandLine,
                          ::testing::Values(RegisterEngine::SQLite, RegisterEngine::PostgreSQL),
                          [](const ::testing::TestParamInfo<RegisterEngine>& info) {

@@ -8,6 +8,7 @@
 #include "office/SpreadsheetSession.h"
 #include "office/WordSession.h"
 #include "ports/Environment.h"
+#include "register/Recording.h"
 #include "register/Register.h"
 #include "register/RegisterLocation.h"
 
@@ -93,6 +94,38 @@ TEST_F(ReportRegisterWindow, ListsSearchesSortsAndExportsTheRowsShown) {
     // The documents that could not be registered: none here.
     dialog.unregistered()->setChecked(true);
     EXPECT_EQ(dialog.table()->model()->rowCount(), 0);
+}
+
+// 补登记: a report made while the register was down goes in; the window says so and shows it.
+TEST_F(ReportRegisterWindow, PushesTheWaitingDocumentsAndSaysWhatBecameOfThem) {
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("数据"))));
+    office::Settings down = env.settings;
+    down.registerDatabase = QStringLiteral("postgresql://localhost/register?host=%1").arg(folder.path());
+    const QString stored = folder.filePath(QStringLiteral("黄山报告.docx"));
+    QFile file(stored);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("report");
+    file.close();
+    registry::IssuedDocument document;
+    document.number = registry::ReportNumber{QStringLiteral("华信验字"), 2027, 4};
+    document.kind = QStringLiteral("report");
+    document.title = QStringLiteral("设立报告");
+    document.client = {QStringLiteral("黄山旅游有限公司"), QString()};
+    document.files = {{stored, registry::fileSha256(stored)}};
+    ASSERT_TRUE(registry::recordIssuedDocument(down, document).keptUnregistered);
+
+    app::ReportRegisterDialog dialog(env);
+    dialog.unregistered()->setChecked(true);
+    EXPECT_EQ(column(dialog, 4), QStringList{QStringLiteral("黄山旅游有限公司")});
+    const QString said = dialog.pushWaiting();
+    EXPECT_TRUE(said.contains(QStringLiteral("已登记 1 份"))) << qPrintable(said);
+    EXPECT_TRUE(dialog.status()->text().startsWith(said)) << qPrintable(dialog.status()->text());
+    EXPECT_EQ(dialog.table()->model()->rowCount(), 0);
+    dialog.unregistered()->setChecked(false);
+    EXPECT_TRUE(column(dialog, 0).contains(QStringLiteral("华信验字〔2027〕第004号")));
+    EXPECT_EQ(dialog.pushWaiting(), QStringLiteral("没有等待登记的文档"));
+    qputenv("XDG_DATA_HOME", savedHome);
 }
 
 TEST_F(ReportRegisterWindow, SaysWhyARegisterCannotBeOpened) {

@@ -5,6 +5,8 @@ the working papers printed from a workbook.
 
 Run by ctest with QUVENA_SOURCE_DIR, QUVENA_PROGRAM_FOLDER, QUVENA_EXAMPLES_FOLDER and QUVENA_CLI.
 """
+import datetime
+import json
 import os
 import re
 import subprocess
@@ -263,51 +265,145 @@ class EntitySheetTest(unittest.TestCase):
                 doc.close(True)
 
 
-# Where each type keeps the cash of this verification, by the type index of 底稿归档参数!E13:
-# (detail table, column of the cash in 万元, first and last shareholder rows).
-CASH = {1: [("设立注册资本实收情况表", "D", 9, 58)], 2: [("新增注册资本实收情况表1", "C", 9, 58)],
-        3: [("分期注册资本实收情况表(首次)", "D", 9, 58)], 4: [("累计注册资本实收情况(分期非首次)", "F", 8, 57)],
-        5: [], 6: [], 7: [("分期补足后增加注册资本", "H", 9, 58), ("新增注册资本实收情况表1", "C", 9, 58)]}
+PAYMENT_ROWS = range(9, 59)   # 入资明细
+LETTER_ROWS = range(11, 61)   # 银行询证函
+LETTER_TOTAL = 61
+
+
+def long_date(serial):
+    day = datetime.date(1899, 12, 30) + datetime.timedelta(days=int(serial))
+    return "%d年%d月%d日" % (day.year, day.month, day.day)
+
+
+def payments_by_account(doc):
+    """The payments of 入资明细 by the account they went into, as a confirmation lists them:
+    (payer, day, method, amount in 元, purpose); one that names no bank and account went into
+    the verification account of 参数."""
+    index = int(doc.Sheets.getByName("底稿归档参数").getCellRangeByName("E13").getValue())
+    column = "DEFGHIJKLMNOPQ"[2 * index - 1]
+    verification = doc.Sheets.getByName("参数").getCellRangeByName("%s11" % column).getString().strip()
+    sheet = doc.Sheets.getByName("入资明细")
+    accounts = {}
+    for row in PAYMENT_ROWS:
+        cell = lambda letter: sheet.getCellRangeByName("%s%d" % (letter, row))
+        if not (cell("A").getString() + cell("D").getString()).strip():
+            continue
+        account = cell("G").getString().strip() if (cell("F").getString() + cell("G").getString()).strip() else verification
+        day = long_date(cell("B").getValue()) if cell("B").getType().value == "VALUE" else cell("B").getString()
+        accounts.setdefault(account, []).append(
+            (cell("A").getString(), day, cell("C").getString(), round(cell("D").getValue(), 2), cell("E").getString()))
+    return verification, accounts
+
+
+def letter_rows(doc):
+    """The payment rows the workbook's 银行询证函 shows, down to the first row without one."""
+    sheet = doc.Sheets.getByName("银行询证函")
+    rows = []
+    for row in LETTER_ROWS:
+        cells = [sheet.getCellRangeByName("%s%d" % (c, row)) for c in "ABCDEF"]
+        if not cells[5].getString():
+            break
+        rows.append((cells[0].getString(), cells[1].getString(), cells[2].getString(), round(cells[3].getValue(), 2),
+                     cells[4].getString()))
+    return rows
+
+
+def letter_cell(doc, address):
+    return doc.Sheets.getByName("银行询证函").getCellRangeByName(address)
 
 
 class BankConfirmationTest(unittest.TestCase):
-    def test_the_payments_and_the_total_are_those_of_the_workbook(self):
-        """银行询证函 of every sample: a row per payment of cash (payer, day, amount, account), in
-        the order of the detail tables, the ninth payer on together in the last row, and the
-        total the cash received."""
+    def test_every_sample_lists_the_payments_into_its_verification_account(self):
+        """银行询证函 of every sample: a row per payment of 入资明细 into the verification account
+        (payer, day, method, amount, purpose), in its order, however many there are, and their
+        total; the payments into other accounts are counted beside the letter."""
         import glob
         for path in sorted(glob.glob(os.path.join(EXAMPLES, "*示例*.xls"))):
             doc = office.load(path, read_only=True)
             try:
-                index = int(doc.Sheets.getByName("底稿归档参数").getCellRangeByName("E13").getValue())
-                payments = []
-                for name, column, first, last in CASH[index]:
-                    table = doc.Sheets.getByName(name)
-                    for row in range(first, last + 1):
-                        wan = table.getCellRangeByName("%s%d" % (column, row)).getValue()
-                        if wan > 0:
-                            payments.append((table.getCellRangeByName("A%d" % row).getString(), round(wan * 10000, 2)))
-                bank = doc.Sheets.getByName("银行询证函")
-                rows = [[bank.getCellRangeByName("%s%d" % (c, r)).getString() for c in "ABCEF"]
-                        + [bank.getCellRangeByName("D%d" % r).getValue()] for r in range(11, 19)]
+                verification, accounts = payments_by_account(doc)
+                expected = accounts.get(verification, [])
                 with self.subTest(sample=os.path.basename(path)):
-                    shown = payments if len(payments) <= 8 else payments[:7]
-                    for (payer, amount), row in zip(shown, rows):
-                        self.assertEqual(row[0], payer)
-                        self.assertAlmostEqual(row[5], amount, places=2)
-                        self.assertRegex(row[1], r"^\d{4}年\d{1,2}月\d{1,2}日$")
-                        self.assertEqual(row[2], "货币")
-                        self.assertEqual(row[3], payer + "投资款")
-                        self.assertRegex(row[4], r"\d{8,}")
-                    if len(payments) > 8:
-                        self.assertEqual(rows[7][0], "其余%d名缴款人" % (len(payments) - 7))
-                        self.assertAlmostEqual(rows[7][5], sum(a for _, a in payments[7:]), places=2)
-                    else:
-                        for row in rows[len(payments):]:
-                            self.assertEqual(row[:5], [""] * 5)
-                    self.assertAlmostEqual(bank.getCellRangeByName("D19").getValue(), sum(a for _, a in payments), places=2)
+                    self.assertEqual(letter_rows(doc), expected)
+                    if len(expected) < len(LETTER_ROWS):
+                        self.assertEqual(letter_cell(doc, "F%d" % (LETTER_ROWS.start + len(expected))).getString(), "")
+                    self.assertAlmostEqual(letter_cell(doc, "D%d" % LETTER_TOTAL).getValue(),
+                                           sum(p[3] for p in expected), places=2)
+                    self.assertEqual(letter_cell(doc, "A%d" % LETTER_TOTAL).getString(), "合计")
+                    others = sum(len(p) for a, p in accounts.items() if a != verification)
+                    hint = letter_cell(doc, "H4").getString()
+                    self.assertEqual(hint, "“入资明细”中另有%d笔缴入其他账户：在上方填写该账号，本函即询证该账户。" % others
+                                     if others else "")
+                    self.assertEqual(letter_cell(doc, "A9").getString().endswith("尚无缴入该账户的款项）"), not expected)
+                    # Numbered as the pack numbers the confirmation of that account: by the order
+                    # in which the accounts are first paid into.
+                    project = doc.Sheets.getByName("底稿归档参数").getCellRangeByName("E2").getString()
+                    self.assertEqual(letter_cell(doc, "A2").getString(),
+                                     "编号：%s-%02d" % (project, list(accounts).index(verification) + 1) if expected
+                                     else "编号：" + project)
             finally:
                 doc.close(True)
+
+    def test_the_account_asked_about_and_payments_beyond_the_eighth(self):
+        """A payer who pays in two transfers shows in two rows; eleven payments into one account
+        are eleven rows, no sum of the rest; the account typed beside the letter is the one it
+        asks its bank about; a payment without its payer is listed as it stands."""
+        # Not read-only: a read-only document keeps its contents when a range is cleared. It is
+        # never stored.
+        doc = office.load(os.path.join(EXAMPLES, "分期补足后增资示例.xls"))
+        try:
+            password = json.loads(subprocess.run([os.environ["QUVENA_SETTINGS_TOOL"]], check=True,
+                                                  capture_output=True).stdout.decode("utf-8"))["password"]
+            doc.unprotect(password)
+            payments = doc.Sheets.getByName("入资明细")
+            payments.unprotect(password)
+            payments.getCellRangeByName("A9:H58").clearContents(1 | 2 | 4 | 16)
+            other = ("招商银行股份有限公司武汉分行营业部", "127905123410601")
+            rows = [("周建国", 45900, "银行转账", 700000, "增资款", None), ("周建国", 45904, "银行转账", 500000, "增资款", None),
+                    ("吴雪梅", 45904, "银行转账", 300000, "补足出资款", other)]
+            rows += [("股东%02d" % n, 45905, "现金缴存", 1000 * n, "增资款", None) for n in range(1, 9)]
+            rows += [("", 45906, "银行转账", "2500", "增资款", None)]
+            for offset, (payer, day, method, amount, purpose, account) in enumerate(rows):
+                row = 9 + offset
+                cell = lambda letter: payments.getCellRangeByName("%s%d" % (letter, row))
+                cell("A").setString(payer)
+                cell("B").setValue(day)
+                cell("C").setString(method)
+                # An amount typed as text that reads as a number counts as that number.
+                cell("D").setValue(amount) if isinstance(amount, int) else cell("D").setString(amount)
+                cell("E").setString(purpose)
+                if account:
+                    cell("F").setString(account[0])
+                    cell("G").setString(account[1])
+            doc.calculateAll()
+            verification, accounts = payments_by_account(doc)
+            self.assertEqual(len(accounts[verification]), 11)
+            self.assertEqual(letter_rows(doc), [(p, long_date(d), m, float(a), e) for p, d, m, a, e, acc in rows if not acc])
+            self.assertAlmostEqual(letter_cell(doc, "D%d" % LETTER_TOTAL).getValue(), 1238500, places=2)
+            self.assertEqual(letter_cell(doc, "A3").getString(), "中信银行股份有限公司武汉光谷支行：")
+            self.assertIn("另有1笔", letter_cell(doc, "H4").getString())
+            self.assertEqual(letter_cell(doc, "A2").getString(), "编号：HXD-YZ-2025-058-01")
+
+            letter_cell(doc, "H3").setString(other[1])
+            doc.calculateAll()
+            self.assertEqual(letter_rows(doc), [("吴雪梅", long_date(45904), "银行转账", 300000.0, "补足出资款")])
+            self.assertEqual(letter_cell(doc, "A3").getString(), other[0] + "：")
+            self.assertEqual(letter_cell(doc, "A8").getString(), "收款账户名称：武汉江澜新材料有限公司　　收款账号：" + other[1])
+            self.assertEqual(letter_cell(doc, "B%d" % (LETTER_TOTAL + 4)).getString(), other[1])
+            self.assertEqual(letter_cell(doc, "C%d" % (LETTER_TOTAL + 4)).getString(), "")
+            self.assertAlmostEqual(letter_cell(doc, "D%d" % LETTER_TOTAL).getValue(), 300000, places=2)
+            self.assertIn("另有11笔", letter_cell(doc, "H4").getString())
+            self.assertEqual(letter_cell(doc, "A2").getString(), "编号：HXD-YZ-2025-058-02")
+
+            # No payments at all: no rows, a total of nothing, and the letter says so.
+            payments.getCellRangeByName("A9:H58").clearContents(1 | 2 | 4 | 16)
+            letter_cell(doc, "H3").setString("")
+            doc.calculateAll()
+            self.assertEqual(letter_rows(doc), [])
+            self.assertEqual(letter_cell(doc, "D%d" % LETTER_TOTAL).getValue(), 0)
+            self.assertEqual(letter_cell(doc, "A9").getString(), "一、入资款项明细（“入资明细”表中尚无缴入该账户的款项）")
+        finally:
+            doc.close(True)
 
 
 if __name__ == "__main__":

@@ -568,8 +568,9 @@ class WorkingPaperTest(unittest.TestCase):
     def test_tables_print_on_as_many_pages_as_their_rows_need(self):
         # All fifty rows at a readable size take more than one page; the papers of one page
         # stay on one; every data sheet of a small engagement prints on one or two pages.
+        # The bank confirmation of fifty payments runs on to the pages they take.
         for sample, sheets in [("设立示例50名股东.xls", {"设立注册资本实收情况表": (2, 3), "被审验单位基本情况": (1, 1),
-                                                      "银行询证函": (1, 1), "底稿归档参数": (1, 1)}),
+                                                      "银行询证函": (2, 3), "底稿归档参数": (1, 1)}),
                                ("分期补足后增资示例50名股东.xls", {"分期补足后增加注册资本": (2, 3)}),
                                ("公积转增示例50名股东.xls", {"资本、盈余、未分配利润增资 (主参表)": (3, 4),
                                                        "资本、盈余、未分配利润增资（正表）": (2, 4)}),

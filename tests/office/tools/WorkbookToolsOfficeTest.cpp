@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -530,11 +531,14 @@ TEST_F(WorkbookToolsOnTheTemplate, JumpsToAWorkingSheetAndBackAndSetsAWidthThere
 
 // --- printed detail tables of the sample engagements ------------------------------------------
 
-// The text of one page of a PDF file, and its number of pages (poppler's tools).
-QString pdfText(const QString& path, int page) {
+// The text of one page of a PDF file (in reading order, or laid out as printed), and its number
+// of pages (poppler's tools).
+QString pdfText(const QString& path, int page, bool layout = false) {
+    QStringList arguments{QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page)};
+    if (layout)
+        arguments << QStringLiteral("-layout");
     QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                             QString::number(page), path, QStringLiteral("-")});
+    text.start(QStringLiteral("pdftotext"), arguments << path << QStringLiteral("-"));
     text.waitForFinished(60000);
     return QString::fromUtf8(text.readAllStandardOutput());
 }
@@ -621,6 +625,61 @@ TEST_F(PrintedSamples, DetailTablesPrintTheirFilledRowsWithTheHeadingsOnEveryPag
         EXPECT_FALSE(app().rowsHidden(sheet, 9, 57));
         for (int row = 9; row <= 57; row += 12)
             EXPECT_FALSE(app().rowsHidden(sheet, row, row)) << row;
+        testOffice.closeAllDocuments();
+        QDir(testOffice.printFolder()).removeRecursively();
+        QDir().mkpath(testOffice.printFolder());
+    }
+}
+
+// The bank confirmation prints its payments only: three on the one page of the letter, fifty on
+// the pages they take, each page after the first beginning with the table's heading row, the
+// total and the bank's reply block on the last. Its rows are all there again afterwards.
+TEST_F(PrintedSamples, TheBankConfirmationPrintsItsPaymentsWithTheHeadingOnEveryPage) {
+    struct Case {
+        const char* sample;
+        int leastPages;
+        int mostPages;
+        QStringList payers; // the first and the last
+    };
+    const std::vector<Case> cases{
+        {"设立示例.xls", 1, 1, {"王振宇", "上海沛德投资管理有限公司"}},
+        {"设立示例50名股东.xls", 2, 3, {}},
+    };
+    const QString letter = QStringLiteral("银行询证函");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.sample);
+        const QFileInfoList files = print(QString::fromUtf8(each.sample), {letter});
+        ASSERT_EQ(files.size(), 1);
+        const QString pdf = files.first().absoluteFilePath();
+        const int pages = pdfPages(pdf);
+        EXPECT_GE(pages, each.leastPages);
+        EXPECT_LE(pages, each.mostPages);
+        QStringList payers;
+        for (int row = 11; row <= 60; ++row)
+            if (!text(letter, QStringLiteral("K%1").arg(row)).isEmpty())
+                payers << text(letter, QStringLiteral("A%1").arg(row));
+        QString printed;
+        for (int page = 1; page <= pages; ++page) {
+            const QString onPage = pdfText(pdf, page, true);
+            if (page > 1) {
+                EXPECT_TRUE(onPage.trimmed().startsWith(QStringLiteral("缴款人"))) << page << onPage.toStdString();
+            }
+            printed += onPage;
+        }
+        for (const QString& payer : each.payers)
+            EXPECT_TRUE(payers.contains(payer)) << payer.toStdString();
+        // Every payment and nothing else: one purpose a printed row (a long name may wrap).
+        for (const QString& payer : payers)
+            EXPECT_TRUE(printed.contains(payer.left(6))) << payer.toStdString();
+        EXPECT_EQ(printed.count(QStringLiteral("投资款")), payers.size()) << printed.toStdString();
+        const QString last = pdfText(pdf, pages, true);
+        EXPECT_TRUE(last.contains(QStringLiteral("信息证明无误"))) << last.toStdString();
+        const double total = app().cellValue(letter, QStringLiteral("D61")).number;
+        EXPECT_GT(total, 0.0);
+        EXPECT_TRUE(last.contains(QLocale(QLocale::English).toString(total, 'f', 2))) << last.toStdString();
+        EXPECT_FALSE(app().rowsHidden(letter, 11, 60));
+        for (int row = 11; row <= 60; row += 7)
+            EXPECT_FALSE(app().rowsHidden(letter, row, row)) << row;
         testOffice.closeAllDocuments();
         QDir(testOffice.printFolder()).removeRecursively();
         QDir().mkpath(testOffice.printFolder());

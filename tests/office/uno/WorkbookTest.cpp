@@ -54,6 +54,24 @@ TEST_F(WorkbookTest, OtherFilesOpenAsThemselves) {
     EXPECT_EQ(app->workbookCount(), 3);
 }
 
+// What 登记 asks of the workbook: the file it stands in, and whether it holds unsaved edits.
+TEST_F(WorkbookTest, AWorkbookKnowsItsFileAndWhetherItChangedSinceItWasSaved) {
+    EXPECT_TRUE(app->workbookLocation().isEmpty()); // the fixture's copy is untitled
+    app->openWorkbook(workbook);
+    EXPECT_EQ(app->workbookLocation(), QFileInfo(workbook).absoluteFilePath());
+    EXPECT_FALSE(app->isWorkbookModified());
+    app->setCellText(QStringLiteral("参数"), QStringLiteral("E16"), QStringLiteral("018"));
+    EXPECT_TRUE(app->isWorkbookModified());
+    // Storing a copy elsewhere saves nothing into the workbook's own file.
+    app->storeActiveWorkbookAs(files.path(QStringLiteral("副本.ods")));
+    EXPECT_TRUE(app->isWorkbookModified());
+    EXPECT_EQ(app->workbookLocation(), QFileInfo(workbook).absoluteFilePath());
+    const QString xlt = files.path(QStringLiteral("模板.xlt"));
+    app->storeActiveWorkbookAs(xlt);
+    app->openWorkbook(xlt);
+    EXPECT_TRUE(app->workbookLocation().isEmpty()); // a template opens as a new workbook
+}
+
 TEST_F(WorkbookTest, StoresInTheFormatOfTheExtension) {
     app->setCellValue(QStringLiteral("J"), QStringLiteral("B3"), QStringLiteral("中文内容"));
     app->setCellValue(QStringLiteral("J"), QStringLiteral("C3"), QStringLiteral("12.5"));

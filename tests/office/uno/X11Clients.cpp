@@ -7,8 +7,10 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -164,6 +166,89 @@ void X11Display::place(std::uint32_t window, int x, int y, int width, int height
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
                          values);
     xcb_flush(m_connection);
+}
+
+X11ShownWindows::X11ShownWindows() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return;
+    }
+    m_connection = connection;
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    const char* const netName = "_NET_WM_NAME";
+    if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(netName)), netName), nullptr)) {
+        m_netName = reply->atom;
+        std::free(reply);
+    }
+    // Any number of clients may listen to the root's children; only the window manager redirects them.
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_request_check(m_connection,
+                      xcb_change_window_attributes_checked(m_connection, m_root, XCB_CW_EVENT_MASK, &mask));
+    m_thread = std::thread([this] { watch(); });
+}
+
+X11ShownWindows::~X11ShownWindows() {
+    if (!m_connection)
+        return;
+    m_stop = true;
+    m_thread.join();
+    xcb_disconnect(m_connection);
+}
+
+// A window the window manager frames shows when its frame maps (the client itself maps inside
+// the frame, which the root does not hear of); the client is known from its reparenting.
+void X11ShownWindows::watch() {
+    std::uint32_t framedClient = 0;
+    while (!m_stop) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            switch (event->response_type & 0x7f) {
+            case XCB_REPARENT_NOTIFY: {
+                const auto* reparented = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+                if (reparented->event == m_root && reparented->parent != m_root)
+                    framedClient = reparented->window;
+                break;
+            }
+            case XCB_MAP_NOTIFY: {
+                const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+                if (mapped->event == m_root)
+                    note(framedClient != 0 ? std::exchange(framedClient, 0u) : mapped->window);
+                break;
+            }
+            default:
+                break;
+            }
+            std::free(event);
+        }
+        ++m_passes;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void X11ShownWindows::note(std::uint32_t window) {
+    QString title = QString::fromUtf8(rawProperty(m_connection, window, m_netName).bytes);
+    if (title.isEmpty())
+        title = QString::fromUtf8(rawProperty(m_connection, window, XCB_ATOM_WM_NAME).bytes);
+    if (title.isEmpty())
+        title = QStringLiteral("window 0x%1").arg(window, 0, 16);
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_shown << title;
+}
+
+QStringList X11ShownWindows::shown() {
+    if (!m_connection)
+        return {};
+    // The reply comes after every event the server sent before it: two passes of the watch later
+    // each of them has been looked at.
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    const unsigned passes = m_passes;
+    while (m_passes < passes + 2)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_shown;
 }
 
 X11WindowManager::X11WindowManager(X11Display& display) {

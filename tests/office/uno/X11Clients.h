@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include <sys/types.h>
@@ -60,6 +63,36 @@ private:
     X11Client client(std::uint32_t window);
 
     xcb_connection_t* m_connection = nullptr;
+};
+
+// Every top-level window that shows on the display DISPLAY names while the object lives, noted
+// the moment it shows: a window the window manager frames, or one that maps itself (a menu, a
+// tooltip). A connection and a thread of their own, so that a window shown only for a moment
+// during a long call is seen all the same.
+class X11ShownWindows {
+public:
+    X11ShownWindows();
+    ~X11ShownWindows();
+    X11ShownWindows(const X11ShownWindows&) = delete;
+    X11ShownWindows& operator=(const X11ShownWindows&) = delete;
+    bool watching() const { return m_connection != nullptr; }
+
+    // The titles of the windows shown so far ("window 0x…" for one without a title), once the
+    // X server has reported everything done before the call.
+    QStringList shown();
+
+private:
+    void watch();
+    void note(std::uint32_t window);
+
+    xcb_connection_t* m_connection = nullptr;
+    std::uint32_t m_root = 0;
+    std::uint32_t m_netName = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<unsigned> m_passes{0};
+    std::mutex m_mutex;
+    QStringList m_shown;
+    std::thread m_thread;
 };
 
 // Openbox on the display DISPLAY names, for the lifetime of the object; running() is false

@@ -7,6 +7,7 @@
 #include "office/SpreadsheetSession.h"
 #include "office/WordSession.h"
 #include "ports/Environment.h"
+#include "register/Recording.h"
 #include "register/Register.h"
 #include "register/RegisterCommands.h"
 #include "register/RegisterLocation.h"
@@ -37,6 +38,17 @@ protected:
         backend.documentTemplates[QStringLiteral("/program/设立.dot")] = FakeDocument{};
     }
     FakeSheet& parameters() { return backend.running->activeWorkbook().sheet(QStringLiteral("参数")); }
+    // The user saves the workbook: a file on disk that holds what the window shows.
+    QString saveWorkbook(const QByteArray& bytes = "workbook") {
+        const QString path = folder.filePath(QStringLiteral("项目.xls"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        backend.running->activeWorkbook().path = path;
+        backend.running->activeWorkbook().modified = false;
+        return path;
+    }
     registry::Register reg() { return registry::Register(registry::registerLocation(settings)); }
 
     QTemporaryDir folder;
@@ -90,6 +102,17 @@ TEST_F(RegisterCommands, RecordsTheReportOnlyOnceTheUserHasSavedIt) {
     EXPECT_TRUE(reg().documents().empty());
 
     report.modified = false;
+    // The workbook's SHA-256 is that of its file, which must hold what the window shows: never
+    // saved, or edited since it was saved, the register is not written.
+    registry::RecordOpenReport(env, QStringLiteral("report"), QStringLiteral("设立报告"));
+    EXPECT_TRUE(messages.texts.back().contains(QStringLiteral("工作簿尚未保存"))) << qPrintable(messages.texts.back());
+    const QString workbook = saveWorkbook();
+    backend.running->setCellText(QStringLiteral("参数"), QStringLiteral("E16"), QStringLiteral("001")); // typed again
+    registry::RecordOpenReport(env, QStringLiteral("report"), QStringLiteral("设立报告"));
+    EXPECT_TRUE(messages.texts.back().contains(QStringLiteral("未保存的修改"))) << qPrintable(messages.texts.back());
+    EXPECT_TRUE(reg().documents().empty());
+
+    saveWorkbook();
     registry::RecordOpenReport(env, QStringLiteral("report"), QStringLiteral("设立报告"));
     EXPECT_TRUE(messages.texts.back().startsWith(QStringLiteral("已登记设立报告：华信验字〔2027〕第001号")))
         << qPrintable(messages.texts.back());
@@ -97,6 +120,41 @@ TEST_F(RegisterCommands, RecordsTheReportOnlyOnceTheUserHasSavedIt) {
     ASSERT_EQ(recorded.size(), 1u);
     EXPECT_EQ(recorded[0].client.name, QStringLiteral("华夏科技有限公司"));
     EXPECT_EQ(recorded[0].files[0].path, saved);
+    EXPECT_EQ(recorded[0].workbookSha256, registry::fileSha256(workbook));
+    EXPECT_EQ(recorded[0].workbookSha256.size(), 64);
+
+    // 登记 once more: the same file is in the register already.
+    registry::RecordOpenReport(env, QStringLiteral("report"), QStringLiteral("设立报告"));
+    EXPECT_TRUE(messages.texts.back().contains(QStringLiteral("已登记过（华信验字〔2027〕第001号）")))
+        << qPrintable(messages.texts.back());
+    EXPECT_EQ(reg().documents().size(), 1u);
+}
+
+// The register down: the report waits as unregistered once, however often 登记 is chosen.
+TEST_F(RegisterCommands, KeepsTheReportWaitingOnceWhileTheRegisterIsDown) {
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("数据"))));
+    env.settings.registerDatabase = QStringLiteral("postgresql://localhost/register?host=%1").arg(folder.path());
+    parameters().putText(QStringLiteral("E16"), QStringLiteral("005"));
+    saveWorkbook();
+    word.startNew();
+    FakeWordProcessor& report = *backend.lastWord();
+    report.addDocument(QStringLiteral("/program/设立.dot"));
+    const QString saved = folder.filePath(QStringLiteral("设立报告.docx"));
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("report");
+    file.close();
+    report.location = saved;
+    report.modified = false;
+    registry::RecordOpenReport(env, QStringLiteral("report"), QStringLiteral("设立报告"));
+    EXPECT_TRUE(messages.texts.back().contains(QStringLiteral("已记入未登记清单")))
+        << qPrintable(messages.texts.back());
+    registry::RecordOpenReport(env, QStringLiteral("report"), QStringLiteral("设立报告"));
+    EXPECT_TRUE(messages.texts.back().contains(QStringLiteral("已在未登记清单中")))
+        << qPrintable(messages.texts.back());
+    EXPECT_EQ(registry::unregisteredDocuments().size(), 1u);
+    qputenv("XDG_DATA_HOME", savedHome);
 }
 
 // The workbook copied from another engagement: its number belongs to that one's client.
@@ -109,6 +167,7 @@ TEST_F(RegisterCommands, RefusesToRecordAReportUnderAnotherClientsNumber) {
     report.addDocument(QStringLiteral("/program/设立.dot"));
     report.location = QStringLiteral("/报告.docx");
     report.modified = false;
+    saveWorkbook();
     registry::RecordOpenReport(env, QStringLiteral("report"), QStringLiteral("设立报告"));
     EXPECT_TRUE(messages.texts.back().contains(QStringLiteral("已登记给“长江实业有限公司”")))
         << qPrintable(messages.texts.back());

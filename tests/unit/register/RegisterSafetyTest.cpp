@@ -4,6 +4,7 @@
 #include "RegisterFixture.h"
 
 #include "office/Settings.h"
+#include "register/DocumentColumns.h"
 #include "register/Recording.h"
 #include "register/Register.h"
 #include "register/RegisterError.h"
@@ -153,7 +154,16 @@ TEST(RegisterRecording, KeepsADocumentUnregisteredWhenTheServerIsDown) {
     document.kind = QStringLiteral("report");
     document.title = QStringLiteral("设立报告");
     document.client = {QStringLiteral("甲公司"), QString()};
-    document.files = {{QStringLiteral("/报告.docx"), QStringLiteral("ab12")}};
+    // Files as they were made: a waiting document whose file changed or went would wait on.
+    const auto made = [&](const QString& name, const QByteArray& bytes) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        return registry::IssuedFile{path, registry::fileSha256(path)};
+    };
+    document.files = {made(QStringLiteral("报告.docx"), "report 7")};
     document.issuedAt = QStringLiteral("2027-01-03T10:00:00.000Z");
     QElapsedTimer clock;
     clock.start();
@@ -165,9 +175,11 @@ TEST(RegisterRecording, KeepsADocumentUnregisteredWhenTheServerIsDown) {
     const std::vector<registry::IssuedDocument> waiting = registry::unregisteredDocuments();
     ASSERT_EQ(waiting.size(), 1u);
     EXPECT_EQ(waiting[0].number, document.number);
-    EXPECT_EQ(waiting[0].files[0].sha256, QStringLiteral("ab12"));
+    EXPECT_EQ(waiting[0].files[0].sha256, document.files[0].sha256);
     // The same number for another client waits as well: the register decides once it is back.
+    const QString firstSha256 = document.files[0].sha256;
     document.client = {QStringLiteral("乙公司"), QString()};
+    document.files = {made(QStringLiteral("乙报告.docx"), "report 7 for 乙")};
     document.issuedAt = QStringLiteral("2027-01-03T11:00:00.000Z");
     EXPECT_TRUE(registry::recordIssuedDocument(settings, document).keptUnregistered);
     EXPECT_EQ(registry::unregisteredDocuments().size(), 2u);
@@ -177,7 +189,7 @@ TEST(RegisterRecording, KeepsADocumentUnregisteredWhenTheServerIsDown) {
     settings.registerDatabase = QStringLiteral("sqlite:") + folder.filePath(QStringLiteral("登记簿/register.sqlite"));
     registry::IssuedDocument next = document;
     next.number = registry::ReportNumber{QStringLiteral("华信验字"), 2027, 8};
-    next.files = {{QStringLiteral("/报告8.docx"), QStringLiteral("cd34")}};
+    next.files = {made(QStringLiteral("报告8.docx"), "report 8")};
     next.issuedAt = QStringLiteral("2027-01-03T12:00:00.000Z");
     const registry::RecordingOutcome back = registry::recordIssuedDocument(settings, next);
     EXPECT_TRUE(back.registered);
@@ -185,11 +197,36 @@ TEST(RegisterRecording, KeepsADocumentUnregisteredWhenTheServerIsDown) {
     const auto registered = registry::Register(registry::registerLocation(settings)).documents();
     ASSERT_EQ(registered.size(), 2u);
     EXPECT_EQ(registered[0].client.name, QStringLiteral("甲公司"));
-    EXPECT_EQ(registered[0].files[0].sha256, QStringLiteral("ab12"));
+    EXPECT_EQ(registered[0].files[0].sha256, firstSha256);
     const std::vector<registry::IssuedDocument> still = registry::unregisteredDocuments();
     ASSERT_EQ(still.size(), 1u);
     EXPECT_EQ(still[0].client.name, QStringLiteral("乙公司"));
     qputenv("XDG_DATA_HOME", savedHome);
+}
+
+// A client name comes from a workbook: opened in a spreadsheet, the export must show it as text,
+// never run it as a formula.
+TEST(RegisterCsv, LeadsAFieldASpreadsheetWouldRunWithAnApostrophe) {
+    const std::vector<std::pair<QString, QString>> cases{
+        {QStringLiteral("=HYPERLINK(\"http://x\")"), QStringLiteral("\"'=HYPERLINK(\"\"http://x\"\")\"")},
+        {QStringLiteral("+1+2"), QStringLiteral("'+1+2")},
+        {QStringLiteral("-2+3,x"), QStringLiteral("\"'-2+3,x\"")},
+        {QStringLiteral("@SUM(A1)"), QStringLiteral("'@SUM(A1)")},
+        {QStringLiteral("\t=1"), QStringLiteral("'\t=1")},
+        {QStringLiteral("华夏=科技"), QStringLiteral("华夏=科技")},
+        {QStringLiteral("-125.5"), QStringLiteral("-125.5")}, // an amount stays a number
+        {QString(), QString()},
+    };
+    for (const auto& [client, field] : cases) {
+        registry::IssuedDocument document;
+        document.client.name = client;
+        document.registeredAfter = QStringLiteral("-125.5");
+        const QStringList lines = registry::documentsCsv({document}).split(QStringLiteral("\r\n"));
+        ASSERT_GE(lines.size(), 2);
+        // 报告文号, 文档, 种类, 验资类型, then the client.
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral(",,,,") + field + u',')) << qPrintable(lines[1]);
+        EXPECT_TRUE(lines[1].contains(QStringLiteral(",-125.5,"))) << qPrintable(lines[1]);
+    }
 }
 
 TEST(RegisterWorkbook, ReadsTheNumberAndFactsOfTheTypesColumnAndWritesTheSerialAsText) {

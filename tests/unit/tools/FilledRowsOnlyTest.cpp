@@ -42,18 +42,34 @@ TEST(FilledRowsOnly, AnEmptyTableKeepsOneRowAndOtherSheetsAreLeftAlone) {
     ToolsFixture f;
     FakeWorkbook& book = f.addProjectWorkbook({});
     FakeSheet& table = book.addSheet(kTable);
-    FakeSheet& other = book.addSheet(QStringLiteral("银行询证函"));
+    FakeSheet& other = book.addSheet(QStringLiteral("被审验单位基本情况"));
     {
         const tools::FilledRowsOnly empty(f.office(), kTable);
         EXPECT_EQ(empty.hidden(), (std::vector<std::pair<int, int>>{{10, 58}}));
-        const tools::FilledRowsOnly letter(f.office(), QStringLiteral("银行询证函"));
-        EXPECT_TRUE(letter.hidden().empty());
+        const tools::FilledRowsOnly paper(f.office(), QStringLiteral("被审验单位基本情况"));
+        EXPECT_TRUE(paper.hidden().empty());
         // A sheet that is not there: nothing hidden, no failure.
         const tools::FilledRowsOnly missing(f.office(), QStringLiteral("新增注册资本实收情况表1"));
         EXPECT_TRUE(missing.hidden().empty());
     }
     EXPECT_TRUE(table.hiddenRows.empty());
     EXPECT_TRUE(other.hiddenRows.empty());
+}
+
+// The bank confirmation's payment rows are empty where its hidden row column K is, whatever
+// column A shows (a payment typed without its payer still prints).
+TEST(FilledRowsOnly, TheBankConfirmationHidesTheRowsWithoutAPayment) {
+    ToolsFixture f;
+    FakeWorkbook& book = f.addProjectWorkbook({});
+    FakeSheet& letter = book.addSheet(QStringLiteral("银行询证函"));
+    letter.putText("A11", "王振宇");
+    letter.putNumber("K11", 9);
+    letter.putNumber("K12", 12); // no payer typed
+    {
+        const tools::FilledRowsOnly filled(f.office(), QStringLiteral("银行询证函"));
+        EXPECT_EQ(filled.hidden(), (std::vector<std::pair<int, int>>{{13, 60}}));
+    }
+    EXPECT_TRUE(letter.hiddenRows.empty());
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "TestDoubles.h"
+#include "TestOffice.h"
+#include "VisibleOfficeFixture.h"
+#include "X11Clients.h"
+
+#include "office/Settings.h"
+#include "office/SpreadsheetSession.h"
+#include "office/WordSession.h"
+#include "ports/Environment.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace quvena::testing {
+
+// The test's X server and whether openbox runs on it (DesktopOfficeTestMain).
+extern X11Display* g_desktopDisplay;
+extern bool g_desktopWindowManager;
+
+// The dialogs of the desktop program as far as the commands ask them: the folder chooser answers
+// with the folder set here.
+class FolderChoosingDialogs : public RecordingDialogs {
+public:
+    QString folder;
+    QString chooseFolder(const QString&) override { return folder; }
+};
+
+// An office the user sees, started invisible on the test's screen, and the desktop program's
+// environment over it: its messages scripted, its dialogs recorded.
+class DesktopOffice : public VisibleOfficeFixture {
+protected:
+    DesktopOffice() : VisibleOfficeFixture(QStringLiteral("quvena_desktop_office")) {}
+    QString missingScreen() const override {
+        return g_desktopDisplay && g_desktopWindowManager ? QString()
+                                                          : QStringLiteral("no X server with a window manager");
+    }
+    void SetUp() override {
+        VisibleOfficeFixture::SetUp();
+        if (notStarted())
+            return;
+        excel = std::make_unique<office::SpreadsheetSession>(*backend);
+        word = std::make_unique<office::WordSession>(*backend);
+        env = std::make_unique<office::Environment>(
+            office::Environment{*excel, *word, office::Settings{}, user, dialogs, programFolder()});
+    }
+    void TearDown() override {
+        env.reset();
+        word.reset();
+        excel.reset();
+        VisibleOfficeFixture::TearDown();
+    }
+
+    // The office's windows the window manager shows (mapped, not minimised), bottom first.
+    std::vector<X11Client> shownOfficeClients() {
+        std::vector<X11Client> shown;
+        for (const X11Client& client : g_desktopDisplay->clientsOf(backend->startedOfficeProcessId()))
+            if (client.wmState == 1)
+                shown.push_back(client);
+        return shown;
+    }
+
+    ScriptedMessages user;
+    FolderChoosingDialogs dialogs;
+    std::unique_ptr<office::SpreadsheetSession> excel;
+    std::unique_ptr<office::WordSession> word;
+    std::unique_ptr<office::Environment> env;
+};
+
+} // namespace quvena::testing
