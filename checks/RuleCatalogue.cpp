@@ -58,9 +58,9 @@ std::span<const Rule> allRules() {
          QStringLiteral("明细表合计行的每一金额等于各股东行之和。"), kAllTypes, &rules::tableTotals},
         {QStringLiteral("noncash.assets"), QStringLiteral("非货币出资逐项列示"),
          QStringLiteral(
-             "明细表中每名股东以实物、知识产权、土地使用权和其他（含股权）出资的金额，等于“非货币出资”表中该股东"
+             "明细表中每名股东以实物、知识产权、土地使用权和其他（含股权、债权）出资的金额，等于“非货币出资”表中该股东"
              "以该方式出资的各项资产作价金额之和；“非货币出资”表的出资人均为明细表中的股东，出资方式为实物、"
-             "知识产权、土地使用权、股权或其他之一。"),
+             "知识产权、土地使用权、股权、债权或其他之一。"),
          kNonCash, &rules::nonCashAssetsMatch},
         {QStringLiteral("noncash.details"), QStringLiteral("非货币资产评估与转移"),
          QStringLiteral(
@@ -123,7 +123,9 @@ std::span<const Rule> allRules() {
          QStringLiteral(
              "自然人股东有应税转增额时，须填写个人所得税是否已代扣代缴（“是”或“否”），未填写时提醒，报告不说明"
              "个人所得税；已代扣代缴的，税额与按20%计算的应纳税额不一致或未填完税凭证号码时提醒；自然人股东"
-             "以资本公积转增而未填写资本公积来源时提醒。"),
+             "以资本公积转增而未填写资本公积来源时提醒；资本公积来源为“股票溢价及其他资本公积”时须填写其中股票溢价的转"
+             "增额"
+             "（大于零且小于资本公积转增额），来源为单一来源时不得填写。"),
          {T::ReserveIncrease},
          &rules::reserveIncomeTax},
         {QStringLiteral("entity.credit-code"), QStringLiteral("统一社会信用代码"),

@@ -89,6 +89,13 @@ int takeAndSave(CommandCall& call, office::Environment& env, const QString& path
     return kDocumentMade;
 }
 
+// A file made while the register could not take it is in no register yet: said so.
+QString waitingNote(const QString& sha256) {
+    return registry::waitsUnregistered(sha256)
+               ? QStringLiteral("；此文件在未登记清单中，等待补登记（quvena register push）")
+               : QString();
+}
+
 std::optional<int> yearOption(CommandCall& call, const ParsedCommandLine& arguments, std::optional<int>& year) {
     if (!arguments.isSet(QStringLiteral("year")))
         return std::nullopt;
@@ -235,7 +242,9 @@ int runRegisterVerify(CommandCall& call, const ParsedCommandLine& arguments) {
                                                 {QStringLiteral("documents"), registry::documentsJson(documents)}}));
         if (documents.empty()) {
             // Not ours, or changed since it was issued: either way no document of the register.
-            return call.fail(QStringLiteral("未出具：登记簿中没有与此文件内容相同的文档（SHA-256 %1）").arg(sha256));
+            // One made while the register could not take it is not in it yet, and is said so.
+            return call.fail(QStringLiteral("未出具：登记簿中没有与此文件内容相同的文档（SHA-256 %1）%2")
+                                 .arg(sha256, waitingNote(sha256)));
         }
         if (!arguments.isSet(QStringLiteral("json"))) {
             call.output() << QStringLiteral("已出具：\n");
@@ -245,7 +254,7 @@ int runRegisterVerify(CommandCall& call, const ParsedCommandLine& arguments) {
         }
         return kDocumentMade;
     } catch (const registry::RegisterError& error) {
-        return registerFailure(call, error);
+        return call.fail(error.message() + waitingNote(sha256));
     }
 }
 
@@ -280,6 +289,7 @@ std::optional<ReportRecording> ReportRecording::prepare(CommandCall& call, offic
     recording.m_kind = kind;
     recording.m_title = title;
     recording.m_workbookPath = QFileInfo(workbookPath).absoluteFilePath();
+    recording.m_workbookSha256 = std::async(std::launch::async, registry::fileSha256, recording.m_workbookPath).share();
     // A workbook the office cannot read is the report's to refuse; it is recorded as far as read.
     office::skipOnFailure([&] { recording.m_facts = registry::readWorkbookFacts(env.excel.app()); });
     if (kind == u"letter") {
@@ -303,7 +313,9 @@ std::optional<ReportRecording> ReportRecording::prepare(CommandCall& call, offic
 
 void ReportRecording::recordStored(CommandCall& call, office::Environment& env, const QStringList& storedFiles) {
     registry::IssuedDocument document = m_facts.document;
-    registry::describeStoredDocument(document, m_kind, m_title, storedFiles, m_workbookPath);
+    // The workbook's hash is the one made when it was opened (no workbook path: none made again).
+    registry::describeStoredDocument(document, m_kind, m_title, storedFiles, QString());
+    document.workbookSha256 = m_workbookSha256.valid() ? m_workbookSha256.get() : registry::fileSha256(m_workbookPath);
     const registry::RecordingOutcome outcome = registry::recordIssuedDocument(env.settings, document);
     if (outcome.waitingRegistered > 0) {
         call.errors() << QStringLiteral("quvena: 此前未能登记的 %1 份文档已登记\n").arg(outcome.waitingRegistered);
@@ -313,7 +325,9 @@ void ReportRecording::recordStored(CommandCall& call, office::Environment& env, 
         return;
     call.errors() << QStringLiteral("quvena: %1已生成，但未登记：%2\n").arg(m_title, outcome.message);
     if (outcome.keptUnregistered)
-        call.errors() << QStringLiteral("quvena: 已记入未登记清单（quvena register list --unregistered）\n");
+        call.errors() << QStringLiteral(
+            "quvena: 已记入未登记清单（quvena register list --unregistered）；登记簿恢复后用 "
+            "quvena register push 补登记\n");
     call.errors().flush();
 }
 

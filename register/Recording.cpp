@@ -52,6 +52,17 @@ std::vector<IssuedDocument> unregisteredDocuments() {
     return Register(unregisteredLocation()).documents();
 }
 
+bool waitsUnregistered(const QString& sha256) {
+    try {
+        for (const IssuedDocument& document : unregisteredDocuments())
+            for (const IssuedFile& file : document.files)
+                if (file.sha256.compare(sha256, Qt::CaseInsensitive) == 0)
+                    return true;
+    } catch (const RegisterError&) {
+    }
+    return false;
+}
+
 void describeStoredDocument(IssuedDocument& document, const QString& kind, const QString& title,
                             const QStringList& storedFiles, const QString& workbookPath) {
     document.kind = kind;

@@ -38,6 +38,8 @@ QString numberRefusal(const office::Settings& settings, const WorkbookFacts& fac
 
 // The documents that were stored but could not be registered, oldest first.
 std::vector<IssuedDocument> unregisteredDocuments();
+// Whether one of those documents has a file of this SHA-256 (false when the list cannot be read).
+bool waitsUnregistered(const QString& sha256);
 
 // Fills in the stored files (path and SHA-256), the workbook's SHA-256, who and what.
 void describeStoredDocument(IssuedDocument& document, const QString& kind, const QString& title,

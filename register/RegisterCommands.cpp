@@ -52,14 +52,8 @@ QString earlierRecording(office::Environment& env, const QString& title, const Q
                 .arg(title, found.front().number ? found.front().number->text() : found.front().issuedAt);
     } catch (const RegisterError&) {
     }
-    try {
-        for (const IssuedDocument& waiting : unregisteredDocuments())
-            for (const IssuedFile& file : waiting.files)
-                if (file.sha256 == sha256)
-                    return QStringLiteral("%1已在未登记清单中，等待补登记（报告登记簿 → 补登记），未再记入。")
-                        .arg(title);
-    } catch (const RegisterError&) {
-    }
+    if (waitsUnregistered(sha256))
+        return QStringLiteral("%1已在未登记清单中，等待补登记（报告登记簿 → 补登记），未再记入。").arg(title);
     return {};
 }
 
@@ -160,9 +154,11 @@ void RecordOpenReport(office::Environment& env, const QString& kind, const QStri
             env,
             QStringLiteral("已登记%1：%2%3").arg(title, document.number ? document.number->text() : location, waiting));
     else
-        warn(env,
-             QStringLiteral("未登记：%1%2")
-                 .arg(outcome.message, outcome.keptUnregistered ? QStringLiteral("\n已记入未登记清单。") : QString()));
+        warn(env, QStringLiteral("未登记：%1%2")
+                      .arg(outcome.message,
+                           outcome.keptUnregistered
+                               ? QStringLiteral("\n已记入未登记清单；登记簿恢复后，可在“报告登记簿”中点“补登记”。")
+                               : QString()));
 }
 
 } // namespace quvena::registry

@@ -203,9 +203,12 @@ RESERVE_MAIN = DataSheet(
         ("D", "转增前出资", "出资比例", "ratio", share("C{r}", "$C$8:$C$%d" % RESERVE_LAST)),
         ("E", "本次转增", "合计", "amount", "I{r}+J{r}+L{r}"),
         # For individuals the surplus reserve and the profit are taxable, and the capital reserve
-        # unless 参数 O34 says it is the share premium of a company limited by shares.
+        # unless 参数 O34 says it is the share premium of a company limited by shares; of both kinds
+        # (O39 the share premium), each shareholder's capital reserve is taken as split alike. A
+        # computation for the check: the report states no taxable amount for both kinds.
         ("F", "个人所得税", "应税转增额", "amount",
-         "IF(B{r}=\"自然人\",J{r}+L{r}+IF(参数!$O$34=\"股份有限公司股票溢价\",0,I{r}),0)"),
+         "IF(B{r}=\"自然人\",J{r}+L{r}+IF(参数!$O$34=\"股份有限公司股票溢价\",0,IF(参数!$O$34=\"股票溢价及其他资本公积\","
+         "I{r}*(1-IF(SUM($I$8:$I$%d)=0,0,N(参数!$O$39)/SUM($I$8:$I$%d))),I{r})),0)" % (RESERVE_LAST, RESERVE_LAST)),
         ("G", "个人所得税", "应代扣代缴税额", "amount", "ROUND(F{r}*0.2,4)"),
         ("H", "转增后出资", "金额", "amount", "C{r}+E{r}"),
         ("I", "本次转增来源", "资本公积", "amount", None),
@@ -239,7 +242,7 @@ RESERVE_TABLE = DataSheet(
 
 # The assets contributed other than money, one row each, for every type whose shareholders
 # contribute (the amounts by method of the detail tables are the sums of these rows).
-NONCASH_METHODS = ["实物", "知识产权", "土地使用权", "股权", "其他"]
+NONCASH_METHODS = ["实物", "知识产权", "土地使用权", "股权", "债权", "其他"]
 NONCASH = DataSheet(
     "非货币出资", "非货币资产出资明细表",
     columns=[
@@ -254,7 +257,7 @@ NONCASH = DataSheet(
         ("I", "财产权转移日期", "（动产为交付日期）", "date", None),
     ],
     lines=["注：每项出资资产一行，出资人名称与明细表一致；出资方式填%s；作价金额为全体股东确认的作价，按出资方式计入明细表的"
-           "出资额（股权计入“其他”）；动产填交付日期，其他资产填财产权转移（过户、变更登记）完成的日期。"
+           "出资额（股权、债权计入“其他”）；动产填交付日期，其他资产填财产权转移（过户、变更登记）完成的日期。"
            % ("、".join(NONCASH_METHODS[:-1]) + "或" + NONCASH_METHODS[-1])],
     widths={"B": 24, "C": 12, "D": 20, "E": 20, "F": 12, "I": 18})
 

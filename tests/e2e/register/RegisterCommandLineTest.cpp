@@ -200,6 +200,11 @@ TEST_P(RegisterCommandLine, PushesTheReportsMadeWhileTheRegisterWasDown) {
     file.write(" ");
     file.close();
 
+    // Not in the register yet: verify says it waits.
+    EXPECT_EQ(run({QStringLiteral("register"), QStringLiteral("verify"), kept}), 1);
+    EXPECT_TRUE(errors.contains(QStringLiteral("此文件在未登记清单中"))) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(QStringLiteral("register push"))) << qPrintable(errors);
+
     // Still down: both wait, said why, exit status 1.
     EXPECT_EQ(run({QStringLiteral("register"), QStringLiteral("push")}), 1);
     EXPECT_TRUE(errors.contains(QStringLiteral("已登记 0 份"))) << qPrintable(errors);
