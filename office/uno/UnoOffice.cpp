@@ -190,6 +190,7 @@ UnoOfficeOptions userOfficeOptions() {
     const QString pipe = qEnvironmentVariable("QUVENA_OFFICE_PIPE");
     if (pipe.isEmpty()) {
         options.pipeNameFile = lo::officePipeNameFile();
+        options.startedOfficesFile = lo::startedOfficesFile();
         options.pipeName =
             lo::rememberedPipeName(options.pipeNameFile, QStringLiteral("quvena_office_%1").arg(getuid()));
     } else {
