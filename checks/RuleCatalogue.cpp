@@ -58,9 +58,9 @@ std::span<const Rule> allRules() {
          QStringLiteral("明细表合计行的每一金额等于各股东行之和。"), kAllTypes, &rules::tableTotals},
         {QStringLiteral("noncash.assets"), QStringLiteral("非货币出资逐项列示"),
          QStringLiteral(
-             "明细表中每名股东以实物、知识产权、土地使用权和其他（含股权）出资的金额，等于“非货币出资”表中该股东"
+             "明细表中每名股东以实物、知识产权、土地使用权和其他（含股权、债权）出资的金额，等于“非货币出资”表中该股东"
              "以该方式出资的各项资产作价金额之和；“非货币出资”表的出资人均为明细表中的股东，出资方式为实物、"
-             "知识产权、土地使用权、股权或其他之一。"),
+             "知识产权、土地使用权、股权、债权或其他之一。"),
          kNonCash, &rules::nonCashAssetsMatch},
         {QStringLiteral("noncash.details"), QStringLiteral("非货币资产评估与转移"),
          QStringLiteral(

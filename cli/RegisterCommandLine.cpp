@@ -289,6 +289,7 @@ std::optional<ReportRecording> ReportRecording::prepare(CommandCall& call, offic
     recording.m_kind = kind;
     recording.m_title = title;
     recording.m_workbookPath = QFileInfo(workbookPath).absoluteFilePath();
+    recording.m_workbookSha256 = std::async(std::launch::async, registry::fileSha256, recording.m_workbookPath).share();
     // A workbook the office cannot read is the report's to refuse; it is recorded as far as read.
     office::skipOnFailure([&] { recording.m_facts = registry::readWorkbookFacts(env.excel.app()); });
     if (kind == u"letter") {
@@ -312,7 +313,9 @@ std::optional<ReportRecording> ReportRecording::prepare(CommandCall& call, offic
 
 void ReportRecording::recordStored(CommandCall& call, office::Environment& env, const QStringList& storedFiles) {
     registry::IssuedDocument document = m_facts.document;
-    registry::describeStoredDocument(document, m_kind, m_title, storedFiles, m_workbookPath);
+    // The workbook's hash is the one made when it was opened (no workbook path: none made again).
+    registry::describeStoredDocument(document, m_kind, m_title, storedFiles, QString());
+    document.workbookSha256 = m_workbookSha256.valid() ? m_workbookSha256.get() : registry::fileSha256(m_workbookPath);
     const registry::RecordingOutcome outcome = registry::recordIssuedDocument(env.settings, document);
     if (outcome.waitingRegistered > 0) {
         call.errors() << QStringLiteral("quvena: 此前未能登记的 %1 份文档已登记\n").arg(outcome.waitingRegistered);

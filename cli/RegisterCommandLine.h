@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
 #include <optional>
 
 namespace quvena::office {
@@ -54,6 +55,8 @@ private:
     QString m_kind;
     QString m_title;
     QString m_workbookPath;
+    // The workbook's SHA-256, worked out beside the office's work from the moment it is read.
+    std::shared_future<QString> m_workbookSha256;
     registry::WorkbookFacts m_facts;
 };
 

@@ -106,13 +106,22 @@ std::vector<ReceivingAccount> readReceivingAccounts(office::Environment& env, co
         // An account of its own without a name typed is the company's, as the verification account is.
         if (name.isEmpty())
             name = verificationName;
+        // The number is the account; its bank is written once (a second spelling of it would
+        // make a second letter, to a bank that does not exist, under the same file name).
         auto found = std::find_if(accounts.begin(), accounts.end(), [&](const ReceivingAccount& account) {
-            return account.bank == bank && account.number == number;
+            return number.isEmpty() ? account.number.isEmpty() && account.bank == bank : account.number == number;
         });
         if (found == accounts.end()) {
             accounts.push_back({.bank = bank, .number = number, .name = name});
             found = accounts.end() - 1;
         }
+        if (found->bank.isEmpty())
+            found->bank = bank;
+        else if (!bank.isEmpty() && bank != found->bank)
+            omissions.push_back(
+                omission(row, QStringLiteral("F"),
+                         QStringLiteral("账号%1的收款银行写作“%2”，与前面的“%3”不一致，询证函按“%3”填写")
+                             .arg(number, bank, found->bank)));
         if (found->name.isEmpty())
             found->name = name;
         found->payments.push_back(payment);

@@ -45,10 +45,11 @@ struct ConfirmationParties {
 };
 
 // The payments of the active workbook's payments sheet, grouped by the account they went into
-// (in the order each account first appears); a payment that names no bank and account went into
-// the account of 参数 (rows 10 to 12 of the type's value column). A row that lacks its payer,
-// date or amount is listed as it stands and noted among the omissions; so is a workbook without
-// the sheet (it then has no accounts).
+// (its number; in the order each account first appears, with the bank its first payment names);
+// a payment that names no bank and account went into the account of 参数 (rows 10 to 12 of the
+// type's value column). A second spelling of an account's bank is noted among the omissions. A row that lacks its
+// payer, date or amount is listed as it stands and noted among the omissions; so is a workbook without the sheet (it
+// then has no accounts).
 std::vector<ReceivingAccount> readReceivingAccounts(office::Environment& env, const QString& valueColumn,
                                                     office::Findings& omissions);
 

@@ -21,11 +21,9 @@ const char16_t* const kHeadings[] = {u"出资人",     u"资产名称", u"出资
 // The method column (0 to 3 from the table's first non-monetary column) that an asset's method
 // is counted in; -1 for a method the law's list does not name.
 int methodOffset(const QString& method) {
-    static const std::map<QString, int> offsets{{QStringLiteral("实物"), 0},
-                                                {QStringLiteral("知识产权"), 1},
-                                                {QStringLiteral("土地使用权"), 2},
-                                                {QStringLiteral("股权"), 3},
-                                                {QStringLiteral("其他"), 3}};
+    static const std::map<QString, int> offsets{{QStringLiteral("实物"), 0},       {QStringLiteral("知识产权"), 1},
+                                                {QStringLiteral("土地使用权"), 2}, {QStringLiteral("股权"), 3},
+                                                {QStringLiteral("债权"), 3},       {QStringLiteral("其他"), 3}};
     const auto found = offsets.find(method);
     return found == offsets.end() ? -1 : found->second;
 }
@@ -120,7 +118,7 @@ void nonCashAssetsMatch(CheckContext& context) {
         const int offset = methodOffset(method);
         if (offset < 0) {
             context.error(kAssets.sheet, cellName(row, Method),
-                          QStringLiteral("%1：出资方式“%2”应为实物、知识产权、土地使用权、股权或其他")
+                          QStringLiteral("%1：出资方式“%2”应为实物、知识产权、土地使用权、股权、债权或其他")
                               .arg(asset(context, row), method));
             continue;
         }

@@ -15,19 +15,32 @@ QString cell(const QString& sheet, int column, int from, int rowOffset) {
     return sheet + u'R' + offset(rowOffset) + u'C' + offset(column - from);
 }
 
-std::vector<Method> methods(const QString& sheet, int first, int from, int rowOffset) {
-    // The fifth column (其他) holds 股权, 债权 and any other property the law admits.
-    static const char16_t* const names[] = {u"货币", u"实物", u"知识产权", u"土地使用权", u"其他非货币财产"};
+QString helper(const QString& textSheet, int column, int from, int rowOffset) {
+    if (textSheet.isEmpty())
+        return cell(QString(), column, from, rowOffset);
+    return textSheet + u'R' + offset(rowOffset) + u'C' + QString::number(column);
+}
+
+std::vector<Method> methods(const QString& sheet, int first, int from, int rowOffset, const QString& fifthName) {
+    static const char16_t* const names[] = {u"货币", u"实物", u"知识产权", u"土地使用权"};
     std::vector<Method> result;
-    for (int i = 0; i < 5; ++i)
-        result.push_back({QString::fromUtf16(names[i]), cell(sheet, first + i, from, rowOffset)});
+    for (int i = 0; i < 4; ++i)
+        result.push_back({u'"' + QString::fromUtf16(names[i]) + u'"', cell(sheet, first + i, from, rowOffset)});
+    result.push_back({fifthName, cell(sheet, first + 4, from, rowOffset)});
+    return result;
+}
+
+std::vector<Method> receivedMethods(const QString& money, int from) {
+    std::vector<Method> result =
+        methods(QString(), kReceivedColumn - 1, from, 0, helper(QString(), kFifthNameColumn, from));
+    result.front().reference = money;
     return result;
 }
 
 QString methodNames(const std::vector<Method>& methods) {
     QStringList parts;
     for (const Method& method : methods)
-        parts << QStringLiteral(R"f(IF(ROUND(N(%1),6)<>0,"、%2",""))f").arg(method.reference, method.name);
+        parts << QStringLiteral(R"f(IF(ROUND(N(%1),6)<>0,"、"&%2,""))f").arg(method.reference, method.name);
     return QStringLiteral("MID(%1,2,100)").arg(parts.join(u'&'));
 }
 
@@ -40,7 +53,7 @@ QString methodAmounts(const std::vector<Method>& methods, const QString& deposit
     for (std::size_t i = 0; i < methods.size(); ++i) {
         const Method& method = methods[i];
         const QString tail = i == 0 ? QStringLiteral("&") + deposit : QString();
-        parts << QStringLiteral(R"f(IF(ROUND(N(%1),6)<>0,"；以%2出资人民币"&%3&"元"%4,""))f")
+        parts << QStringLiteral(R"f(IF(ROUND(N(%1),6)<>0,"；以"&%2&"出资人民币"&%3&"元"%4,""))f")
                      .arg(method.reference, method.name, yuan(method.reference), tail);
     }
     return parts.join(u'&');

@@ -10,9 +10,9 @@ namespace quvena::formulas::contribution {
 // contribution, as R1C1 formula text. Every reference is given as the receiving cell sees it,
 // with its sheet ("设立注册资本实收情况表!RC[-2]"), so one text serves every row.
 
-// A data sheet's amount column (in 万元) of one method.
+// A method of contribution and its amount column (in 万元).
 struct Method {
-    QString name{};      // "货币", "实物", …, as the sentence names it
+    QString name{};      // formula text that yields the name as the sentence says it: R"("货币")" or a cell
     QString reference{}; // the row's cell of that column
 };
 
@@ -20,9 +20,25 @@ struct Method {
 // `column`, seen from the receiving cell in column `from`, rowOffset rows below the receiving row.
 QString cell(const QString& sheet, int column, int from, int rowOffset = 0);
 
+// The helper columns the workbook template keeps beside each row of a detail table on the text
+// sheet of its type (see the template's received.py): from kReceivedColumn (AF) the four
+// non-monetary amounts that came in by the cut-off (a contribution in kind counts once its
+// property is delivered or transferred), then the whole contribution received, the part of it
+// credited to capital, and the name of the shareholder's fifth method ("股权", "其他非货币财产").
+inline constexpr int kReceivedColumn = 32;
+inline constexpr int kReceivedTotalColumn = 36;
+inline constexpr int kFifthNameColumn = 38;
+
+// A helper cell of that row on the text sheet `textSheet` ("" for the receiving cell's own sheet).
+QString helper(const QString& textSheet, int column, int from, int rowOffset = 0);
+
 // The methods of a data sheet's columns D to H (or C to G): money, then the four kinds of
-// non-monetary contribution, the first column being `first`.
-std::vector<Method> methods(const QString& sheet, int first, int from, int rowOffset = 0);
+// non-monetary contribution, the first column being `first`; the fifth named by `fifthName`.
+std::vector<Method> methods(const QString& sheet, int first, int from, int rowOffset, const QString& fifthName);
+
+// The methods as far as they came in by the cut-off: money from `money`, the others from the
+// helper columns of the receiving cell's own text sheet.
+std::vector<Method> receivedMethods(const QString& money, int from);
 
 // "货币、知识产权": the methods whose amount in the row is not zero; "" when none is.
 QString methodNames(const std::vector<Method>& methods);

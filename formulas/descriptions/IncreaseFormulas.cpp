@@ -13,20 +13,22 @@ const QString kSubscribers = QStringLiteral("新增注册资本实收情况表1!
 QString subscription() {
     const int at = 2;
     const QString name = contribution::cell(kSubscribers, 1, at);
-    const QString names = contribution::methodNames(contribution::methods(kSubscribers, 3, at));
+    const QString names = contribution::methodNames(contribution::methods(
+        kSubscribers, 3, at, 0, contribution::helper(QString(), contribution::kFifthNameColumn, at)));
     return QStringLiteral(
                R"f(=IF(%1<>0,%1&"认缴人民币"&%2&"万元，占新增注册资本的"&ROUND(%3*100,2)&"%"&IF(%4="","","，出资方式为"&%4)&IF(%5<>0,"；","。"),0))f")
         .arg(name, contribution::cell(kSubscribers, 8, at), contribution::cell(kSubscribers, 10, at), names,
              contribution::cell(kSubscribers, 1, at, 1));
 }
 
-// Column C: what the subscriber paid in all (B), by method; the money on the deposit day of
-// 参数 G15 into the account of G10 and G11.
+// Column C: what the subscriber paid in by the cut-off, in all and by method (the helper columns
+// beside the row); the money on the deposit day of 参数 G15 into the account of G10 and G11.
 QString payment() {
     const int at = 3;
     return contribution::paymentSentence(
         contribution::cell(kSubscribers, 1, at), QStringLiteral("实际缴纳新增出资额"),
-        contribution::cell(kSubscribers, 2, at), contribution::methods(kSubscribers, 3, at),
+        contribution::helper(QString(), contribution::kReceivedTotalColumn, at),
+        contribution::receivedMethods(contribution::cell(kSubscribers, 3, at), at),
         QStringLiteral(R"f("，于"&参数!R15C7&"缴存贵公司在"&参数!R10C[4]&"开立的账户（账号："&参数!R11C[4]&"）")f"));
 }
 

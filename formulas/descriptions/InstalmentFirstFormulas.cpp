@@ -6,14 +6,16 @@
 namespace quvena::formulas {
 namespace {
 
-// Column O: what the shareholder paid in this first instalment (column I of the data sheet), by
-// method (D to H); the money on the deposit day of G Q4 into the account of Q10 and Q11.
+// Column O: what the shareholder paid in this first instalment by the cut-off, in all and by
+// method (the helper columns beside the row); the money on the deposit day of G Q4 into the
+// account of Q10 and Q11.
 QString payment() {
     const QString sheet = QStringLiteral("'分期注册资本实收情况表(首次)'!");
     const int at = 15;
     return contribution::paymentSentence(
-        contribution::cell(sheet, 1, at), QStringLiteral("本期实际缴纳出资额"), contribution::cell(sheet, 9, at),
-        contribution::methods(sheet, 4, at),
+        contribution::cell(sheet, 1, at), QStringLiteral("本期实际缴纳出资额"),
+        contribution::helper(QString(), contribution::kReceivedTotalColumn, at),
+        contribution::receivedMethods(contribution::cell(sheet, 4, at), at),
         QStringLiteral(R"f("，于"&R4C[2]&"缴存贵公司（筹）在"&R10C[2]&"开立的临时存款账户（账号："&R11C[2]&"）")f"));
 }
 

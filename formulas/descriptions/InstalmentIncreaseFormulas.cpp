@@ -14,7 +14,8 @@ QString payment() {
     const int at = 6;
     return contribution::paymentSentence(
         contribution::cell(sheet, 1, at, 6), QStringLiteral("实际缴纳新增出资额"), contribution::cell(sheet, 2, at, 6),
-        contribution::methods(sheet, 3, at, 6),
+        contribution::methods(sheet, 3, at, 6,
+                              contribution::helper(QStringLiteral("ZZ!"), contribution::kFifthNameColumn, at, 6)),
         QStringLiteral(
             R"f("，于"&参数!R5C[11]&"缴存贵公司在"&参数!R10C[11]&"开立的账户（账号："&参数!R11C[11]&"）")f"));
 }

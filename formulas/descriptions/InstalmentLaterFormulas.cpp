@@ -11,7 +11,7 @@ namespace {
 QString payment() {
     const QString sheet = QStringLiteral("'累计注册资本实收情况(分期非首次)'!");
     const int at = 13;
-    const std::vector<contribution::Method> money{{QStringLiteral("货币"), contribution::cell(sheet, 6, at)}};
+    const std::vector<contribution::Method> money{{QStringLiteral(R"("货币")"), contribution::cell(sheet, 6, at)}};
     return contribution::paymentSentence(
         contribution::cell(sheet, 1, at), QStringLiteral("第2期实际缴纳出资额"), contribution::cell(sheet, 6, at),
         money, QStringLiteral(R"f("，于"&R5C[3]&"缴存贵公司在"&R11C[3]&"开立的账户（账号："&R12C[3]&"）")f"));

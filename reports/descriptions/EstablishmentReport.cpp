@@ -30,9 +30,11 @@ const ReportDescription kEstablishmentReport{
                          {
                              {.bookmark = QStringLiteral("gd"), .column = 4},
                              {.bookmark = QStringLiteral("CZJE"), .column = 5},
-                             {.bookmark = QStringLiteral("gd1"), .column = 4},
+                             // Received from, and certificates for, those from whom something came
+                             // in by the cut-off (column AE: property still owed is not paid in).
+                             {.bookmark = QStringLiteral("gd1"), .column = 31},
                              {.bookmark = QStringLiteral("CZJE1"), .column = 6, .paragraph = true},
-                             {.bookmark = QStringLiteral("gd2"), .column = 4},
+                             {.bookmark = QStringLiteral("gd2"), .column = 31},
                          }},
                 },
         },

@@ -39,7 +39,9 @@ const ReportDescription kIncreaseReport{
                      .steps =
                          {
                              {.bookmark = QStringLiteral("gd1"), .column = 1},
-                             {.bookmark = QStringLiteral("gd2"), .column = 1},
+                             // Received from those from whom something came in by the cut-off
+                             // (column AE: property still owed is not paid in).
+                             {.bookmark = QStringLiteral("gd2"), .column = 31},
                              {.bookmark = QStringLiteral("cz"), .column = 2},
                              {.bookmark = QStringLiteral("cz1"), .column = 3, .backspace = false, .paragraph = true},
                          }},

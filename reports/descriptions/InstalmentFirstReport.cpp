@@ -32,8 +32,10 @@ const ReportDescription kInstalmentFirstReport{
                          {
                              {.bookmark = QStringLiteral("gd"), .column = 1},
                              {.bookmark = QStringLiteral("gd1"), .column = 1},
-                             {.bookmark = QStringLiteral("gd2"), .column = 1},
-                             {.bookmark = QStringLiteral("gd3"), .column = 1},
+                             // Received from, and certificates for, those from whom something came
+                             // in by the cut-off (column AE: property still owed is not paid in).
+                             {.bookmark = QStringLiteral("gd2"), .column = 31},
+                             {.bookmark = QStringLiteral("gd3"), .column = 31},
                              {.bookmark = QStringLiteral("cz"), .column = 14},
                              {.bookmark = QStringLiteral("gd4"), .column = 1},
                              {.bookmark = QStringLiteral("cz1"), .column = 15, .paragraph = true},

@@ -15,6 +15,7 @@ syntax with {r} for the data row of the shareholder.
 from cells import column_letters
 import datasheets as ds
 import parameters as ps
+import received as rc
 
 FIRST_ROW = 101
 LAST_ROW = 150
@@ -52,17 +53,24 @@ def name_column(source):
     return ("股东名称", "", "name", at(source, "A"))
 
 
-# 注册资本实收情况明细表: 设立 and the first instalment.
-def paid_in_columns(source, registered_capital):
-    s = source
-    forms = [("货币", "D"), ("实物", "E"), ("知识产权", "F"), ("土地使用权", "G"), ("其他", "H"), ("合计", "I")]
+# The heading of the fifth method column names what its assets are (股权, 债权 or other property).
+FIFTH = "【第五方式】"
+
+
+# 注册资本实收情况明细表: 设立 and the first instalment. Only what came in by the cut-off is
+# contributed: an asset in kind still owed stands in no column (received.py).
+def paid_in_columns(received, registered_capital):
+    s = received.source
+    kinds = [(form, received.at(letter)) for form, letter in zip(["实物", "知识产权", "土地使用权", FIFTH], rc.KINDS)]
+    paid = received.at(rc.CREDITED if received.cap else rc.TOTAL)
     return ([name_column(s),
              ("认缴注册资本", "金额", "amount", at(s, "B")),
              ("认缴注册资本", "出资比例", "ratio", share(at(s, "B"), registered_capital))]
-            + [("实际出资情况", form, "amount", at(s, letter)) for form, letter in forms]
-            + [("其中：实缴注册资本", "金额", "amount", at(s, "J" if s is ds.ESTABLISHMENT else "I")),
-               ("其中：实缴注册资本", "占注册资本总额比例", "ratio",
-                share(at(s, "J" if s is ds.ESTABLISHMENT else "I"), registered_capital))])
+            + [("实际出资情况", "货币", "amount", at(s, received.money))]
+            + [("实际出资情况", form, "amount", expression) for form, expression in kinds]
+            + [("实际出资情况", "合计", "amount", received.at(rc.TOTAL)),
+               ("其中：实缴注册资本", "金额", "amount", paid),
+               ("其中：实缴注册资本", "占注册资本总额比例", "ratio", share(paid, registered_capital))])
 
 
 # 注册资本、实收资本变更情况明细表: the change types. `changes` is the middle group.
@@ -83,24 +91,33 @@ def change_columns(source, before, after, paid_before, changes, paid_after, capi
 
 
 P = ps.ESTABLISHMENT_PARAMETERS
-ESTABLISHMENT = Attachment("设立", "J", ds.ESTABLISHMENT, paid_in_columns(ds.ESTABLISHMENT, P.cell(7)))
+ESTABLISHMENT = Attachment("设立", "J", ds.ESTABLISHMENT, paid_in_columns(rc.ESTABLISHMENT, P.cell(7)))
 
 P = ps.INSTALMENT_FIRST_PARAMETERS
-INSTALMENT_FIRST = Attachment("分期", "G", ds.INSTALMENT_FIRST, paid_in_columns(ds.INSTALMENT_FIRST, P.cell(7)))
+INSTALMENT_FIRST = Attachment("分期", "G", ds.INSTALMENT_FIRST, paid_in_columns(rc.INSTALMENT_FIRST, P.cell(7)))
 
-# 增资: the shareholders after the change (表2), their new contributions from 表1 by name. An
-# over-payment goes to capital reserve, not to paid-in capital: it is taken off the money part.
+def received_of(received, letter, name):
+    """The helper amount of `received` (received.py) of the shareholder of that name."""
+    s = received.source
+    return "SUMIF('%s'!$A$%d:$A$%d,%s,%s!$%s$%d:$%s$%d)" % (
+        s.name, s.first, s.last, name, received.text_sheet, letter, s.first, letter, s.last)
+
+
+# 增资: the shareholders after the change (表2), their new contributions from 表1 by name, as far
+# as they came in by the cut-off. An over-payment goes to capital reserve, not to paid-in capital:
+# it is taken off the money part.
 P = ps.INCREASE_PARAMETERS
 S1, S2 = ds.INCREASE_NEW, ds.INCREASE_AFTER
+R = rc.INCREASE
 NAME = at(S2, "A")
+CREDITED = received_of(R, rc.CREDITED, NAME)
+TO_RESERVE = "%s-%s" % (received_of(R, rc.TOTAL, NAME), CREDITED)
 INCREASE = Attachment("增资", "ZZ", S2, change_columns(
     S2, (at(S2, "B"), at(S2, "F")), (at(S2, "D"), at(S2, "E")), at(S2, "G"),
-    ("本次增加实收资本", [
-        ("货币", "%s-%s" % (matched(S1, "C", NAME), matched(S1, "K", NAME))),
-        ("实物", matched(S1, "D", NAME)), ("知识产权", matched(S1, "E", NAME)),
-        ("土地使用权", matched(S1, "F", NAME)), ("其他", matched(S1, "G", NAME)),
-        ("小计", matched(S1, "I", NAME))]),
-    at(S2, "H"), P.cell(7), P.cell(9)))
+    ("本次增加实收资本", [("货币", "%s-(%s)" % (matched(S1, "C", NAME), TO_RESERVE))]
+     + [(form, received_of(R, letter, NAME)) for form, letter in zip(["实物", "知识产权", "土地使用权", FIFTH], rc.KINDS)]
+     + [("小计", CREDITED)]),
+    "%s+%s" % (at(S2, "G"), CREDITED), P.cell(7), P.cell(9)))
 
 # 分期非首次: the registered capital stays; this instalment is paid in money.
 P = ps.INSTALMENT_LATER_PARAMETERS

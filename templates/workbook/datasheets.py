@@ -239,7 +239,7 @@ RESERVE_TABLE = DataSheet(
 
 # The assets contributed other than money, one row each, for every type whose shareholders
 # contribute (the amounts by method of the detail tables are the sums of these rows).
-NONCASH_METHODS = ["实物", "知识产权", "土地使用权", "股权", "其他"]
+NONCASH_METHODS = ["实物", "知识产权", "土地使用权", "股权", "债权", "其他"]
 NONCASH = DataSheet(
     "非货币出资", "非货币资产出资明细表",
     columns=[
@@ -254,7 +254,7 @@ NONCASH = DataSheet(
         ("I", "财产权转移日期", "（动产为交付日期）", "date", None),
     ],
     lines=["注：每项出资资产一行，出资人名称与明细表一致；出资方式填%s；作价金额为全体股东确认的作价，按出资方式计入明细表的"
-           "出资额（股权计入“其他”）；动产填交付日期，其他资产填财产权转移（过户、变更登记）完成的日期。"
+           "出资额（股权、债权计入“其他”）；动产填交付日期，其他资产填财产权转移（过户、变更登记）完成的日期。"
            % ("、".join(NONCASH_METHODS[:-1]) + "或" + NONCASH_METHODS[-1])],
     widths={"B": 24, "C": 12, "D": 20, "E": 20, "F": 12, "I": 18})
 

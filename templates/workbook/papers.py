@@ -140,9 +140,11 @@ ACCOUNT_INPUT = "H3"
 # Hidden helper columns: J3 the account asked about, J4 the verification account, J5 its bank,
 # J6 its name; from row PAYMENT_FIRST on, J the payments sheet's row of a payment into that
 # account (beside the letter row of the same offset), K the sheet row of the letter row's
-# payment, L 1 for a row of the payments sheet that holds a payment at all.
+# payment, L 1 for a row of the payments sheet that holds a payment at all, M the account of that
+# payment ("#" and its number, "@" and the bank where no number is typed), N 1 for the first
+# payment into its account (the accounts count in that order: the letter's number).
 ACCOUNT, VERIFICATION_ACCOUNT, ACCOUNT_BANK, ACCOUNT_NAME = "$J$3", "$J$4", "$J$5", "$J$6"
-MATCH_COLUMN, ROW_COLUMN, ANY_COLUMN = "J", "K", "L"
+MATCH_COLUMN, ROW_COLUMN, ANY_COLUMN, KEY_COLUMN, FIRST_COLUMN = "J", "K", "L", "M", "N"
 
 
 def intake(letter, row):
@@ -185,6 +187,11 @@ def payment_rows(b, sheet):
         MATCH_COLUMN: '=IF(AND(%s,%s=%s),ROW(%s),"")' % (paid, into, ACCOUNT, intake("A", i)),
         ROW_COLUMN: '=IF(COUNT(%s)<%s,"",SMALL(%s,%s))' % (matches, k, matches, k),
         ANY_COLUMN: "=IF(%s,1,0)" % paid,
+        KEY_COLUMN: '=IF(NOT(%s),"",IF(TRIM(%s&%s)="","#"&%s,IF(TRIM(%s&"")="","@"&TRIM(%s&""),"#"&TRIM(%s&""))))'
+                    % (paid, intake("F", i), intake("G", i), VERIFICATION_ACCOUNT, intake("G", i), intake("F", i),
+                       intake("G", i)),
+        FIRST_COLUMN: '=IF(%s%d="",0,IF(COUNTIF($%s$%d:%s%d,%s%d)=0,1,0))'
+                      % (KEY_COLUMN, r, KEY_COLUMN, r - 1, KEY_COLUMN, r - 1, KEY_COLUMN, r),
         "A": '=IF(%s="","",%s&"")' % (row, intake_at("A", row)),
         "B": '=IF(%s="","",%s)' % (row, ts.date_text(intake_at("B", row))),
         "C": '=IF(%s="","",%s&"")' % (row, intake_at("C", row)),
@@ -197,8 +204,8 @@ def payment_rows(b, sheet):
     }
     for letter, formula in cells.items():
         b.put(sheet, "%s%d" % (letter, r), formula)
-    b.fill_down(sheet, "A", ANY_COLUMN, PAYMENT_FIRST, PAYMENT_LAST)
-    for letter in (MATCH_COLUMN, ROW_COLUMN, ANY_COLUMN):
+    b.fill_down(sheet, "A", FIRST_COLUMN, PAYMENT_FIRST, PAYMENT_LAST)
+    for letter in (MATCH_COLUMN, ROW_COLUMN, ANY_COLUMN, KEY_COLUMN, FIRST_COLUMN):
         sheet.getColumns().getByName(letter).IsVisible = False
 
 
@@ -207,10 +214,17 @@ def bank_sheet(b):
     # The rows below the payments, from the total on.
     balances, seal, reply = TOTAL_ROW + 2, TOTAL_ROW + 7, TOTAL_ROW + 9
     last = reply + 5
-    b.style(sheet.getCellRangeByName("A1:L%d" % last), size=10.5)
+    b.style(sheet.getCellRangeByName("A1:N%d" % last), size=10.5)
     b.merge(sheet, "A1:F1", "银行询证函", bold=True, size=16, center=True)
     b.row_height(sheet, 1, 1000)
-    b.merge(sheet, "A2:F2", '="编号："&底稿归档参数!$E$2', right=True)
+    # The project number and the account's place among the accounts paid into, as the pack numbers
+    # its confirmations ("HXD-YZ-2025-058-02").
+    first = "$%s$%d" % (ROW_COLUMN, PAYMENT_FIRST)
+    place = "SUMPRODUCT(($%s$%d:$%s$%d)*(ROW($%s$%d:$%s$%d)-%d<=%s))" % (
+        FIRST_COLUMN, PAYMENT_FIRST, FIRST_COLUMN, PAYMENT_LAST, FIRST_COLUMN, PAYMENT_FIRST, FIRST_COLUMN,
+        PAYMENT_LAST, PAYMENT_FIRST - INTAKE_FIRST, first)
+    b.merge(sheet, "A2:F2", '="编号："&IF(%s="",底稿归档参数!$E$2&"",IF(底稿归档参数!$E$2&""="","",底稿归档参数!$E$2&"-")&TEXT(%s,"00"))'
+            % (first, place), right=True)
     b.merge(sheet, "A3:F3", '=%s&"："' % ACCOUNT_BANK)
     lines = [
         '="本公司聘请的"&%s&"正在对本公司"&%s&"进行审验。按照中国注册会计师审计准则的要求，应当询证本公司在贵行的存款账户及入资情况。"'

@@ -15,6 +15,7 @@ signature block. A clause that does not apply yields "" and leaves no trace in t
 """
 import datasheets as ds
 import parameters as ps
+import received as rc
 
 CAPITALS_SHEET = "大写"
 # Amounts (in 元) whose capital numerals the helper sheet works out, one row each from row 3.
@@ -86,21 +87,15 @@ def joined(cells):
     return 'IF(LEN(%s)=0,"",LEFT(%s,LEN(%s)-1)&"。")' % (text, text, text)
 
 
-# The names of the five method columns of the detail tables (money first) as the report writes
-# them; the fifth holds 股权, 债权 and any other property.
-METHOD_NAMES = ["货币", "实物", "知识产权", "土地使用权", "其他非货币财产"]
-
-
 def method_totals(amounts):
     """"以货币出资人民币…元，以实物出资人民币…元": each method (name, 万元 expression) whose
-    total is not zero, in order."""
-    parts = "&".join(clause(amount, '"，以%s出资"&%s' % (name, yuan(amount))) for name, amount in amounts)
+    total is not zero, in order; the name None stands for the fifth column, named by what its
+    assets are (股权, 债权, other property)."""
+    def name_of(name):
+        return rc.FIFTH_NAME if name is None else '"%s"' % name
+
+    parts = "&".join(clause(amount, '"，以"&%s&"出资"&%s' % (name_of(name), yuan(amount))) for name, amount in amounts)
     return "MID(%s,2,2000)" % parts
-
-
-def method_columns(sheet, letters):
-    """The totals of a detail table's five method columns (money first) as method_totals takes them."""
-    return [(name, "SUM(%s)" % sheet.total(letter)) for name, letter in zip(METHOD_NAMES, letters)]
 
 
 def procedures(opening, cash, noncash, separator="、"):
@@ -123,7 +118,8 @@ N = "'%s'!" % ds.NONCASH.name
 
 def asset_sentence():
     method = 'IF(%sC{r}="其他","其他非货币财产",%sC{r}&"")' % (N, N)
-    moved = 'AND(ISNUMBER(%sI{r}),N(%sI{r})>0)' % (N, N)
+    # Delivered or transferred by the cut-off: a later date is still owed at the cut-off.
+    moved = "J!$%s{r}=1" % rc.CAME_IN
     movable = '%sC{r}="实物"' % N
     transfer = ('IF(%s,IF(%s,"已于"&%s&"交付贵公司","已于"&%s&"办理财产权转移手续，转移至贵公司名下"),'
                 'IF(%s,"截至审验截止日尚未交付贵公司","截至审验截止日尚未办理财产权转移手续"))'
@@ -134,10 +130,15 @@ def asset_sentence():
                          transfer))
 
 
-def noncash_note(amount_expression, who="股东"):
-    """The non-monetary contributions in the notes: their total, each asset of 非货币出资, and what
-    we did about them; only the total when no asset is listed (the data check says so)."""
-    total = '"%s以非货币资产出资"&%s' % (who, yuan(amount_expression))
+def noncash_note(amount_expression, who="股东", owed="0"):
+    """The non-monetary contributions in the notes: their total received, what is still owed,
+    each asset of 非货币出资, and what we did about them; only the totals when no asset is listed
+    (the data check says so)."""
+    pending = "截至审验截止日尚未交付或办理财产权转移手续，相应出资尚未缴纳"
+    total = ('IF(ROUND(N(%s),6)=0,"%s以作价"&%s&"的非货币资产出资，%s","%s以非货币资产出资"&%s&%s)'
+             % (amount_expression, who, yuan(owed), pending, who, yuan(amount_expression),
+                clause(owed, '"；另有作价"&%s&"的非货币资产%s"' % (yuan(owed), pending))))
+    amount_expression = "(%s)+(%s)" % (amount_expression, owed)
     return clause(amount_expression,
                   'IF(%s="",%s&"。",%s&"，具体情况如下："&%s&"我们查阅了上述资产的评估报告及全体股东确认作价的文件，'
                   '检查了财产权转移（交付）手续的办理情况。")' % (ASSETS, total, total, ASSETS))
@@ -158,13 +159,7 @@ def sentence_of(clauses, subject):
     return 'IF(%s="","",%s&MID(%s,2,1000)&"。")' % (joined_clauses, subject, joined_clauses)
 
 
-def as_date(cell):
-    """A date of 参数 as a date serial, also when typed as text in Chinese long form; "" when it
-    is neither."""
-    year, month, day = ('FIND("年",%s)' % cell, 'FIND("月",%s)' % cell, 'FIND("日",%s)' % cell)
-    return ('IF(ISNUMBER(%s),%s,IFERROR(DATE(VALUE(LEFT(%s,%s-1)),VALUE(MID(%s,%s+1,%s-%s-1)),'
-            'VALUE(MID(%s,%s+1,%s-%s-1))),""))' % (cell, cell, cell, year, cell, year, month, year, cell, month, day,
-                                                    month))
+as_date = rc.as_date
 
 
 def date_cell(sheet, address, expression):
@@ -271,7 +266,7 @@ def helper_column(sheet, phrase_column, joined_column, first, last, phrase):
 
 
 # (text sheet, [(address, formula)]): the helper columns that the template writes.
-HELPERS = []
+HELPERS = list(rc.HELPERS)
 
 
 def list_sentence(joined_cell):
@@ -284,6 +279,26 @@ def wan_text(cell):
 
 
 ASSETS = helper_column("J", "X", "Y", ds.NONCASH.first, ds.NONCASH.last, asset_sentence())
+# The assets still owed at the cut-off, one phrase each: who owes what by which method, and its value.
+OWED_ASSETS = helper_column(
+    "J", "AC", "AD", ds.NONCASH.first, ds.NONCASH.last,
+    'IF(ROUND(N($%s{r}),6)=0,"",%sA{r}&"以"&IF(%sC{r}="其他","其他非货币财产",%sC{r}&"")&"“"&%sB{r}&"”作价人民币"&%s&"元出资，"'
+    '&IF(%sC{r}="实物","尚未交付","尚未办理财产权转移手续")&"；")'
+    % (rc.OWED, N, N, N, N, wan_text(N + "H{r}"), N))
+OWED = rc.OWED_TOTAL
+
+
+def owed_opinion():
+    """The opinion's word on the contributions in kind still owed at the cut-off: their total,
+    which the amounts confirmed above leave out, and each asset."""
+    return clause(OWED, '"下列非货币出资合计"&%s&"截至审验截止日尚未缴纳，未包括在上述已收到的出资中："&%s'
+                  % (yuan(OWED), list_sentence(OWED_ASSETS)))
+
+
+# The notes' other matters: what is owed in kind, and that its title still has to be transferred.
+OWED_MATTER = ('"截至审验截止日，股东以作价"&%s&"的非货币财产出资尚未办妥财产权转移（交付）手续，该部分出资尚未缴纳。'
+               '根据《中华人民共和国公司法》的规定，股东以非货币财产出资的，应当依法办理其财产权的转移手续，'
+               '贵公司及相关股东应当及时办妥。"' % yuan(OWED))
 
 # 设立 (sheet J, rows 5 to 24; B8, B13, B14 are read by the payment sentences).
 P = ps.ESTABLISHMENT_PARAMETERS
@@ -292,27 +307,34 @@ J_TOKENS = dict(common_tokens(P, "（筹）"))
 J_TOKENS["【股东人数】"] = count_names(S)
 J_TOKENS.update({
     "【注册资本】": money(P.cell(7)),
-    "【实收资本】": money(P.cell(8)),
-    "【实收比例】": ratio(P.cell(8), P.cell(7)),
     "【公司类型】": text(P.cell(9)),
     "【名称申报文号】": text(P.cell(22)),
 })
-OVER = "SUM(%s)-SUM(%s)" % (S.total("I"), S.total("J"))
-SHORT = "MAX(0,%s-%s)" % (P.cell(7), P.cell(8))
+# What came in by the cut-off: contributions in kind still owed are left out.
+R = rc.ESTABLISHMENT
+PAID_IN = R.sum(rc.CREDITED)
+J_TOKENS["【实收资本】"] = money(PAID_IN)
+J_TOKENS["【实收比例】"] = ratio(PAID_IN, P.cell(7))
+OVER = "%s-%s" % (R.sum(rc.TOTAL), PAID_IN)
+SHORT = "MAX(0,%s-%s)" % (P.cell(7), PAID_IN)
 J_MORE = {
     "【中国城市】": city_line(P),
     "【名称申报】": 'IF(%s&""="","已办理企业名称自主申报","已办理企业名称自主申报（文号："&%s&"）")' % (P.cell(22), P.cell(22)),
     "【出资差额说明】": clause(OVER, '"股东实际缴纳的出资超过其认缴注册资本的部分"&%s&"计入资本公积。"' % yuan(OVER))
                  + "&" + clause(SHORT, '"截至"&%s&"止，尚有申请登记的注册资本"&%s&"未缴足。"'
                                 % (date_text(P.cell(5)), yuan(SHORT))),
-    "【非货币出资说明】": noncash_note(noncash(S, "E", "H")),
+    "【非货币出资说明】": noncash_note(R.noncash(), owed=OWED),
     "【审验程序】": procedures("查阅公司章程及出资文件", "SUM(%s)" % S.total("D"), noncash(S, "E", "H")),
     "【货币出资核验】": money_checked("SUM(%s)" % S.total("D")),
+    "【未缴非货币出资】": owed_opinion(),
+    "【其他事项】": 'IF(ROUND(N(%s),6)=0,"无需要说明的其他事项。",%s)' % (OWED, OWED_MATTER),
+    "【第五方式】": rc.FIFTH_HEADING + '&""',
 }
-J_TOKENS["【出资方式合计】"] = method_totals(method_columns(S, "DEFGH"))
+J_TOKENS["【出资方式合计】"] = method_totals(R.by_method())
 # Under attachment 1's detail table: what the table shows but does not say.
-EXCESS = "%s-%s" % (ds.ESTABLISHMENT.total("I"), ds.ESTABLISHMENT.total("J"))
-J_TOKENS["【明细表注】"] = clause(EXCESS, '"注：股东实际出资超过认缴注册资本的部分"&%s&"计入资本公积。"' % yuan(EXCESS))
+J_TOKENS["【明细表注】"] = (clause(OVER, '"注：股东实际出资超过认缴注册资本的部分"&%s&"计入资本公积。"' % yuan(OVER))
+                       + "&" + clause(OWED, '"截至审验截止日尚未交付或办理财产权转移手续的非货币出资"&%s&"未列入实际出资。"'
+                                      % yuan(OWED)))
 J_SHEET = TextSheet("J", "B", "C", laid_out(5, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【缴存日期】", "【注册资本】", "【实收资本】",
     "【出资期限】", "【章程日期】", "【开户银行】", "【银行账号】", "【事务所】", "【事务所地址】",
@@ -326,7 +348,8 @@ J_SHEET = TextSheet("J", "B", "C", laid_out(5, [
 P = ps.INCREASE_PARAMETERS
 S = ds.INCREASE_NEW
 ZZ_TOKENS = dict(common_tokens(P))
-ZZ_TOKENS["【出资方式合计】"] = method_totals(method_columns(S, "CDEFG"))
+R = rc.INCREASE
+ZZ_TOKENS["【出资方式合计】"] = method_totals(R.by_method())
 ZZ_TOKENS["【审验程序】"] = procedures("查阅股东会决议和章程修正案、检查会计记录", "SUM(%s)" % S.total("C"),
                                   noncash(S, "D", "G"))
 ZZ_TOKENS.update({
@@ -334,16 +357,19 @@ ZZ_TOKENS.update({
     "【原实收资本】": money(P.cell(8)),
     "【新增注册资本】": money(P.cell(30)),
     "【变更后注册资本】": money(P.cell(9)),
-    "【本次实收】": money("SUM(%s)" % S.total("B")),
-    "【计入实收资本】": money("SUM(%s)" % S.total("I")),
-    "【变更后实收资本】": money(P.cell(31)),
+    "【本次实收】": money(R.sum(rc.TOTAL)),
+    "【计入实收资本】": money(R.sum(rc.CREDITED)),
+    "【变更后实收资本】": money("%s+%s" % (P.cell(8), R.sum(rc.CREDITED))),
 })
-RESERVE = "SUM(%s)" % S.total("K")
+RESERVE = "%s-%s" % (R.sum(rc.TOTAL), R.sum(rc.CREDITED))
 ZZ_MORE = {
     "【中国城市】": city_line(P),
     "【计入资本公积说明】": clause(RESERVE, '"，超过认缴新增注册资本的部分"&%s&"计入资本公积"' % yuan(RESERVE)),
-    "【非货币出资说明】": noncash_note(noncash(S, "D", "G"), "出资者"),
+    "【非货币出资说明】": noncash_note(R.noncash(), "出资者", OWED),
     "【货币出资核验】": money_checked("SUM(%s)" % S.total("C")),
+    "【未缴非货币出资】": owed_opinion(),
+    "【未转移资产事项】": clause(OWED, OWED_MATTER),
+    "【第五方式】": rc.FIFTH_HEADING + '&""',
 }
 ZZ_SHEET = TextSheet("ZZ", "F", "G", laid_out(9, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【原注册资本】", "【原实收资本】", "【新增注册资本】",
@@ -362,26 +388,34 @@ G_TOKENS = dict(common_tokens(P, "（筹）"))
 G_TOKENS["【股东人数】"] = count_names(S)
 G_TOKENS.update({
     "【注册资本】": money(P.cell(7)),
-    "【本期实收】": money(P.cell(8)),
-    "【实收比例】": ratio(P.cell(8), P.cell(7)),
-    "【未缴注册资本】": money(P.cell(30)),
     "【公司类型】": text(P.cell(9)),
     "【名称申报文号】": 'IF(%s&""="","","（文号："&%s&"）")' % (P.cell(22), P.cell(22)),
 })
+R = rc.INSTALMENT_FIRST
+PAID_IN = R.sum(rc.TOTAL)
+UNPAID = "%s-%s" % (P.cell(7), PAID_IN)
+G_TOKENS["【本期实收】"] = money(PAID_IN)
+G_TOKENS["【实收比例】"] = ratio(PAID_IN, P.cell(7))
+G_TOKENS["【未缴注册资本】"] = money(UNPAID)
+# Each shareholder's subscription less what came in (contributions in kind still owed included).
+LEFT_TO_PAY = "(N(%sB{r})-%s)" % (D, R.at(rc.TOTAL))
 OUTSTANDING = helper_column("G", "S", "T", S.first, S.last,
-                            'IF(N(%sK{r})<=0,"",%sA{r}&"尚未缴纳的出资为人民币"&%s&"元，应于"&%s&"之前缴足；")'
-                            % (D, D, wan_text(D + "K{r}"),
+                            'IF(ROUND(%s,6)<=0,"",%sA{r}&"尚未缴纳的出资为人民币"&%s&"元，应于"&%s&"之前缴足；")'
+                            % (LEFT_TO_PAY, D, wan_text(LEFT_TO_PAY),
                                date_text('IF(%sL{r}&""="",%s,%sL{r})' % (D, P.cell(28), D))))
-G_TOKENS["【出资方式合计】"] = method_totals(method_columns(S, "DEFGH"))
+G_TOKENS["【出资方式合计】"] = method_totals(R.by_method())
 G_MORE = {
     "【中国城市】": city_line(P),
-    "【非货币出资说明】": noncash_note(noncash(S, "E", "H")),
+    "【非货币出资说明】": noncash_note(R.noncash(), owed=OWED),
+    "【未缴非货币出资】": owed_opinion(),
+    "【未转移资产事项】": clause(OWED, OWED_MATTER),
+    "【第五方式】": rc.FIFTH_HEADING + '&""',
     "【审验程序】": procedures("查阅公司章程及出资文件", "SUM(%s)" % S.total("D"), noncash(S, "E", "H")),
     "【货币出资核验】": money_checked("SUM(%s)" % S.total("D")),
     "【未缴明细】": list_sentence(OUTSTANDING),
 }
-G_TOKENS["【明细表注】"] = clause(P.cell(30), '"注：尚未缴纳的注册资本为"&%s&"，由股东于"&%s&"之前缴足。"'
-                                % (yuan(P.cell(30)), date_text(P.cell(28))))
+G_TOKENS["【明细表注】"] = clause(UNPAID, '"注：尚未缴纳的注册资本为"&%s&"，由股东于"&%s&"之前缴足。"'
+                                % (yuan(UNPAID), date_text(P.cell(28))))
 G_SHEET = TextSheet("G", "Q", "R", laid_out(1, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【缴存日期】", "【注册资本】", "【本期实收】",
     "【实收比例】", "【未缴注册资本】", "【出资期限】", "【开户银行】", "【银行账号】", "【章程日期】",
@@ -525,7 +559,7 @@ RECEIVED_BY_METHOD = [
     ("实物", "SUM(%s)+%s" % (N1.total("D"), completed_by("实物"))),
     ("知识产权", "SUM(%s)+%s" % (N1.total("E"), completed_by("知识产权"))),
     ("土地使用权", "SUM(%s)+%s" % (N1.total("F"), completed_by("土地使用权"))),
-    ("其他非货币财产", "SUM(%s)+%s-%s-%s-%s" % (N1.total("G"), COMPLETION_NONCASH, completed_by("实物"),
+    (None, "SUM(%s)+%s-%s-%s-%s" % (N1.total("G"), COMPLETION_NONCASH, completed_by("实物"),
                                           completed_by("知识产权"), completed_by("土地使用权"))),
 ]
 def completion_deposit(p):

@@ -247,10 +247,11 @@ TEST_F(Pack, EachReceivingAccountGetsAConfirmationOfItsOwnPaymentsAndTheirTotal)
 }
 
 // The workbook's own 银行询证函 and the pack's confirmations come from the same payments: for
-// each account, the letter asking about it (its number typed beside the letter) lists the rows
-// and the total the pack's confirmation of that account lists, addressed to the same bank. Here
-// a payer pays in two transfers, another into a second account, and eleven payments go into the
-// verification account.
+// each account, the letter asking about it (its number typed beside the letter) lists the rows,
+// the total and the number the pack's confirmation of that account lists, addressed to the same
+// bank. Here a payer pays in two transfers, another into a second account, twelve payments go
+// into the verification account, and the last names its bank in a spelling of its own: still
+// that account, one confirmation, the second spelling named.
 TEST_F(Pack, TheWorkbooksLetterListsWhatTheConfirmationOfItsAccountLists) {
     const QString workbook = parent.filePath(QStringLiteral("分次缴款.xls"));
     const QString payments = QStringLiteral("入资明细");
@@ -259,19 +260,20 @@ TEST_F(Pack, TheWorkbooksLetterListsWhatTheConfirmationOfItsAccountLists) {
         const char* payer;
         const char* date;
         const char* amount;
-        bool second; // into the completion's account at another bank
+        const char* bank = "";
+        const char* account = "";
     };
-    std::vector<Row> rows{{"周建国", "2025-09-01", "700000", false},
-                          {"吴雪梅", "2025-09-02", "300000", true},
-                          {"周建国", "2025-09-05", "500000", false}};
-    const char* others[] = {"赵一", "钱二", "孙三", "李四", "周五", "吴六", "郑七", "王八", "冯九"};
-    for (const char* payer : others)
-        rows.push_back({payer, "2025-09-06", "1000.5", false});
+    std::vector<Row> rows{{"周建国", "2025-09-01", "700000"},
+                          {"吴雪梅", "2025-09-02", "300000", "招商银行股份有限公司武汉分行营业部", "127905123410601"},
+                          {"周建国", "2025-09-05", "500000"}};
+    for (const char* payer : {"赵一", "钱二", "孙三", "李四", "周五", "吴六", "郑七", "王八", "冯九"})
+        rows.push_back({payer, "2025-09-06", "1000.5"});
+    rows.push_back({"陈十", "2025-09-06", "800", "中信银行武汉光谷支行", "8111501012300456789"});
     {
         auto app = TestOffice::instance().backend().attachSpreadsheet();
         app->openWorkbookCopy(example("分期补足后增资示例.xls"));
         app->unprotectSheet(payments, office::Settings::defaultProtectionPassword());
-        for (int row = 9; row <= 20; ++row) {
+        for (int row = 9; row <= 21; ++row) {
             const Row* each = row - 9 < int(rows.size()) ? &rows[row - 9] : nullptr;
             const auto put = [&](char column, const QString& value) {
                 app->setCellValue(payments, QStringLiteral("%1%2").arg(QLatin1Char(column)).arg(row), value);
@@ -281,14 +283,22 @@ TEST_F(Pack, TheWorkbooksLetterListsWhatTheConfirmationOfItsAccountLists) {
             put('C', each ? QStringLiteral("银行转账") : QString());
             put('D', each ? QString::fromLatin1(each->amount) : QString());
             put('E', each ? QStringLiteral("增资款") : QString());
-            put('F', each && each->second ? QStringLiteral("招商银行股份有限公司武汉分行营业部") : QString());
-            put('G', each && each->second ? QStringLiteral("127905123410601") : QString());
+            put('F', each ? QString::fromUtf8(each->bank) : QString());
+            // An account number is text, as the column's format keeps it when typed in.
+            app->setCellText(payments, QStringLiteral("G%1").arg(row),
+                             each ? QString::fromUtf8(each->account) : QString());
         }
         app->storeActiveWorkbookAs(workbook);
         TestOffice::instance().closeAllDocuments();
     }
     const QString target = parent.filePath(QStringLiteral("分次缴款"));
-    ASSERT_EQ(run({"pack", workbook, "-o", target}), cli::kDocumentMade) << errors.toStdString();
+    ASSERT_EQ(run({"pack", workbook, "-o", target}), cli::kIncomplete) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("入资明细!F21"))) << errors.toStdString();
+    EXPECT_TRUE(
+        errors.contains(QStringLiteral("“中信银行武汉光谷支行”，与前面的“中信银行股份有限公司武汉光谷支行”不一致")))
+        << errors.toStdString();
+    EXPECT_EQ(entries(target).filter(QStringLiteral("_银行询证函_")).size(), 4)
+        << entries(target).join(u' ').toStdString();
     const QString number = QStringLiteral("华信达验字〔2025〕第058号_");
     const std::vector<std::pair<QString, QString>> accounts{
         {QStringLiteral("8111501012300456789"), QStringLiteral("中信银行股份有限公司武汉光谷支行")},
@@ -303,14 +313,14 @@ TEST_F(Pack, TheWorkbooksLetterListsWhatTheConfirmationOfItsAccountLists) {
         ASSERT_GE(confirmed.size(), 3u);
         const QStringList total = confirmed.back();
         confirmed = std::vector<QStringList>(confirmed.begin() + 1, confirmed.end() - 1);
-        EXPECT_EQ(confirmed.size(), account == accounts[0].first ? 11u : 1u);
+        EXPECT_EQ(confirmed.size(), account == accounts[0].first ? 12u : 1u);
         EXPECT_TRUE(text.contains(bank + QStringLiteral("：\n"))) << text.toStdString();
 
         auto app = TestOffice::instance().backend().attachSpreadsheet();
         app->openWorkbookCopy(workbook);
         // The verification account is the letter's own; another is typed beside it.
         if (account != accounts[0].first)
-            app->setCellValue(letter, QStringLiteral("H3"), account);
+            app->setCellText(letter, QStringLiteral("H3"), account);
         const auto columns = app->columnsValues(letter, 1, 6, 11, 60);
         std::vector<QStringList> listed;
         for (std::size_t row = 0; row < columns[0].size(); ++row) {
@@ -323,10 +333,13 @@ TEST_F(Pack, TheWorkbooksLetterListsWhatTheConfirmationOfItsAccountLists) {
         }
         const double sum = app->cellValue(letter, QStringLiteral("D61")).number;
         const QString addressed = office::toText(app->cellValue(letter, QStringLiteral("A3")));
+        const QString numbered = office::toText(app->cellValue(letter, QStringLiteral("A2")));
         TestOffice::instance().closeAllDocuments();
         EXPECT_EQ(listed, confirmed);
         EXPECT_EQ(reports::formatFigure(sum), total.value(3));
         EXPECT_EQ(addressed, bank + QStringLiteral("："));
+        EXPECT_EQ(numbered, QStringLiteral("编号：HXD-YZ-2025-058-0%1").arg(account == accounts[0].first ? 1 : 2));
+        EXPECT_TRUE(text.contains(numbered + u'\n')) << text.toStdString();
     }
 }
 

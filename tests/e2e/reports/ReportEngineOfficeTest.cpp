@@ -181,6 +181,10 @@ TEST_F(ReportOfficeTest, EstablishmentReportInWriter) {
         put(data, "C" + row, QString::number(amounts[i].toInt() / 100.0));
         put(data, "D" + row, amounts[i]);
         put(data, "I" + row, amounts[i]);
+        // What the workbook template keeps beside the row: the list of those from whom something
+        // came in (AE) and what came in (AJ).
+        put("J", "AE" + row, names[i] + (i < 2 ? QStringLiteral("、") : QString()));
+        put("J", "AJ" + row, amounts[i]);
     }
     put("J", "B8", QStringLiteral("2026年1月5日"));
     put("J", "B13", QStringLiteral("中国银行"));
@@ -238,6 +242,7 @@ TEST_F(ReportOfficeTest, IncreaseReportNestedConditionsAndTheTab) {
     put(s1, "C9", QStringLiteral("100"));
     put(s1, "H9", QStringLiteral("100"));
     put(s1, "J9", QStringLiteral("1"));
+    put(QStringLiteral("ZZ"), "AJ9", QStringLiteral("100")); // what came in, beside the row
     put(QStringLiteral("参数"), "G15", QStringLiteral("2026年2月1日"));
     put(QStringLiteral("参数"), "G10", QStringLiteral("招商银行"));
     put(QStringLiteral("参数"), "G11", QStringLiteral("6225"));

@@ -50,6 +50,17 @@ protected:
         office::Environment env{excel, word, office::Settings{}, user, dialogs, programFolder()};
         writeFormulas(env, type);
     }
+    // What the workbook template keeps beside a detail-table row on the text sheet: the four
+    // non-monetary amounts that came in by the cut-off (AF to AI), the whole contribution received
+    // (AJ) and the name of the shareholder's fifth method (AL).
+    void received(const QString& sheet, int row, const QStringList& kinds, const QString& total,
+                  const QString& fifth = QStringLiteral("其他非货币财产")) {
+        const QString r = QString::number(row);
+        for (int i = 0; i < 4; ++i)
+            put(sheet, QStringList{"AF", "AG", "AH", "AI"}[i] + r, kinds.value(i, QStringLiteral("0")));
+        put(sheet, "AJ" + r, total);
+        put(sheet, "AL" + r, fifth);
+    }
     QString text(const QString& sheet, const QString& address) {
         return office::toText(app->cellValue(sheet, address));
     }
@@ -63,7 +74,8 @@ protected:
 TEST_F(FormulaTextsTest, EstablishmentListsAndSentences) {
     const QString data = QStringLiteral("设立注册资本实收情况表");
     openWorkbook({data, QStringLiteral("J")});
-    // 甲公司 pays money, 乙公司 equipment, 丙某 money and a patent (columns D, E, F; I the total).
+    // 甲公司 pays money, 乙公司 equipment not yet delivered, 丙某 money and shares in another
+    // company (columns D, E, H; I the total).
     struct Shareholder {
         const char* name;
         const char* subscribed;
@@ -73,7 +85,7 @@ TEST_F(FormulaTextsTest, EstablishmentListsAndSentences) {
     const Shareholder shareholders[] = {
         {"甲公司", "60", "0.6", {{"D", "60"}}},
         {"乙公司", "30", "0.3", {{"E", "30"}}},
-        {"丙某", "10", "0.1", {{"D", "4"}, {"F", "6"}}},
+        {"丙某", "10", "0.1", {{"D", "4"}, {"H", "6"}}},
     };
     for (int i = 0; i < 3; ++i) {
         const QString row = QString::number(9 + i);
@@ -84,6 +96,9 @@ TEST_F(FormulaTextsTest, EstablishmentListsAndSentences) {
         for (const auto& [column, amount] : shareholders[i].methods)
             put(data, column + row, QString::fromUtf8(amount));
     }
+    received("J", 9, {}, QStringLiteral("60"));
+    received("J", 10, {}, QStringLiteral("0"));
+    received("J", 11, {"0", "0", "0", "6"}, QStringLiteral("10"), QStringLiteral("股权"));
     put("J", "B8", QStringLiteral("2026年1月5日"));
     put("J", "B13", QStringLiteral("中国工商银行北京分行"));
     put("J", "B14", QStringLiteral("0200-001234"));
@@ -95,19 +110,18 @@ TEST_F(FormulaTextsTest, EstablishmentListsAndSentences) {
     // Each subscription names the shareholder's own methods.
     EXPECT_EQ(text("J", "E9"), QStringLiteral("甲公司出资人民币60万元，占注册资本的60%，出资方式为货币；"));
     EXPECT_EQ(text("J", "E10"), QStringLiteral("乙公司出资人民币30万元，占注册资本的30%，出资方式为实物；"));
-    EXPECT_EQ(text("J", "E11"), QStringLiteral("丙某出资人民币10万元，占注册资本的10%，出资方式为货币、知识产权。"));
-    // Each payment gives the amount of each method; only money is deposited.
+    EXPECT_EQ(text("J", "E11"), QStringLiteral("丙某出资人民币10万元，占注册资本的10%，出资方式为货币、股权。"));
+    // Each payment gives what came in by the cut-off, by method; only money is deposited.
     const QString deposit =
         QStringLiteral("于2026年1月5日缴存贵公司（筹）在中国工商银行北京分行开立的临时存款账户（账号："
                        "0200-001234）");
     EXPECT_EQ(text("J", "F9"),
               QStringLiteral("甲公司实际缴纳出资额人民币600,000.00元，其中：以货币出资人民币600,000.00元，") + deposit +
                   u'。');
-    EXPECT_EQ(text("J", "F10"),
-              QStringLiteral("乙公司实际缴纳出资额人民币300,000.00元，其中：以实物出资人民币300,000.00元。"));
+    EXPECT_EQ(text("J", "F10"), QStringLiteral("乙公司实际缴纳出资额人民币0.00元。"));
     EXPECT_EQ(text("J", "F11"),
               QStringLiteral("丙某实际缴纳出资额人民币100,000.00元，其中：以货币出资人民币40,000.00元，") + deposit +
-                  QStringLiteral("；以知识产权出资人民币60,000.00元。"));
+                  QStringLiteral("；以股权出资人民币60,000.00元。"));
     // The writer touched nothing below the last shareholder.
     EXPECT_TRUE(app->cellValue("J", "D12").isEmpty());
     EXPECT_EQ(app->cellFormulaR1C1("J", "D12"), QString());
@@ -144,6 +158,7 @@ TEST_F(FormulaTextsTest, IncreaseTextsWithTheBlanksOfTheNameList) {
     put(s1, "F9", QStringLiteral("40"));
     put(s1, "H9", QStringLiteral("50"));
     put(s1, "J9", QStringLiteral("1"));
+    received(QStringLiteral("ZZ"), 9, {"0", "0", "40"}, QStringLiteral("50"));
     put(QStringLiteral("参数"), "G15", QStringLiteral("2026年2月1日"));
     put(QStringLiteral("参数"), "G10", QStringLiteral("招商银行"));
     put(QStringLiteral("参数"), "G11", QStringLiteral("6225"));
@@ -170,6 +185,7 @@ TEST_F(FormulaTextsTest, InstalmentSheetsWithBracketsInTheirNames) {
     put(first, "A9", QStringLiteral("甲"));
     put(first, "E9", QStringLiteral("20"));
     put(first, "I9", QStringLiteral("20"));
+    received(QStringLiteral("G"), 9, {"20"}, QStringLiteral("20"));
     put("G", "A9", QStringLiteral("甲"));
     put("G", "D9", QStringLiteral("100"));
     put("G", "E9", QStringLiteral("100"));
@@ -246,7 +262,8 @@ TEST_F(FormulaTextsTest, OffsetWritersReadDataRowSixBelow) {
     const QString s1 = QStringLiteral("新增注册资本实收情况表1");
     const QString main = QStringLiteral("资本、盈余、未分配利润增资 (主参表)");
     const QString body = QStringLiteral("资本、盈余、未分配利润增资（正表）");
-    openWorkbook({completion, s1, QStringLiteral("slzz"), QStringLiteral("参数"), main, body, QStringLiteral("6")});
+    openWorkbook({completion, s1, QStringLiteral("slzz"), QStringLiteral("ZZ"), QStringLiteral("参数"), main, body,
+                  QStringLiteral("6")});
     put(completion, "A3", QStringLiteral("键"));
     put(completion, "A9", QStringLiteral("甲"));
     put(completion, "M9", QStringLiteral("120"));

@@ -335,6 +335,12 @@ class BankConfirmationTest(unittest.TestCase):
                     self.assertEqual(hint, "“入资明细”中另有%d笔缴入其他账户：在上方填写该账号，本函即询证该账户。" % others
                                      if others else "")
                     self.assertEqual(letter_cell(doc, "A9").getString().endswith("尚无缴入该账户的款项）"), not expected)
+                    # Numbered as the pack numbers the confirmation of that account: by the order
+                    # in which the accounts are first paid into.
+                    project = doc.Sheets.getByName("底稿归档参数").getCellRangeByName("E2").getString()
+                    self.assertEqual(letter_cell(doc, "A2").getString(),
+                                     "编号：%s-%02d" % (project, list(accounts).index(verification) + 1) if expected
+                                     else "编号：" + project)
             finally:
                 doc.close(True)
 
@@ -376,6 +382,7 @@ class BankConfirmationTest(unittest.TestCase):
             self.assertAlmostEqual(letter_cell(doc, "D%d" % LETTER_TOTAL).getValue(), 1238500, places=2)
             self.assertEqual(letter_cell(doc, "A3").getString(), "中信银行股份有限公司武汉光谷支行：")
             self.assertIn("另有1笔", letter_cell(doc, "H4").getString())
+            self.assertEqual(letter_cell(doc, "A2").getString(), "编号：HXD-YZ-2025-058-01")
 
             letter_cell(doc, "H3").setString(other[1])
             doc.calculateAll()
@@ -386,6 +393,7 @@ class BankConfirmationTest(unittest.TestCase):
             self.assertEqual(letter_cell(doc, "C%d" % (LETTER_TOTAL + 4)).getString(), "")
             self.assertAlmostEqual(letter_cell(doc, "D%d" % LETTER_TOTAL).getValue(), 300000, places=2)
             self.assertIn("另有11笔", letter_cell(doc, "H4").getString())
+            self.assertEqual(letter_cell(doc, "A2").getString(), "编号：HXD-YZ-2025-058-02")
 
             # No payments at all: no rows, a total of nothing, and the letter says so.
             payments.getCellRangeByName("A9:H58").clearContents(1 | 2 | 4 | 16)

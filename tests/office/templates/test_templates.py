@@ -17,7 +17,7 @@ import uno
 SOURCE = os.environ["QUVENA_SOURCE_DIR"]
 sys.path[:0] = [os.path.join(SOURCE, "templates", "tools"), os.path.dirname(os.path.abspath(__file__))]
 
-from office import HeadlessOffice  # noqa: E402
+from office import HeadlessOffice, props  # noqa: E402
 
 PROGRAM = os.environ["QUVENA_PROGRAM_FOLDER"]
 EXAMPLES = os.environ["QUVENA_EXAMPLES_FOLDER"]
@@ -197,7 +197,7 @@ class WorkbookTemplateTest(unittest.TestCase):
                 validation = doc.Sheets.getByName("非货币出资").getCellRangeByName("C9").Validation
                 self.assertEqual(validation.Type, LIST)
                 self.assertEqual([m.strip('"') for m in validation.getFormula1().split(";")],
-                                 ["实物", "知识产权", "土地使用权", "股权", "其他"])
+                                 ["实物", "知识产权", "土地使用权", "股权", "债权", "其他"])
                 self.assertTrue(validation.ShowErrorMessage)
             finally:
                 if doc is not self.doc:
@@ -707,6 +707,14 @@ def token_values(workbook, report):
     return values
 
 
+# A transfer of title after the cut-off of 设立示例非货币出资 (2025年4月22日): 2025年4月23日.
+AFTER_CUTOFF = 45770
+# 分期首次示例 with 何静怡's first instalment in vehicles, not yet delivered.
+PENDING_INSTALMENT = [("分期注册资本实收情况表(首次)", "D10", 0), ("分期注册资本实收情况表(首次)", "E10", 240),
+                      ("非货币出资", "A9", "何静怡"), ("非货币出资", "B9", "冷链运输车辆6辆"), ("非货币出资", "C9", "实物"),
+                      ("非货币出资", "H9", 240)]
+# 设立示例非货币出资 with 宋雨萱's patent turned into shares of another company.
+IN_SHARES = [("设立注册资本实收情况表", "F11", None), ("设立注册资本实收情况表", "H11", 120), ("非货币出资", "C10", "股权")]
 # (sample, cells to change as (sheet, address, value; None clears the cell), template, placeholder,
 # expected value)
 CLAUSE_CASES = [
@@ -727,6 +735,46 @@ CLAUSE_CASES = [
      "设立.dot", "【出资方式合计】",
      "以货币出资人民币4,000,000.00元，以实物出资人民币2,500,000.00元，以知识产权出资人民币1,200,000.00元，"
      "以其他非货币财产出资人民币300,000.00元"),
+    # A contribution in kind counts once its property is delivered or transferred by the cut-off:
+    # one still owed (no date, or a later one) is confirmed nowhere and stated as owed.
+    ("设立示例非货币出资.xls", [("非货币出资", "I9", None)], "设立.dot", "【实收资本】",
+     "人民币5,500,000.00元（大写：人民币伍佰伍拾万元整）"),
+    ("设立示例非货币出资.xls", [("非货币出资", "I9", None)], "设立.dot", "【出资方式合计】",
+     "以货币出资人民币4,300,000.00元，以知识产权出资人民币1,200,000.00元"),
+    ("设立示例非货币出资.xls", [("非货币出资", "I9", None)], "设立.dot", "【未缴非货币出资】",
+     "下列非货币出资合计人民币2,500,000.00元截至审验截止日尚未缴纳，未包括在上述已收到的出资中：合肥科衡机械制造有限公司"
+     "以实物“数控立式加工中心等机器设备12台”作价人民币2,500,000.00元出资，尚未交付。"),
+    ("设立示例非货币出资.xls", [("非货币出资", "I10", AFTER_CUTOFF)], "设立.dot", "【未缴非货币出资】",
+     "下列非货币出资合计人民币1,200,000.00元截至审验截止日尚未缴纳，未包括在上述已收到的出资中：宋雨萱以知识产权"
+     "“伺服压装力位移在线检测方法发明专利（专利号：ZL202210345678.9）”作价人民币1,200,000.00元出资，尚未办理财产权转移手续。"),
+    ("设立示例非货币出资.xls", [("非货币出资", "I9", "2025年4月20日")], "设立.dot", "【实收资本】",
+     "人民币8,000,000.00元（大写：人民币捌佰万元整）"),
+    ("设立示例非货币出资.xls", [("非货币出资", "I10", AFTER_CUTOFF)], "设立.dot", "【出资差额说明】",
+     "截至2025年4月22日止，尚有申请登记的注册资本人民币1,200,000.00元未缴足。"),
+    ("设立示例非货币出资.xls", [("非货币出资", "I9", None)], "设立.dot", "【其他事项】",
+     "截至审验截止日，股东以作价人民币2,500,000.00元的非货币财产出资尚未办妥财产权转移（交付）手续，该部分出资尚未缴纳。"
+     "根据《中华人民共和国公司法》的规定，股东以非货币财产出资的，应当依法办理其财产权的转移手续，贵公司及相关股东应当及时办妥。"),
+    ("设立示例非货币出资.xls", [("非货币出资", "I9", None)], "设立.dot", "【明细表注】",
+     "截至审验截止日尚未交付或办理财产权转移手续的非货币出资人民币2,500,000.00元未列入实际出资。"),
+    ("增资示例非货币出资.xls", [("非货币出资", "I9", None)], "增资.dot", "【本次实收】",
+     "人民币3,200,000.00元（大写：人民币叁佰贰拾万元整）"),
+    ("增资示例非货币出资.xls", [("非货币出资", "I9", None)], "增资.dot", "【变更后实收资本】",
+     "人民币13,200,000.00元（大写：人民币壹仟叁佰贰拾万元整）"),
+    ("增资示例非货币出资.xls", [("非货币出资", "I9", None)], "增资.dot", "【出资方式合计】",
+     "以货币出资人民币2,200,000.00元，以知识产权出资人民币1,000,000.00元"),
+    ("分期首次示例.xls", PENDING_INSTALMENT, "分期.dot", "【本期实收】", "人民币5,600,000.00元（大写：人民币伍佰陆拾万元整）"),
+    ("分期首次示例.xls", PENDING_INSTALMENT, "分期.dot", "【未缴明细】",
+     "杜海川尚未缴纳的出资为人民币6,000,000.00元，应于2029年12月31日之前缴足；何静怡尚未缴纳的出资为人民币6,000,000.00元，"
+     "应于2029年12月31日之前缴足；成都蓉拓实业有限公司尚未缴纳的出资为人民币2,400,000.00元，应于2029年12月31日之前缴足。"),
+    # The fifth column is named by what its assets are.
+    ("设立示例非货币出资.xls", IN_SHARES, "设立.dot", "【出资方式合计】",
+     "以货币出资人民币4,300,000.00元，以实物出资人民币2,500,000.00元，以股权出资人民币1,200,000.00元"),
+    ("设立示例非货币出资.xls", IN_SHARES, "设立.dot", "【第五方式】", "股权"),
+    ("设立示例非货币出资.xls", IN_SHARES[:2] + [("非货币出资", "C10", "债权")], "设立.dot", "【出资方式合计】",
+     "以货币出资人民币4,300,000.00元，以实物出资人民币2,500,000.00元，以债权出资人民币1,200,000.00元"),
+    ("设立示例非货币出资.xls", IN_SHARES[:2] + [("非货币出资", "C10", "其他")], "设立.dot", "【第五方式】", "其他"),
+    ("设立示例非货币出资.xls", IN_SHARES + [("非货币出资", "C9", "债权"), ("设立注册资本实收情况表", "E10", None),
+                                       ("设立注册资本实收情况表", "H10", 250)], "设立.dot", "【第五方式】", "股权、债权"),
     ("设立示例.xls", [("设立注册资本实收情况表", "D9", 200)], "设立.dot", "【出资差额说明】",
      "截至2025年3月20日止，尚有申请登记的注册资本人民币500,000.00元未缴足。"),
     ("增资示例.xls", [], "增资.dot", "【出资方式合计】", "以货币出资人民币5,600,000.00元"),
@@ -885,6 +933,21 @@ def rows_of(sheet, texts, numbers, first=9):
     return rows
 
 
+def detail_rows(doc):
+    """The texts of the detail table's shareholder and totals rows (below its two heading rows)."""
+    for i in range(doc.TextTables.Count):
+        table = doc.TextTables.getByIndex(i)
+        if table.getCellByName("A1").getString() != "股东名称":
+            continue
+        names = table.getCellNames()
+        rows = []
+        for row in range(3, table.Rows.Count + 1):
+            cells = [n for n in names if re.fullmatch(r"[A-Z]+%d" % row, n)]
+            rows.append([table.getCellByName(n).getString() for n in sorted(cells, key=lambda n: (len(n), n))])
+        return rows
+    raise AssertionError("no detail table")
+
+
 def yuan(wan):
     return "{:,.2f}".format(round(wan * 10000, 2))
 
@@ -924,6 +987,48 @@ class ContributionInKindTest(unittest.TestCase):
                 self.assertIn("查阅非货币资产的评估报告及全体股东确认作价的文件、检查财产权转移手续等", text)
                 self.assertIn("检查了财产权转移（交付）手续的办理情况", text)
                 self.assertNotIn("非货币资产出资人民币", text.split("经我们审验")[1].split("\n")[0])
+
+    def test_property_still_owed_at_the_cut_off_is_confirmed_nowhere(self):
+        """With the findings accepted, the equipment of 设立示例非货币出资 not yet delivered: every
+        sentence and the detail table confirm only what came in, and state the rest as owed."""
+        import tempfile
+        cli = os.environ.get("QUVENA_CLI")
+        if not cli:
+            raise unittest.SkipTest("no command-line front end built")
+        with tempfile.TemporaryDirectory() as folder:
+            workbook = office.load(os.path.join(EXAMPLES, "设立示例非货币出资.xls"), as_template=True)
+            try:
+                assets = workbook.Sheets.getByName("非货币出资")
+                assets.unprotect(PASSWORD)
+                assets.getCellRangeByName("I9").clearContents(VALUE | DATETIME | STRING)
+                pending = os.path.join(folder, "未交付.xls")
+                workbook.storeToURL(uno.systemPathToFileUrl(pending), props(FilterName="MS Excel 97"))
+            finally:
+                workbook.close(True)
+            output = os.path.join(folder, "report.odt")
+            run_cli(cli, "report", "establishment", pending, "-o", output, "--accept-findings")
+            doc = office.load(output)
+            try:
+                text = wording_text(doc)
+                table = detail_rows(doc)
+            finally:
+                doc.close(True)
+        owner = "合肥科衡机械制造有限公司"
+        opinion = text[text.index("经我们审验"):text.index("本验资报告仅供")]
+        self.assertIn("已收到股东黎志成、宋雨萱缴纳的注册资本（实收资本）合计人民币5,500,000.00元（大写：人民币伍佰伍拾万元整），"
+                      "占申请登记注册资本的68.75%，其中以货币出资人民币4,300,000.00元，以知识产权出资人民币1,200,000.00元。",
+                      opinion)
+        self.assertNotIn("以实物出资", opinion)
+        self.assertIn(owner + "以实物“数控立式加工中心等机器设备12台”作价人民币2,500,000.00元出资，尚未交付。", opinion)
+        self.assertIn("据以向股东黎志成、宋雨萱签发出资证明", text)
+        self.assertIn(owner + "实际缴纳出资额人民币0.00元。", text)
+        self.assertIn("截至审验截止日尚未交付贵公司", text)
+        self.assertIn("尚未办妥财产权转移（交付）手续，该部分出资尚未缴纳", text.split("四、其他事项")[1])
+        rows = {row[0]: row for row in table}
+        # 货币 实物 知识产权 土地使用权 其他 合计, then the part credited to capital and its share.
+        self.assertEqual(rows[owner][3:11], ["0.00"] * 7 + ["0.00%"])
+        self.assertEqual(rows["合计"][3:11], ["4,300,000.00", "0.00", "1,200,000.00", "0.00", "0.00", "5,500,000.00",
+                                            "5,500,000.00", "68.75%"])
 
     def test_a_cash_engagement_names_no_procedure_for_other_property(self):
         for sample, command in [("设立示例.xls", "establishment"), ("增资示例.xls", "increase")]:

@@ -180,14 +180,14 @@ TEST(EstablishmentFormulas, ThreeShareholdersGiveNineCellsWithTheQuotedTexts) {
         fixture.spreadsheet->cellFormulaR1C1("J", "D11"),
         QStringLiteral(
             R"(=IF(设立注册资本实收情况表!R[1]C[-3]<>0,设立注册资本实收情况表!RC[-3]&"、",设立注册资本实收情况表!RC[-3]))"));
-    // The payment sentence reads the total and each of the five method columns (D to H) of the
-    // row, and the deposit day, bank and account in J B8, B13 and B14, which the template keeps there.
+    // The payment sentence reads the money of the row (D) and, from the columns the template keeps
+    // beside the row on J, what came in by the cut-off: the four other methods (AF to AI), the total
+    // (AJ) and the fifth method's name (AL); the deposit day, bank and account in J B8, B13 and B14.
     const QString payment = fixture.spreadsheet->cellFormulaR1C1("J", "F9");
-    for (const char* read :
-         {"设立注册资本实收情况表!RC[3]", "设立注册资本实收情况表!RC[-2]", "设立注册资本实收情况表!RC[-1]",
-          "设立注册资本实收情况表!RC)", "设立注册资本实收情况表!RC[1]", "设立注册资本实收情况表!RC[2]", "R8C[-4]",
-          "R13C[-4]", "R14C[-4]"})
+    for (const char* read : {"设立注册资本实收情况表!RC[-2]", "RC[26]", "RC[27]", "RC[28]", "RC[29]", "RC[30]",
+                             "RC[32]", "R8C[-4]", "R13C[-4]", "R14C[-4]"})
         EXPECT_TRUE(payment.contains(QString::fromUtf8(read))) << read;
+    EXPECT_FALSE(payment.contains(QStringLiteral("设立注册资本实收情况表!RC[3]"))) << "the typed total";
 }
 
 TEST(EstablishmentFormulas, AGapRowIsSkippedAndTheRowsBelowAreWritten) {

@@ -97,6 +97,7 @@ struct CommandLineFixture : ::testing::Test {
         workbook.addSheet("设立注册资本实收情况表").putText("A9", "甲");
         FakeSheet& j = workbook.addSheet("J");
         j.putText("D9", "甲");
+        j.putText("AE9", "甲"); // the template's list of those from whom something came in
         j.putText("C5", "【公司】");
         j.putText("B5", "某公司");
         spreadsheet->files[workbookPath] = workbook;

@@ -29,6 +29,8 @@ struct EstablishmentFixture : CommandFixture {
         j.putText(cellName("D", row), nameEntry);
         j.putText(cellName("E", row), cellName("E", row));
         j.putText(cellName("F", row), cellName("F", row));
+        // The template's list of those from whom something came in by the cut-off.
+        j.putText(cellName("AE", row), nameEntry);
     }
     QString run(const QString& markedTemplate) {
         addTemplate("设立.dot", markedTemplate);
@@ -190,7 +192,7 @@ TEST(IncreaseReport, NestedConditionsAndTheTabOfThePaymentList) {
     const QStringList names{"甲", "乙", "丙", "丁"};
     for (int i = 0; i < 4; ++i) {
         const int row = 9 + i;
-        for (const char* column : {"A", "B", "C", "D", "I"})
+        for (const char* column : {"A", "B", "C", "D", "I", "AE"})
             zz.putText(cellName(column, row), QString::fromLatin1(column) + names[i]);
     }
     after.putText("A9", "甲");
@@ -203,7 +205,7 @@ TEST(IncreaseReport, NestedConditionsAndTheTabOfThePaymentList) {
     fixture.addTemplate("增资.dot", "{gd}|{gd3}|{gd1}|{gd2}|{cz}|{cz1}|{cz2}");
     quvena::testing::runReport(fixture.env, "increase");
     EXPECT_EQ(fixture.wordProcessor()->document.text,
-              "I甲I乙I丙|I甲I乙I丙|A甲A丙|A甲A丙|B甲B丙|C甲\t\nC丙\t\n|D甲D乙D丙");
+              "I甲I乙I丙|I甲I乙I丙|A甲A丙|AE甲AE丙|B甲B丙|C甲\t\nC丙\t\n|D甲D乙D丙");
 }
 
 // All fifty text rows 3 to 52 (data rows 9 to 58) take part, and no row outside them.
