@@ -20,6 +20,7 @@
 #include "reports/ReportDescription.h"
 #include "reports/ReportEngine.h"
 #include "reports/ReportOutcome.h"
+#include "tools/FilledRowsOnly.h"
 #include "tools/ProjectFiles.h"
 #include "types/VerificationType.h"
 
@@ -29,6 +30,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <memory>
+#include <vector>
 
 namespace quvena::pack {
 namespace {
@@ -252,9 +256,13 @@ private:
                 QString())};
     }
 
-    // The working sheets as they print, one PDF; the workbook stays as it is.
+    // The working sheets as the print list prints them (the filled rows of a table only), one
+    // PDF; the workbook stays as it is.
     void makeWorkingPapers(const QStringList& sheets, const PackDocument& document) {
         const QString name = packFileName(m_number, document.title, extension(PackFormat::ArchivePdf));
+        std::vector<std::unique_ptr<tools::FilledRowsOnly>> filledRowsOnly;
+        for (const QString& sheet : sheets)
+            filledRowsOnly.push_back(std::make_unique<tools::FilledRowsOnly>(m_env.excel.app(), sheet));
         try {
             m_env.excel.app().storeSheetsAsArchivePdf(path(name), sheets);
         } catch (const office::OfficeError& error) {

@@ -9,13 +9,16 @@ namespace {
 
 // The sheets of the project workbook that hold a window of rows for up to fifty entries, most
 // of them empty in most engagements: the detail tables (one shareholder a row, the names in
-// column A) and the bank confirmation (one payment a row; its hidden column K holds the
-// payments sheet's row of the payment, empty where there is none).
+// column A), the payments (one a row: payer, date, method and amount in A to D) and the bank
+// confirmation (one payment a row; its hidden column K holds the payments sheet's row of the
+// payment, empty where there is none).
 struct ShareholderWindow {
     const char16_t* sheet;
     int firstRow;
     int lastRow;
-    int keyColumn = 1; // the column that is empty in an empty row
+    // The columns that are all empty in an empty row.
+    int firstKeyColumn = 1;
+    int lastKeyColumn = 1;
 };
 constexpr ShareholderWindow kWindows[] = {
     {u"设立注册资本实收情况表", 9, 58},
@@ -28,7 +31,8 @@ constexpr ShareholderWindow kWindows[] = {
     {u"分期补足后增加注册资本", 9, 58},
     {u"资本、盈余、未分配利润增资（正表）", 8, 57},
     {u"资本、盈余、未分配利润增资 (主参表)", 8, 57},
-    {u"银行询证函", 11, 60, 11},
+    {u"入资明细", 9, 58, 1, 4},
+    {u"银行询证函", 11, 60, 11, 11},
 };
 
 const ShareholderWindow* windowOf(const QString& sheet) {
@@ -50,15 +54,21 @@ FilledRowsOnly::FilledRowsOnly(office::Spreadsheet& workbook, const QString& she
     if (!window)
         return;
     office::skipOnFailure([&] {
-        const std::vector<office::CellValue> names =
-            m_workbook.columnValues(sheet, window->keyColumn, window->firstRow, window->lastRow);
+        const std::vector<std::vector<office::CellValue>> keys = m_workbook.columnsValues(
+            sheet, window->firstKeyColumn, window->lastKeyColumn, window->firstRow, window->lastRow);
+        const auto filled = [&](int offset) {
+            for (const std::vector<office::CellValue>& column : keys)
+                if (offset < int(column.size()) && !isEmptyName(column[offset]))
+                    return true;
+            return false;
+        };
         // Runs of empty rows; a table without one name keeps its first row, so that it still
         // prints as an (empty) table.
         std::vector<std::pair<int, int>> runs;
         bool anyName = false;
-        for (int offset = 0; offset < int(names.size()); ++offset) {
+        for (int offset = 0; offset <= window->lastRow - window->firstRow; ++offset) {
             const int row = window->firstRow + offset;
-            if (!isEmptyName(names[offset])) {
+            if (filled(offset)) {
                 anyName = true;
                 continue;
             }

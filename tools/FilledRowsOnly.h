@@ -12,8 +12,8 @@ class Spreadsheet;
 namespace quvena::tools {
 
 // While it lives, a detail table prints only its filled rows: the empty rows of its shareholder
-// window (no name in column A) are hidden, and shown again when it goes; the bank confirmation
-// likewise prints only its rows that hold a payment. Any other sheet is left as it is. A failure
+// window (no name in column A) are hidden, and shown again when it goes; the payments sheet and
+// the bank confirmation likewise print only their rows that hold a payment. Any other sheet is left as it is. A failure
 // to read or hide leaves the sheet to print as it stands.
 class FilledRowsOnly {
 public:

@@ -16,11 +16,27 @@
 
 #include <thread>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quvena::cli {
 namespace {
 
-// The folders of the offices of our own, in the temporary folder: profile and temporary files.
+// The folders of the offices of our own: profile and temporary files.
 const QString kOwnFolderPrefix = QStringLiteral("quvena-cli-");
+
+// Where the folder of a call's own office goes: the session's runtime folder, which is in memory
+// and the user's alone, when there is one (the office writes its profile there at its start and
+// the call removes it at its end, ~18 ms less than on disk); else the temporary folder. A runtime
+// folder that is not the user's alone is not used.
+QString ownOfficesFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    struct stat status {};
+    if (QDir::isAbsolutePath(runtime) && ::stat(QFile::encodeName(runtime).constData(), &status) == 0 &&
+        S_ISDIR(status.st_mode) && status.st_uid == ::getuid() && (status.st_mode & 077) == 0)
+        return runtime;
+    return QDir::tempPath();
+}
 
 class UserOrHeadlessOffice : public OfficeProvider {
 public:
@@ -31,7 +47,11 @@ public:
         // through the temporary folder takes a while where it holds many files, and nothing of
         // this call waits for it: it is done beside the call, which ends only once it is done.
         if (!m_sweep.joinable())
-            m_sweep = std::thread([] { office::removeFoldersOfEndedProcesses(QDir::tempPath(), kOwnFolderPrefix); });
+            m_sweep = std::thread([] {
+                office::removeFoldersOfEndedProcesses(QDir::tempPath(), kOwnFolderPrefix);
+                if (ownOfficesFolder() != QDir::tempPath())
+                    office::removeFoldersOfEndedProcesses(ownOfficesFolder(), kOwnFolderPrefix);
+            });
         // The user's office first: the call then works in it, like the menu would, except that
         // the copies it opens and the documents it makes are never shown there: they go to
         // files, not in front of the user.
@@ -53,7 +73,7 @@ public:
         // Otherwise a headless office of our own, on a pipe and profile of its own.
         // Its folder is named after this process, so that the next call removes it should this one
         // be killed (the office's own temporary files are in it too).
-        m_profile = std::make_unique<QTemporaryDir>(QDir::tempPath() + u'/' + kOwnFolderPrefix +
+        m_profile = std::make_unique<QTemporaryDir>(ownOfficesFolder() + u'/' + kOwnFolderPrefix +
                                                     office::currentProcessMark() + QStringLiteral("-XXXXXX"));
         if (!m_profile->isValid())
             throw office::OfficeError(QStringLiteral("无法建立临时配置文件夹"));

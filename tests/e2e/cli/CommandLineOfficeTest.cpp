@@ -264,34 +264,56 @@ QStringList processesWith(const QByteArray& text) {
 
 // The office a call started for itself is gone when the call returns, with its pipe's socket
 // and its profile: nothing of it stays on the machine, whether the call was refused or made its
-// report (whose documents go with the office unclosed), and the report is stored whole.
+// report (whose documents go with the office unclosed), and the report is stored whole. The
+// profile lives in the session's runtime folder when that is the user's alone, else in the
+// temporary folder.
 TEST_F(CommandLineOfficeTest, TheExecutablesOwnOfficeLeavesNothingBehind) {
     const QString temporary = files.path(QStringLiteral("临时"));
+    const QString runtime = files.path(QStringLiteral("运行"));
     QDir().mkpath(temporary);
+    QDir().mkpath(runtime);
     const QString foreign = files.path(QStringLiteral("外来.fods"));
     files.writeWorkbook(QStringLiteral("外来.fods"), {QStringLiteral("表1")});
+    const QString sample = QStringLiteral(QUVENA_EXAMPLES_FOLDER "/设立示例.xls");
     const QString target = outputFolder + QStringLiteral("/报告.docx");
     struct Call {
         QString report;
         QString workbook;
+        QFileDevice::Permissions runtimeRights;
         int exitCode;
         QString saying; // on standard error
     };
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QFileDevice::Permissions everybody = owner | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                               QFileDevice::WriteOther | QFileDevice::ExeOther;
     const Call calls[] = {
-        {QStringLiteral("increase"), foreign, 1, QStringLiteral("非标准验资项目表格")},
-        {QStringLiteral("establishment"), QStringLiteral(QUVENA_EXAMPLES_FOLDER "/设立示例.xls"), 0, QString()},
+        {QStringLiteral("increase"), foreign, owner, 1, QStringLiteral("非标准验资项目表格")},
+        {QStringLiteral("establishment"), sample, owner, 0, QString()},
+        {QStringLiteral("establishment"), sample, everybody, 0, QString()},
     };
     for (const Call& call : calls) {
-        SCOPED_TRACE(call.workbook.toStdString());
+        SCOPED_TRACE(call.workbook.toStdString() + (call.runtimeRights == owner ? " private" : " open to all"));
+        ASSERT_TRUE(QFile::setPermissions(runtime, call.runtimeRights));
         QProcess cli;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TMPDIR"), temporary); // where the call keeps its profile
+        environment.insert(QStringLiteral("TMPDIR"), temporary);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         cli.setProcessEnvironment(environment);
         cli.start(QStringLiteral(QUVENA_CLI_EXECUTABLE),
-                  {QStringLiteral("report"), call.report, call.workbook, QStringLiteral("-o"), target});
+                  {QStringLiteral("report"), call.report, call.workbook, QStringLiteral("-o"), target, "--force"});
         ASSERT_TRUE(cli.waitForStarted(30000));
         const QByteArray pipe = "quvena-cli-" + QByteArray::number(cli.processId()) + '-';
-        ASSERT_TRUE(cli.waitForFinished(120000));
+        // Where the call keeps its office's profile while it runs.
+        const QStringList ownFolders{QStringLiteral("quvena-cli-*")};
+        bool profileInRuntime = false;
+        bool profileInTemporary = false;
+        while (!cli.waitForFinished(5)) {
+            profileInRuntime = profileInRuntime || !QDir(runtime).entryList(ownFolders, QDir::Dirs).isEmpty();
+            profileInTemporary = profileInTemporary || !QDir(temporary).entryList(ownFolders, QDir::Dirs).isEmpty();
+        }
+        EXPECT_EQ(profileInRuntime, call.runtimeRights == owner);
+        EXPECT_EQ(profileInTemporary, call.runtimeRights != owner);
         // The office was reached: the workbook was opened there, and refused or reported on.
         const QString said = QString::fromUtf8(cli.readAllStandardError());
         EXPECT_EQ(cli.exitCode(), call.exitCode) << qPrintable(said);
@@ -302,6 +324,8 @@ TEST_F(CommandLineOfficeTest, TheExecutablesOwnOfficeLeavesNothingBehind) {
                 .entryList({QStringLiteral("OSL_PIPE_*_") + pipe + '*'}, QDir::System | QDir::Files | QDir::Hidden);
         EXPECT_EQ(sockets, QStringList());
         EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        // (The runtime folder keeps what is the session's: the remembered pipe name, the office's settings.)
+        EXPECT_EQ(QDir(runtime).entryList(ownFolders, QDir::AllEntries | QDir::Hidden), QStringList());
     }
     // The report alone is in the output folder (no lock file, no temporary file), and whole.
     EXPECT_EQ(QDir(outputFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

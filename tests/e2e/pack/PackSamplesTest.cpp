@@ -425,6 +425,16 @@ TEST_F(Pack, TheReportAndTheLetterNameTheClientAndThePapersHoldTheTypesSheetsOnl
     EXPECT_TRUE(papers.contains(QStringLiteral("刘思敏"))) << papers.toStdString();
     EXPECT_FALSE(papers.contains(QStringLiteral("验资项目参数表"))) << papers.toStdString();
     EXPECT_FALSE(papers.contains(QStringLiteral("新增注册资本实收情况明细表"))) << papers.toStdString();
+    // The filled rows only: the three shareholders and their total on the detail table's one
+    // page, the three payments on that of 入资明细; no page of empty rows.
+    const QStringList pages = pdfPages(QDir(target).filePath(number + QStringLiteral("验资工作底稿.pdf")));
+    ASSERT_EQ(pages.size(), 3) << papers.toStdString();
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("上海沛德投资管理有限公司")) &&
+                pages[1].contains(QStringLiteral("合计")))
+        << pages[1].toStdString();
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("货币出资入资明细表")) &&
+                pages[2].contains(QStringLiteral("5,000,000.00")))
+        << pages[2].toStdString();
 }
 
 // An existing folder that holds something is no target without --force, and stays as it was;

@@ -56,19 +56,28 @@ TEST(FilledRowsOnly, AnEmptyTableKeepsOneRowAndOtherSheetsAreLeftAlone) {
     EXPECT_TRUE(other.hiddenRows.empty());
 }
 
-// The bank confirmation's payment rows are empty where its hidden row column K is, whatever
-// column A shows (a payment typed without its payer still prints).
-TEST(FilledRowsOnly, TheBankConfirmationHidesTheRowsWithoutAPayment) {
+// The payments sheet and the bank confirmation hide the rows without a payment: on the payments
+// sheet a row that holds its payer, date, method or amount is one (a payment typed without its
+// payer still prints); on the letter the hidden row column K says so, whatever column A shows.
+TEST(FilledRowsOnly, ThePaymentsAndTheBankConfirmationHideTheRowsWithoutAPayment) {
     ToolsFixture f;
     FakeWorkbook& book = f.addProjectWorkbook({});
+    FakeSheet& payments = book.addSheet(QStringLiteral("入资明细"));
+    payments.putText("A9", "王振宇");
+    payments.putNumber("D11", 2500000); // no payer typed
+    payments.putText("C13", "银行转账");
+    payments.putText("E20", "投资款"); // a purpose alone is no payment
     FakeSheet& letter = book.addSheet(QStringLiteral("银行询证函"));
     letter.putText("A11", "王振宇");
     letter.putNumber("K11", 9);
-    letter.putNumber("K12", 12); // no payer typed
+    letter.putNumber("K12", 11);
     {
+        const tools::FilledRowsOnly paid(f.office(), QStringLiteral("入资明细"));
+        EXPECT_EQ(paid.hidden(), (std::vector<std::pair<int, int>>{{10, 10}, {12, 12}, {14, 58}}));
         const tools::FilledRowsOnly filled(f.office(), QStringLiteral("银行询证函"));
         EXPECT_EQ(filled.hidden(), (std::vector<std::pair<int, int>>{{13, 60}}));
     }
+    EXPECT_TRUE(payments.hiddenRows.empty());
     EXPECT_TRUE(letter.hiddenRows.empty());
 }
 
