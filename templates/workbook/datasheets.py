@@ -203,9 +203,12 @@ RESERVE_MAIN = DataSheet(
         ("D", "转增前出资", "出资比例", "ratio", share("C{r}", "$C$8:$C$%d" % RESERVE_LAST)),
         ("E", "本次转增", "合计", "amount", "I{r}+J{r}+L{r}"),
         # For individuals the surplus reserve and the profit are taxable, and the capital reserve
-        # unless 参数 O34 says it is the share premium of a company limited by shares.
+        # unless 参数 O34 says it is the share premium of a company limited by shares; of both kinds
+        # (O39 the share premium), each shareholder's capital reserve is taken as split alike. A
+        # computation for the check: the report states no taxable amount for both kinds.
         ("F", "个人所得税", "应税转增额", "amount",
-         "IF(B{r}=\"自然人\",J{r}+L{r}+IF(参数!$O$34=\"股份有限公司股票溢价\",0,I{r}),0)"),
+         "IF(B{r}=\"自然人\",J{r}+L{r}+IF(参数!$O$34=\"股份有限公司股票溢价\",0,IF(参数!$O$34=\"股票溢价及其他资本公积\","
+         "I{r}*(1-IF(SUM($I$8:$I$%d)=0,0,N(参数!$O$39)/SUM($I$8:$I$%d))),I{r})),0)" % (RESERVE_LAST, RESERVE_LAST)),
         ("G", "个人所得税", "应代扣代缴税额", "amount", "ROUND(F{r}*0.2,4)"),
         ("H", "转增后出资", "金额", "amount", "C{r}+E{r}"),
         ("I", "本次转增来源", "资本公积", "amount", None),

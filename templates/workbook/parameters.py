@@ -145,8 +145,11 @@ REDUCTION_PARAMETERS = ParameterColumns("Reduction", "减资", "L", "M", merged(
 
 RESERVE_SOURCE_ROW, RESERVE_WITHHELD_ROW, RESERVE_TAX_ROW, RESERVE_VOUCHER_ROW = 34, 35, 37, 38
 # Capital reserve from the share premium of a company limited by shares is not taxable income of
-# individual shareholders when converted; any other capital reserve is.
+# individual shareholders when converted; any other capital reserve is. A conversion may draw on
+# both: row 39 then holds the part that is share premium.
 SHARE_PREMIUM, OTHER_CAPITAL_RESERVE = "股份有限公司股票溢价", "其他资本公积"
+BOTH_CAPITAL_RESERVES = "股票溢价及其他资本公积"
+RESERVE_PREMIUM_ROW = 39
 
 RESERVE_PARAMETERS = ParameterColumns("ReserveIncrease", "盈余公积、未分配利润等增资", "N", "O", merged(common(CUTOFF, ("转增基准日", "date", None)), PREVIOUS, {
     7: ("转增前注册资本（万元）", "amount", None),
@@ -163,10 +166,12 @@ RESERVE_PARAMETERS = ParameterColumns("ReserveIncrease", "盈余公积、未分�
     33: ("财务报表审计机构", "text", None),
     # Facts of the individual income tax on the conversion, as the company reports them: the
     # source of the capital reserve decides whether its conversion is taxable for individuals.
-    RESERVE_SOURCE_ROW: ("转增的资本公积来源（填“%s”或“%s”）" % (SHARE_PREMIUM, OTHER_CAPITAL_RESERVE), "text", None),
+    RESERVE_SOURCE_ROW: ("转增的资本公积来源（填“%s”“%s”或“%s”）"
+                         % (SHARE_PREMIUM, OTHER_CAPITAL_RESERVE, BOTH_CAPITAL_RESERVES), "text", None),
     RESERVE_WITHHELD_ROW: ("自然人股东个人所得税是否已代扣代缴（填“是”或“否”）", "text", None),
     RESERVE_TAX_ROW: ("已代扣代缴个人所得税金额（元）", "yuan", None),
     RESERVE_VOUCHER_ROW: ("个人所得税完税凭证号码", "text", None),
+    RESERVE_PREMIUM_ROW: ("其中：来自股份有限公司股票溢价的资本公积转增额（万元，来源为两者时填写）", "amount", None),
 }))
 
 COMPLETION_DATE_ROW, COMPLETION_BANK_ROW, COMPLETION_ACCOUNT_ROW = 34, 35, 37

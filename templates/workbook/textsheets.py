@@ -606,9 +606,14 @@ SLZZ_SHEET = TextSheet("slzz", "B", "C", laid_out(3, [
 P = ps.RESERVE_PARAMETERS
 M = "'%s'" % ds.RESERVE_MAIN.name
 CAPITAL, SURPLUS, STATUTORY, PROFIT = ("SUM(%s!%s)" % (M, ds.RESERVE_MAIN.rows(c)) for c in "IJKL")
+# A capital reserve of both kinds names its two parts, the share premium as 参数 O39 gives it.
+PREMIUM_PART = P.cell(ps.RESERVE_PREMIUM_ROW)
+BOTH_PARTS = ('IF(AND(%s="%s",N(%s)>0),"（其中股票溢价"&%s&"、其他资本公积"&%s&"）","")'
+              % (P.cell(ps.RESERVE_SOURCE_ROW), ps.BOTH_CAPITAL_RESERVES, PREMIUM_PART, yuan(PREMIUM_PART),
+                 yuan("%s-N(%s)" % (CAPITAL, PREMIUM_PART))))
 SOURCES = ('MID(%s&%s&%s,2,1000)'
-           % (clause(CAPITAL, '"、资本公积"&IF(%s="%s","（股票溢价）","")&%s'
-                     % (P.cell(ps.RESERVE_SOURCE_ROW), ps.SHARE_PREMIUM, yuan(CAPITAL))),
+           % (clause(CAPITAL, '"、资本公积"&IF(%s="%s","（股票溢价）","")&%s&%s'
+                     % (P.cell(ps.RESERVE_SOURCE_ROW), ps.SHARE_PREMIUM, yuan(CAPITAL), BOTH_PARTS)),
               clause(SURPLUS, '"、盈余公积"&%s&%s' % (yuan(SURPLUS), clause(STATUTORY, '"（其中法定盈余公积"&%s&"）"'
                                                                             % yuan(STATUTORY)))),
               clause(PROFIT, '"、未分配利润"&%s' % yuan(PROFIT))))

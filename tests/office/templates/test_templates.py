@@ -715,6 +715,8 @@ PENDING_INSTALMENT = [("分期注册资本实收情况表(首次)", "D10", 0), (
                       ("非货币出资", "H9", 240)]
 # 设立示例非货币出资 with 宋雨萱's patent turned into shares of another company.
 IN_SHARES = [("设立注册资本实收情况表", "F11", None), ("设立注册资本实收情况表", "H11", 120), ("非货币出资", "C10", "股权")]
+# 公积转增示例 converting capital reserve of both kinds, 50万元 of it share premium.
+BOTH_RESERVES = [("参数", "O34", "股票溢价及其他资本公积"), ("参数", "O39", 50)]
 # (sample, cells to change as (sheet, address, value; None clears the cell), template, placeholder,
 # expected value)
 CLAUSE_CASES = [
@@ -843,6 +845,13 @@ CLAUSE_CASES = [
     ("公积转增示例.xls", [("参数", "O35", "否"), ("参数", "O34", "股份有限公司股票溢价")], "资本公积增资.dot", "【代扣个税说明】",
      "本次转增中自然人股东的应税转增额为人民币1,800,000.00元，截至本报告日，贵公司尚未就本次转增为自然人股东代扣代缴个人所得税。"),
     ("公积转增示例.xls", [("参数", "O35", "否"), ("参数", "O34", None)], "资本公积增资.dot", "【代扣个税说明】",
+     "截至本报告日，贵公司尚未就本次转增为自然人股东代扣代缴个人所得税。"),
+    # Capital reserve of both kinds: the two parts named, no taxable amount stated (it depends on
+    # how each shareholder's conversion splits between them).
+    ("公积转增示例.xls", BOTH_RESERVES, "资本公积增资.dot", "【转增来源】",
+     "资本公积人民币2,000,000.00元（其中股票溢价人民币500,000.00元、其他资本公积人民币1,500,000.00元）、"
+     "盈余公积人民币1,500,000.00元（其中法定盈余公积人民币1,000,000.00元）、未分配利润人民币1,500,000.00元"),
+    ("公积转增示例.xls", BOTH_RESERVES + [("参数", "O35", "否")], "资本公积增资.dot", "【代扣个税说明】",
      "截至本报告日，贵公司尚未就本次转增为自然人股东代扣代缴个人所得税。"),
     ("公积转增示例未代扣个税.xls", [], "资本公积增资.dot", "【转增来源】",
      "资本公积（股票溢价）人民币10,000,000.00元、未分配利润人民币5,000,000.00元"),
