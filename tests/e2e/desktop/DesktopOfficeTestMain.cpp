@@ -3,7 +3,7 @@
 #include "DesktopOffice.h"
 #include "OwnDisplayTests.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ bool g_desktopWindowManager = false;
 } // namespace quvena::testing
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return quvena::testing::runTestsOnOwnDisplay("desktop office tests", quvena::testing::g_desktopDisplay,
                                                  quvena::testing::g_desktopWindowManager);
