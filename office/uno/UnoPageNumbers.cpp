@@ -10,8 +10,7 @@ using namespace css;
 
 namespace quvena::office::lo {
 
-ContinuousPageNumbers::ContinuousPageNumbers(const uno::Reference<frame::XModel>& xWorkbook)
-    : m_xWorkbook(xWorkbook) {
+ContinuousPageNumbers::ContinuousPageNumbers(const uno::Reference<frame::XModel>& xWorkbook) : m_xWorkbook(xWorkbook) {
     m_wasModified = uno::Reference<util::XModifiable>(xWorkbook, uno::UNO_QUERY_THROW)->isModified();
     const uno::Reference<container::XIndexAccess> xStyles(
         uno::Reference<style::XStyleFamiliesSupplier>(xWorkbook, uno::UNO_QUERY_THROW)
