@@ -11,6 +11,7 @@
 #include "office/Spreadsheet.h"
 #include "office/WordProcessor.h"
 #include "ports/FailureRules.h"
+#include "types/VerificationTypeCommands.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +19,6 @@
 namespace quvena::cli {
 namespace {
 
-const QString kNotAProjectWorkbook = QStringLiteral("非标准验资项目表格！请打开或者新建标准验资项目表。");
 const QString kOutput = QStringLiteral("output");
 const QString kForce = QStringLiteral("force");
 
@@ -116,13 +116,16 @@ void CommandCall::closeAtEnd(const std::function<void()>& close) {
 int CommandCall::storeDocument(office::Environment& env, const ParsedCommandLine& arguments,
                                const QString& templateFile) {
     const bool made = office::valueOr([&] { return !env.word.isEmpty() && env.word.app().hasDocument(); }, false);
-    // An office that ended or stopped answering is the reason, whatever the steps saw after.
-    const QString lost = lostOfficeReason(env);
-    if (!made && !lost.isEmpty())
-        return fail(lost + QStringLiteral("未生成文档。"));
     if (!made) {
-        if (m_messages.count() == 0 && !env.excel.checkProjectWorkbook(env.settings))
-            return fail(kNotAProjectWorkbook + QStringLiteral("未生成文档。"));
+        // Without a message of the steps, the workbook may be a foreign one; the look at it may
+        // also be what finds the office gone.
+        const bool projectWorkbook = m_messages.count() != 0 || env.excel.checkProjectWorkbook(env.settings);
+        // An office that ended or stopped answering is the reason, whatever the steps saw after.
+        const QString lost = lostOfficeReason(env);
+        if (!lost.isEmpty())
+            return fail(lost + QStringLiteral("未生成文档。"));
+        if (!projectWorkbook)
+            return fail(types::foreignWorkbookMessage() + QStringLiteral("未生成文档。"));
         if (!templateFile.isEmpty() && !QFileInfo::exists(env.templateFile(templateFile)))
             return fail(env.missingTemplateText(templateFile) + QStringLiteral("；未生成文档。"));
         return fail(QStringLiteral("未生成文档。"));
