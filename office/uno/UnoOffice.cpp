@@ -65,6 +65,8 @@ public:
     OfficeLoss takeOfficeLoss() override { return m_connection->takeLoss(); }
     bool documentsStayHidden() const override { return m_connection->options().documentsStayHidden; }
     void setDocumentsStayHidden(bool hidden) override { m_connection->setDocumentsStayHidden(hidden); }
+    bool keepsToOneOffice() const override { return m_connection->options().oneOfficeOnly; }
+    void setKeepsToOneOffice(bool only) override { m_connection->setOneOfficeOnly(only); }
 
     void closeAllDocuments() override {
         lo::guardedCall(*m_connection, [&] {
