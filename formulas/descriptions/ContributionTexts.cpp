@@ -62,7 +62,7 @@ QString methodAmounts(const std::vector<Method>& methods, const QString& deposit
 QString paymentSentence(const QString& name, const QString& wording, const QString& total,
                         const std::vector<Method>& methods, const QString& deposit) {
     return QStringLiteral(
-               R"f(=IF(%1<>0,%1&"%2人民币"&%3&"元"&IF(ROUND(N(%4),6)=0,"。","，其中："&MID(%5,2,4000)&"。"),0))f")
+               R"f(=IF(%1<>0,%1&%2&"人民币"&%3&"元"&IF(ROUND(N(%4),6)=0,"。","，其中："&MID(%5,2,4000)&"。"),0))f")
         .arg(name, wording, yuan(total), total, methodAmounts(methods, deposit));
 }
 

@@ -51,8 +51,9 @@ QString yuan(const QString& reference);
 // yields the rest of its clause, e.g. "，于2025年4月18日缴存…账号内"); only money is deposited.
 QString methodAmounts(const std::vector<Method>& methods, const QString& deposit);
 
-// The payment sentence: "<name><wording>人民币<total>元，其中：<methods>。" (wording such as
-// "实际缴纳出资额"), or "…人民币0.00元。" when nothing came in; 0 for a row without a name.
+// The payment sentence: "<name><wording>人民币<total>元，其中：<methods>。" (wording formula
+// text such as R"("实际缴纳出资额")"), or "…人民币0.00元。" when nothing came in; 0 for a row
+// without a name.
 QString paymentSentence(const QString& name, const QString& wording, const QString& total,
                         const std::vector<Method>& methods, const QString& deposit);
 

@@ -13,7 +13,8 @@ QString payment() {
     const QString sheet = QStringLiteral("新增注册资本实收情况表1!");
     const int at = 6;
     return contribution::paymentSentence(
-        contribution::cell(sheet, 1, at, 6), QStringLiteral("实际缴纳新增出资额"), contribution::cell(sheet, 2, at, 6),
+        contribution::cell(sheet, 1, at, 6), QStringLiteral(R"("实际缴纳新增出资额")"),
+        contribution::cell(sheet, 2, at, 6),
         contribution::methods(sheet, 3, at, 6,
                               contribution::helper(QStringLiteral("ZZ!"), contribution::kFifthNameColumn, at, 6)),
         QStringLiteral(

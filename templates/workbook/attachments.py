@@ -119,12 +119,17 @@ INCREASE = Attachment("增资", "ZZ", S2, change_columns(
      + [("小计", CREDITED)]),
     "%s+%s" % (at(S2, "G"), CREDITED), P.cell(7), P.cell(9)))
 
-# 分期非首次: the registered capital stays; this instalment is paid in money.
+# 分期非首次: the registered capital stays; this instalment by method, as far as it came in by
+# the cut-off.
 P = ps.INSTALMENT_LATER_PARAMETERS
 S = ds.INSTALMENT_LATER
+R = rc.INSTALMENT_LATER
 INSTALMENT_LATER = Attachment("分期非首次", "fsc", S, change_columns(
     S, (at(S, "D"), at(S, "C")), (at(S, "D"), at(S, "C")), at(S, "E"),
-    ("本次增加实收资本", [("货币", at(S, "F"))]), at(S, "H"), P.cell(7), P.cell(7)))
+    ("本次增加实收资本", [("货币", at(S, "F"))]
+     + [(form, R.at(letter)) for form, letter in zip(["实物", "知识产权", "土地使用权", FIFTH], rc.KINDS)]
+     + [("小计", R.at(rc.TOTAL))]),
+    "%s+%s" % (at(S, "E"), R.at(rc.TOTAL)), P.cell(7), P.cell(7)))
 
 # 减资: the holdings before and after (表2); the reduction of the subscription and the part of it
 # that was paid in and is repaid.

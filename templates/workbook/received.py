@@ -129,7 +129,7 @@ class Received:
         return "%s!%s{r}" % (self.text_sheet, letter)
 
     def sum(self, letter):
-        return "SUM(%s)" % column(self.text_sheet, letter)
+        return "SUM(%s!$%s$%d:$%s$%d)" % (self.text_sheet, letter, self.source.first, letter, self.source.last)
 
     def by_method(self):
         """(name, 万元 expression) of the totals received by each method, money first."""
@@ -144,6 +144,7 @@ class Received:
 ESTABLISHMENT = Received("J", ds.ESTABLISHMENT, "D", "EFGH", cap="B")
 INCREASE = Received("ZZ", ds.INCREASE_NEW, "C", "DEFG", cap="H")
 INSTALMENT_FIRST = Received("G", ds.INSTALMENT_FIRST, "D", "EFGH")
+INSTALMENT_LATER = Received("fsc", ds.INSTALMENT_LATER, "F", "LMNO")
 
 # Still owed at the cut-off, whoever owes it.
 OWED_TOTAL = "SUM(%s)" % column("J", OWED)

@@ -303,8 +303,9 @@ protected:
                     9,
                     {{2, "G7"}, {4, "G9"}, {6, "G8"}, {13, "G30"}, {14, "G31"}}};
         if (alias == QLatin1String("instalment-later"))
-            return {
-                QStringLiteral("累计注册资本实收情况(分期非首次)"), 8, {{2, "K7"}, {6, "K8"}, {8, "K30"}, {9, "K31"}}};
+            return {QStringLiteral("累计注册资本实收情况(分期非首次)"),
+                    8,
+                    {{2, "K7"}, {6, "K8"}, {13, "K30"}, {14, "K31"}}};
         if (alias == QLatin1String("reduction"))
             return {QStringLiteral("减少注册资本实收情况表2"),
                     9,

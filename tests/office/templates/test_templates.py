@@ -715,6 +715,12 @@ PENDING_INSTALMENT = [("分期注册资本实收情况表(首次)", "D10", 0), (
                       ("非货币出资", "H9", 240)]
 # 设立示例非货币出资 with 宋雨萱's patent turned into shares of another company.
 IN_SHARES = [("设立注册资本实收情况表", "F11", None), ("设立注册资本实收情况表", "H11", 120), ("非货币出资", "C10", "股权")]
+# 分期非首次示例 with 林晓岚's second instalment paid in machines, delivered by the cut-off.
+LATER_TABLE = "累计注册资本实收情况(分期非首次)"
+LATER_IN_KIND = [(LATER_TABLE, "F9", None), (LATER_TABLE, "L9", 120)] + [
+    ("非货币出资", column + "9", value) for column, value in zip(
+        "ABCDEFGHI", ["林晓岚", "数控车床4台", "实物", "江苏华信资产评估有限公司", "苏华信评报字〔2025〕第201号", 45808, 125, 120,
+                      45838])]
 # 公积转增示例 converting capital reserve of both kinds, 50万元 of it share premium.
 BOTH_RESERVES = [("参数", "O34", "股票溢价及其他资本公积"), ("参数", "O39", 50)]
 # (sample, cells to change as (sheet, address, value; None clears the cell), template, placeholder,
@@ -768,6 +774,28 @@ CLAUSE_CASES = [
     ("分期首次示例.xls", PENDING_INSTALMENT, "分期.dot", "【未缴明细】",
      "杜海川尚未缴纳的出资为人民币6,000,000.00元，应于2029年12月31日之前缴足；何静怡尚未缴纳的出资为人民币6,000,000.00元，"
      "应于2029年12月31日之前缴足；成都蓉拓实业有限公司尚未缴纳的出资为人民币2,400,000.00元，应于2029年12月31日之前缴足。"),
+    # A later instalment by its methods: the bank's evidence only for the money, the valuation and
+    # the transfer only for the property; property not yet delivered is not paid in.
+    ("分期非首次示例.xls", [], "分期非首次.dot", "【本期出资方式】", "全部以货币出资"),
+    ("分期非首次示例.xls", [], "分期非首次.dot", "【本期缴存说明】",
+     "款项于2025年7月4日存入户名为苏州禾悦精密机械有限公司、开户银行为交通银行股份有限公司苏州工业园区支行的账户"
+     "（账号：325605000018170045678），我们检查了银行进账单、对账单，并向开户银行实施了函证。"),
+    ("分期非首次示例.xls", LATER_IN_KIND, "分期非首次.dot", "【本期出资方式】",
+     "其中以货币出资人民币1,800,000.00元，以实物出资人民币1,200,000.00元"),
+    ("分期非首次示例.xls", LATER_IN_KIND, "分期非首次.dot", "【审验程序】",
+     "查阅公司章程及前期验资报告、检查银行进账单、对账单及会计记录、向开户银行函证、查阅非货币资产的评估报告及全体股东确认作价的文件、"
+     "检查财产权转移手续"),
+    ("分期非首次示例.xls", LATER_IN_KIND + [(LATER_TABLE, "F8", None), (LATER_TABLE, "O8", 180)], "分期非首次.dot",
+     "【审验程序】", "查阅公司章程及前期验资报告、检查会计记录、查阅非货币资产的评估报告及全体股东确认作价的文件、检查财产权转移手续"),
+    ("分期非首次示例.xls", LATER_IN_KIND + [(LATER_TABLE, "F8", None), (LATER_TABLE, "O8", 180)], "分期非首次.dot",
+     "【本期缴存说明】", ""),
+    ("分期非首次示例.xls", LATER_IN_KIND + [("非货币出资", "I9", None)], "分期非首次.dot", "【本期实收】",
+     "人民币1,800,000.00元（大写：人民币壹佰捌拾万元整）"),
+    ("分期非首次示例.xls", LATER_IN_KIND + [("非货币出资", "I9", None)], "分期非首次.dot", "【累计实收资本】",
+     "人民币5,800,000.00元（大写：人民币伍佰捌拾万元整）"),
+    ("分期非首次示例.xls", LATER_IN_KIND + [("非货币出资", "I9", None)], "分期非首次.dot", "【未缴非货币出资】",
+     "下列非货币出资合计人民币1,200,000.00元截至审验截止日尚未缴纳，未包括在上述已收到的出资中：林晓岚以实物“数控车床4台”"
+     "作价人民币1,200,000.00元出资，尚未交付。"),
     # The fifth column is named by what its assets are.
     ("设立示例非货币出资.xls", IN_SHARES, "设立.dot", "【出资方式合计】",
      "以货币出资人民币4,300,000.00元，以实物出资人民币2,500,000.00元，以股权出资人民币1,200,000.00元"),
