@@ -1,5 +1,7 @@
 #include "app/FindingsDialog.h"
 
+#include "app/OfficeLossNotice.h"
+
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 #include "ports/Environment.h"
@@ -100,6 +102,7 @@ void FindingsDialog::selectInWorkbook(QTreeWidgetItem* item) {
         return;
     // Selecting is no change of the workbook's content; a sheet that cannot be shown (the
     // hidden helper sheet) or a gone office selects nothing.
+    const OfficeLossNotice notice(m_env);
     office::skipOnFailure([&] {
         office::Spreadsheet& workbook = m_env.excel.app();
         workbook.selectSheet(finding.sheet);

@@ -2,6 +2,7 @@
 
 #include "app/BusyCursor.h"
 #include "app/CloseOnEscape.h"
+#include "app/OfficeLossNotice.h"
 #include "app/ToolbarIcons.h"
 #include "types/StartupProject.h"
 
@@ -82,6 +83,7 @@ void StartupTypeDialog::paintNow() {
 void StartupTypeDialog::confirm() {
     if (m_finished)
         return;
+    const OfficeLossNotice notice(m_env);
     BusyCursor busy;
     types::ConfirmStartupType(m_env, m_controls.combo->currentText(), [this] {
         m_finished = true;

@@ -3,6 +3,7 @@
 #include "app/BusyCursor.h"
 #include "app/CommandBinding.h"
 #include "app/DesktopOpener.h"
+#include "app/OfficeLossNotice.h"
 #include "app/ToolbarIcons.h"
 #include "app/WidgetDialogHost.h"
 #include "app/WindowPlace.h"
@@ -54,33 +55,6 @@ const char* const kExitQuestion = QT_TRANSLATE_NOOP("quvena::app::ToolWindow", "
 const char* const kExitTitle = QT_TRANSLATE_NOOP("quvena::app::ToolWindow", "退出");
 const char* const kNoHelpViewer =
     QT_TRANSLATE_NOOP("quvena::app::ToolWindow", "本机没有可以显示帮助的程序。帮助文件：\n");
-const char* const kOfficeDoesNotAnswer =
-    QT_TRANSLATE_NOOP("quvena::app::ToolWindow",
-                      "办公软件没有响应，命令已停止。请查看办公软件是否在等待输入，它恢复响应后再执行一次命令即可。");
-const char* const kOfficeEnded = QT_TRANSLATE_NOOP(
-    "quvena::app::ToolWindow", "办公软件已结束，命令没有完成。再次执行命令时将重新连接或启动办公软件。");
-
-// After a command: when the office ended or stopped answering during it, says so (the
-// command's own steps end silently); the next command reattaches or starts an office.
-class OfficeLossNotice {
-public:
-    explicit OfficeLossNotice(office::Environment& env) : m_env(env) { m_env.excel.backend().takeOfficeLoss(); }
-    ~OfficeLossNotice() {
-        switch (m_env.excel.backend().takeOfficeLoss()) {
-        case office::OfficeLoss::NoAnswer:
-            m_env.messages.inform(ToolWindow::tr(kOfficeDoesNotAnswer));
-            break;
-        case office::OfficeLoss::Ended:
-            m_env.messages.inform(ToolWindow::tr(kOfficeEnded));
-            break;
-        case office::OfficeLoss::None:
-            break;
-        }
-    }
-
-private:
-    office::Environment& m_env;
-};
 
 } // namespace
 

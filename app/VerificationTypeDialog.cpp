@@ -2,6 +2,7 @@
 
 #include "app/BusyCursor.h"
 #include "app/CloseOnEscape.h"
+#include "app/OfficeLossNotice.h"
 #include "types/VerificationTypeCommands.h"
 
 #include <QComboBox>
@@ -32,6 +33,7 @@ VerificationTypeDialog::VerificationTypeDialog(office::Environment& env, QWidget
 }
 
 void VerificationTypeDialog::confirm() {
+    const OfficeLossNotice notice(m_env);
     BusyCursor busy;
     types::ApplyVerificationType(m_env, m_controls.combo->currentText());
 }

@@ -1,5 +1,6 @@
 #include "app/tools/ColumnWidthDialog.h"
 
+#include "app/OfficeLossNotice.h"
 #include "app/tools/DialogRelease.h"
 
 #include "ports/Environment.h"
@@ -60,10 +61,12 @@ void ColumnWidthDialog::closeWhenDone(tools::ColumnWidthTool::Outcome outcome) {
 }
 
 void ColumnWidthDialog::applyWidth() {
+    const OfficeLossNotice notice(m_env);
     closeWhenDone(m_tool.applyWidth(m_width->text()));
 }
 
 void ColumnWidthDialog::fitWidths() {
+    const OfficeLossNotice notice(m_env);
     closeWhenDone(m_tool.fitWidths());
 }
 

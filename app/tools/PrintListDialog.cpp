@@ -1,5 +1,6 @@
 #include "app/tools/PrintListDialog.h"
 
+#include "app/OfficeLossNotice.h"
 #include "app/ReturnToFront.h"
 #include "app/WindowsAside.h"
 #include "app/tools/DialogRelease.h"
@@ -148,6 +149,7 @@ void PrintListDialog::moveWith(void (tools::PrintList::*move)()) {
 }
 
 void PrintListDialog::preview() {
+    const OfficeLossNotice notice(m_env);
     // The preview fills the office's window, with its own buttons: the program's other windows
     // (the tool window above all) are out of its way until it ends.
     std::optional<WindowsAside> aside;
@@ -164,6 +166,7 @@ void PrintListDialog::preview() {
 }
 
 void PrintListDialog::print() {
+    const OfficeLossNotice notice(m_env);
     if (!m_lists.print(
             m_env, [this] { hide(); }, [this] { returnToFront(this); }))
         return;

@@ -1,5 +1,6 @@
 #include "app/tools/SheetSelectionDialog.h"
 
+#include "app/OfficeLossNotice.h"
 #include "app/tools/DialogRelease.h"
 #include "app/tools/ListWidth.h"
 
@@ -72,6 +73,7 @@ void SheetSelectionDialog::toggleAll() {
 }
 
 void SheetSelectionDialog::confirm() {
+    const OfficeLossNotice notice(m_env);
     // On a workbook that is no longer a project workbook nothing is written and the dialog stays,
     // with the user's ticks, until the project workbook is active again or the user cancels.
     if (!tools::confirmSheetSelection(m_env, ticks()))

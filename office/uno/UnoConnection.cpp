@@ -277,6 +277,11 @@ OfficeError UnoConnection::untrustedPipe(const QString& reason) const {
 
 OfficeError UnoConnection::lost(OfficeLoss loss, const QString& detail) {
     markGone();
+    // The office ended, or its pipe was broken: what this connection holds of it is dead. Kept,
+    // those references would also stand for their documents on the next connection to the same
+    // office (a process has one proxy per remote object), and every call to such a workbook would
+    // fail for as long as they are kept.
+    openedWorkbooks.clear();
     m_loss = loss;
     m_standingLoss = loss;
     QString text = loss == OfficeLoss::NoAnswer

@@ -150,6 +150,9 @@ void UnoSpreadsheet::printPreview(const QString& sheet) {
             pauseForOffice();
         while (!previewHasEnded(xFrame, xModel))
             pauseForOffice();
+        // The preview also ends with the office: that is its loss, not an end the user chose.
+        if (!isOpen(xModel) && m_connection->hasEnded())
+            throw m_connection->lost(OfficeLoss::Ended);
         if (!wasVisible && !m_connection->spreadsheetVisible && isOpen(xModel))
             setDocumentVisible(xModel, false);
     });

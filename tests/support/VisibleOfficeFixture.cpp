@@ -19,6 +19,7 @@ void VisibleOfficeFixture::SetUp() {
     options.pipeName = QStringLiteral("%1_%2").arg(m_pipePrefix).arg(getpid());
     options.profileUrl = seedOfficeProfile(profile.path());
     options.ownStartedOffice = true; // invisible, not headless
+    chooseOptions(options);
     pipeName = options.pipeName;
     backend = office::makeUnoOfficeBackend(options);
     app = backend->startSpreadsheet();

@@ -25,6 +25,8 @@ protected:
     void TearDown() override;
     // Why the test cannot run here; empty where it can. By default: no X display.
     virtual QString missingScreen() const;
+    // The options the backend starts the office with, beyond pipe and profile.
+    virtual void chooseOptions(office::UnoOfficeOptions&) const {}
     // Whether SetUp stopped (skipped or failed): a derived SetUp then has nothing to add.
     bool notStarted() const { return IsSkipped() || HasFatalFailure() || !app; }
 

@@ -3,8 +3,10 @@
 #include "TestDoubles.h"
 #include "TestOffice.h"
 #include "VisibleOfficeFixture.h"
+#include "WaitFor.h"
 #include "X11Clients.h"
 
+#include "app/WidgetDialogHost.h"
 #include "office/Settings.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordSession.h"
@@ -15,6 +17,8 @@
 
 #include <memory>
 #include <vector>
+
+#include <csignal>
 
 namespace quvena::testing {
 
@@ -30,29 +34,35 @@ public:
     QString chooseFolder(const QString&) override { return folder; }
 };
 
-// An office the user sees, started invisible on the test's screen, and the desktop program's
-// environment over it: its messages scripted, its dialogs recorded.
+// The desktop program over an office the user sees (started invisible on the test's screen): one
+// connection, which starts an office again when the one it had has ended (here one of the test's,
+// on the test's profile), its messages scripted, its dialogs those the test gives it.
 class DesktopOffice : public VisibleOfficeFixture {
 protected:
-    DesktopOffice() : VisibleOfficeFixture(QStringLiteral("quvena_desktop_office")) {}
+    explicit DesktopOffice(int callTimeoutMs = 30000)
+        : VisibleOfficeFixture(QStringLiteral("quvena_desktop_office")), m_callTimeoutMs(callTimeoutMs) {}
     QString missingScreen() const override {
         return g_desktopDisplay && g_desktopWindowManager ? QString()
                                                           : QStringLiteral("no X server with a window manager");
     }
-    void SetUp() override {
-        VisibleOfficeFixture::SetUp();
-        if (notStarted())
-            return;
-        excel = std::make_unique<office::SpreadsheetSession>(*backend);
-        word = std::make_unique<office::WordSession>(*backend);
-        env = std::make_unique<office::Environment>(
-            office::Environment{*excel, *word, office::Settings{}, user, dialogs, programFolder()});
+    void chooseOptions(office::UnoOfficeOptions& options) const override {
+        options.restartWhenGone = true;
+        options.callTimeoutMs = m_callTimeoutMs;
     }
     void TearDown() override {
         env.reset();
         word.reset();
         excel.reset();
         VisibleOfficeFixture::TearDown();
+    }
+
+    // The program's environment with these dialogs; its office is the fixture's.
+    office::Environment& program(office::DialogHost& dialogs) {
+        excel = std::make_unique<office::SpreadsheetSession>(*backend);
+        word = std::make_unique<office::WordSession>(*backend);
+        env = std::make_unique<office::Environment>(
+            office::Environment{*excel, *word, office::Settings{}, user, dialogs, programFolder()});
+        return *env;
     }
 
     // The office's windows the window manager shows (mapped, not minimised), bottom first.
@@ -65,10 +75,12 @@ protected:
     }
 
     ScriptedMessages user;
-    FolderChoosingDialogs dialogs;
     std::unique_ptr<office::SpreadsheetSession> excel;
     std::unique_ptr<office::WordSession> word;
     std::unique_ptr<office::Environment> env;
+
+private:
+    int m_callTimeoutMs;
 };
 
 } // namespace quvena::testing

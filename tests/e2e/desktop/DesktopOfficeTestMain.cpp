@@ -4,7 +4,7 @@
 #include "PrivateXServer.h"
 #include "X11Clients.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ bool g_desktopWindowManager = false;
 } // namespace quvena::testing
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     quvena::testing::PrivateXServer server;
     quvena::testing::X11Display display;

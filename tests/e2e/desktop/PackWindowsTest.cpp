@@ -18,7 +18,10 @@
 namespace quvena::testing {
 namespace {
 
-class PackInAShownOffice : public DesktopOffice {};
+class PackInAShownOffice : public DesktopOffice {
+protected:
+    FolderChoosingDialogs dialogs;
+};
 
 TEST_F(PackInAShownOffice, ShowsNoWindowWhileItIsMadeAndTheNextReportShowsAgain) {
     if (!QFile::exists(QStringLiteral(QUVENA_EXAMPLES_FOLDER "/设立示例.xls")))
@@ -26,13 +29,14 @@ TEST_F(PackInAShownOffice, ShowsNoWindowWhileItIsMadeAndTheNextReportShowsAgain)
     app->openWorkbookCopy(QStringLiteral(QUVENA_EXAMPLES_FOLDER "/设立示例.xls"));
     app->setVisible(true);
     ASSERT_TRUE(waitFor([&] { return shownOfficeClients().size() == 1; })) << "the workbook did not show";
+    office::Environment& desktop = program(dialogs);
     const int documents = backend->documentCount();
     const QTemporaryDir chosen;
     dialogs.folder = chosen.path();
 
     X11ShownWindows windows;
     ASSERT_TRUE(windows.watching());
-    pack::MakePack(*env);
+    pack::MakePack(desktop);
     const QString made = QDir(chosen.path()).filePath(QStringLiteral("华信达验字〔2025〕第021号_全套资料"));
     ASSERT_TRUE(QFile::exists(QDir(made).filePath(QStringLiteral("华信达验字〔2025〕第021号_验资报告.pdf"))))
         << user.texts.join(u'\n').toStdString();
@@ -42,7 +46,7 @@ TEST_F(PackInAShownOffice, ShowsNoWindowWhileItIsMadeAndTheNextReportShowsAgain)
 
     // A document of a command that shows its work shows as ever.
     word->startNew();
-    word->app().addDocument(env->templateFile(types::kDocumentListTemplate));
+    word->app().addDocument(desktop.templateFile(types::kDocumentListTemplate));
     word->app().setVisible(true);
     EXPECT_TRUE(waitFor([&] { return shownOfficeClients().size() == 2; })) << "the document did not show";
     EXPECT_FALSE(windows.shown().isEmpty());

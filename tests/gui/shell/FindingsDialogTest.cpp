@@ -154,3 +154,52 @@ TEST(CheckBeforeReport, TheSettingsTurnTheCheckAndTheNoticeOff) {
 }
 
 } // namespace
+
+namespace {
+
+// A double-click in the findings window when the office has ended: the window says so at once.
+// In the question a report asks, the same double-click leaves the loss to the report, which ends
+// at it and says so once.
+TEST(CheckData, ADoubleClickThatLosesTheOfficeSaysSoOnceWhereverItIs) {
+    GuiHarness harness;
+    FakeSpreadsheet& office = emptyEstablishment(harness);
+    app::ToolWindow window(harness.env, &harness.dialogs);
+    menuAction(window, QStringLiteral("新建项目(5)"))->trigger();
+    auto* findings = qobject_cast<app::FindingsDialog*>(harness.dialogs.findingsWindow());
+    ASSERT_TRUE(findings);
+    const auto loseTheOffice = [&](const QString&, const QString&) {
+        harness.backend.loss = office::OfficeLoss::Ended;
+        return true;
+    };
+    office.failWhen = loseTheOffice;
+    emit findings->list()->itemDoubleClicked(findings->list()->topLevelItem(0), 2);
+    ASSERT_EQ(harness.messages.shown.size(), 1u);
+    EXPECT_TRUE(harness.messages.shown[0].text.startsWith(u"办公软件已结束"))
+        << qPrintable(harness.messages.shown[0].text);
+
+    office.failWhen = nullptr;
+    harness.messages.shown.clear();
+    bool asked = false;
+    const std::function<void()> inTheQuestion = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != QStringLiteral("FindingsQuestion")) {
+            QTimer::singleShot(0, inTheQuestion);
+            return;
+        }
+        asked = true;
+        auto* list = modal->findChild<QTreeWidget*>(QStringLiteral("List1"));
+        office.failWhen = loseTheOffice;
+        emit list->itemDoubleClicked(list->topLevelItem(0), 2);
+        EXPECT_TRUE(harness.messages.shown.empty());
+        office.failWhen = nullptr;
+        modal->findChild<QPushButton*>(QStringLiteral("Continue"))->click();
+    };
+    QTimer::singleShot(0, inTheQuestion);
+    menuAction(window, QStringLiteral("slbg(0)"))->trigger();
+    EXPECT_TRUE(asked);
+    ASSERT_EQ(harness.messages.shown.size(), 1u);
+    EXPECT_TRUE(harness.messages.shown[0].text.startsWith(u"办公软件已结束"))
+        << qPrintable(harness.messages.shown[0].text);
+}
+
+} // namespace

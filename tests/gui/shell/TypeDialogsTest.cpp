@@ -328,3 +328,44 @@ TEST(TypeDialogs, EscapeClosesAsTheCloseBoxDoes) {
 }
 
 } // namespace
+
+namespace {
+
+// The office ends while 确定 lays the workbook out: the button says so at once, as a toolbar
+// command does; the start-up dialog opens the main window all the same.
+TEST(TypeDialogs, AConfirmThatLosesTheOfficeSaysSo) {
+    for (const bool startUp : {false, true}) {
+        SCOPED_TRACE(startUp ? "Form8" : "Form4");
+        GuiHarness harness;
+        FakeSpreadsheet& office = harness.runningOfficeWithProject();
+        QWidget* dialog = nullptr;
+        std::unique_ptr<app::StartupTypeDialog> form8;
+        if (startUp) {
+            form8 = std::make_unique<app::StartupTypeDialog>(harness.env);
+            form8->start();
+            dialog = form8.get();
+        } else {
+            dialog = openForm4(harness);
+        }
+        ASSERT_TRUE(dialog);
+        harness.backend.loss = office::OfficeLoss::NoAnswer; // an earlier run's: not this button's
+        // The office ends once the project marker has been read.
+        office.failWhen = [&](const QString& operation, const QString&) {
+            if (operation == QStringLiteral("cellValue"))
+                return false;
+            harness.backend.loss = office::OfficeLoss::Ended;
+            return true;
+        };
+        QSignalSpy mainWindow(form8.get(), &app::StartupTypeDialog::mainWindowRequested);
+        choose(dialog, QStringLiteral("增资"));
+        ASSERT_EQ(harness.messages.shown.size(), 1u);
+        EXPECT_EQ(harness.messages.shown[0].text,
+                  u"办公软件已结束，命令没有完成。再次执行命令时将重新连接或启动办公软件。");
+        if (startUp) {
+            EXPECT_EQ(mainWindow.count(), 1);
+        }
+        GuiHarness::flushDeletions();
+    }
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "tools/WorkbookTools.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -368,3 +369,43 @@ TEST(ToolDialogs, AreModelessAndCanBeOpenTogether) {
 }
 
 } // namespace
+
+// The office ends while a dialog's button works on it: the button says so itself, as a toolbar
+// command does, once; the loss it told is not told again by the next click.
+TEST(ToolDialogs, AButtonThatLosesTheOfficeSaysSoOnce) {
+    struct Case {
+        const char* form;
+        const char* button;
+    };
+    for (const Case& each : {Case{"Form1", "Command1"}, Case{"Form3", "Command1"}, Case{"Form3", "Command2"},
+                             Case{"Form16", "Command2"}, Case{"Form16", "Command3"}}) {
+        SCOPED_TRACE(std::string(each.form) + ' ' + each.button);
+        ColumnWidthDialogFixture c;
+        const QString form = QString::fromLatin1(each.form);
+        if (form == "Form1")
+            tools::ShowSheetSelection(c.f.env);
+        else if (form == "Form3")
+            c.open();
+        else
+            tools::ShowPrintList(c.f.env);
+        QWidget* dialog = GuiFixture::window(form);
+        ASSERT_NE(dialog, nullptr);
+        if (form == "Form16") // one sheet chosen, so that printing and the preview reach the office
+            GuiFixture::click(dialog, "Command1");
+        c.f.backend.loss = office::OfficeLoss::NoAnswer; // left by an earlier run: not this button's
+        c.f.office().failWhen = [&](const QString&, const QString&) {
+            c.f.backend.loss = office::OfficeLoss::Ended;
+            return true;
+        };
+        GuiFixture::click(dialog, each.button);
+        ASSERT_EQ(c.f.messages.texts.size(), 1) << c.f.messages.texts.join(u'\n').toStdString();
+        EXPECT_TRUE(c.f.messages.texts[0].startsWith("办公软件已结束，命令没有完成。"))
+            << c.f.messages.texts[0].toStdString();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+        c.f.office().failWhen = nullptr;
+        if (QWidget* still = GuiFixture::window(form))
+            GuiFixture::click(still, each.button);
+        EXPECT_EQ(c.f.messages.texts.size(), 1) << c.f.messages.texts.join(u'\n').toStdString();
+    }
+}
