@@ -116,12 +116,15 @@ void CommandCall::closeAtEnd(const std::function<void()>& close) {
 int CommandCall::storeDocument(office::Environment& env, const ParsedCommandLine& arguments,
                                const QString& templateFile) {
     const bool made = office::valueOr([&] { return !env.word.isEmpty() && env.word.app().hasDocument(); }, false);
-    // An office that ended or stopped answering is the reason, whatever the steps saw after.
-    const QString lost = lostOfficeReason(env);
-    if (!made && !lost.isEmpty())
-        return fail(lost + QStringLiteral("未生成文档。"));
     if (!made) {
-        if (m_messages.count() == 0 && !env.excel.checkProjectWorkbook(env.settings))
+        // Without a message of the steps, the workbook may be a foreign one; the look at it may
+        // also be what finds the office gone.
+        const bool projectWorkbook = m_messages.count() != 0 || env.excel.checkProjectWorkbook(env.settings);
+        // An office that ended or stopped answering is the reason, whatever the steps saw after.
+        const QString lost = lostOfficeReason(env);
+        if (!lost.isEmpty())
+            return fail(lost + QStringLiteral("未生成文档。"));
+        if (!projectWorkbook)
             return fail(kNotAProjectWorkbook + QStringLiteral("未生成文档。"));
         if (!templateFile.isEmpty() && !QFileInfo::exists(env.templateFile(templateFile)))
             return fail(env.missingTemplateText(templateFile) + QStringLiteral("；未生成文档。"));

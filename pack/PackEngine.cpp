@@ -31,6 +31,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <optional>
+
 #include <memory>
 #include <vector>
 
@@ -43,9 +45,11 @@ const QString kCheckFile = QStringLiteral("检查数据.txt");
 const QString kManifestFile = QStringLiteral("manifest.json");
 const QString kEngagementLetter = QStringLiteral("engagement-letter");
 
-// A step of the pack that failed: what could not be made, and why.
+// A step of the pack that failed: what could not be made, and why the office failed it (empty
+// where what says it all).
 struct StepFailed {
     QString what;
+    QString why{};
 };
 
 // Why the office failed the step, when it ended or stopped answering.
@@ -61,9 +65,18 @@ QString officeLossText(office::Environment& env) {
     return {};
 }
 
-[[noreturn]] void fail(office::Environment& env, const QString& what, const QString& why) {
+[[noreturn]] void fail(const QString& what, const QString& why) {
+    throw StepFailed{what, why};
+}
+
+// What the user reads of a failed step. An office that ended or stopped answering is the reason,
+// whatever the step saw of it (a check cut short finds no project workbook).
+QString failureText(office::Environment& env, const StepFailed& failed) {
     const QString lost = officeLossText(env);
-    throw StepFailed{what + QStringLiteral("：") + (lost.isEmpty() ? why : lost)};
+    const QString why = lost.isEmpty() ? failed.why : lost;
+    if (why.isEmpty())
+        return failed.what;
+    return failed.why.isEmpty() ? why : failed.what + QStringLiteral("：") + why;
 }
 
 const reports::ReportDescription* typeReport(types::VerificationTypeId type) {
@@ -154,10 +167,10 @@ private:
                 else
                     m_env.word.app().storeActiveDocumentAsArchivePdf(path(name));
             } catch (const office::OfficeError& error) {
-                fail(m_env, QStringLiteral("无法保存 %1").arg(name), error.message());
+                fail(QStringLiteral("无法保存 %1").arg(name), error.message());
             }
             if (!QFileInfo::exists(path(name)))
-                fail(m_env, QStringLiteral("无法保存 %1").arg(name), QStringLiteral("办公软件没有写出文件"));
+                fail(QStringLiteral("无法保存 %1").arg(name), QStringLiteral("办公软件没有写出文件"));
             written(name);
         }
         skipOnFailure([&] { m_env.word.app().closeDocument(); });
@@ -172,7 +185,7 @@ private:
             throw StepFailed{QStringLiteral("没有%1的生成方法").arg(document.title)};
         const reports::ReportOutcome made = reports::runReport(m_env, *report);
         if (!made.documentMade || !documentMade())
-            fail(m_env, QStringLiteral("未能生成%1").arg(document.title), QStringLiteral("见上面的提示"));
+            fail(QStringLiteral("未能生成%1").arg(document.title), QStringLiteral("见上面的提示"));
         m_outcome.omissions.insert(m_outcome.omissions.end(), made.omissions.begin(), made.omissions.end());
         storeDocument(document, document.title);
     }
@@ -180,7 +193,7 @@ private:
     void makeDocumentList(const types::VerificationType& type, const PackDocument& document) {
         tools::ShowDocumentListForType(m_env, &type);
         if (!documentMade())
-            fail(m_env, QStringLiteral("未能生成%1").arg(document.title),
+            fail(QStringLiteral("未能生成%1").arg(document.title),
                  m_env.missingTemplateText(types::kDocumentListTemplate));
         storeDocument(document, document.title);
     }
@@ -210,7 +223,7 @@ private:
                 m_env.word.startNew();
                 m_env.word.app().addDocument(m_env.templateFile(kBankConfirmationTemplate));
             } catch (const office::OfficeError& error) {
-                fail(m_env, QStringLiteral("未能生成%1").arg(title),
+                fail(QStringLiteral("未能生成%1").arg(title),
                      QFileInfo::exists(m_env.templateFile(kBankConfirmationTemplate))
                          ? error.message()
                          : m_env.missingTemplateText(kBankConfirmationTemplate));
@@ -218,7 +231,7 @@ private:
             try {
                 fillBankConfirmation(m_env, parties, account, index);
             } catch (const office::OfficeError& error) {
-                fail(m_env, QStringLiteral("未能填写%1").arg(title), error.message());
+                fail(QStringLiteral("未能填写%1").arg(title), error.message());
             }
             storeDocument(document, title);
         }
@@ -266,10 +279,10 @@ private:
         try {
             m_env.excel.app().storeSheetsAsArchivePdf(path(name), sheets);
         } catch (const office::OfficeError& error) {
-            fail(m_env, QStringLiteral("无法生成 %1").arg(name), error.message());
+            fail(QStringLiteral("无法生成 %1").arg(name), error.message());
         }
         if (!QFileInfo::exists(path(name)))
-            fail(m_env, QStringLiteral("无法生成 %1").arg(name), QStringLiteral("办公软件没有写出文件"));
+            fail(QStringLiteral("无法生成 %1").arg(name), QStringLiteral("办公软件没有写出文件"));
         written(name);
     }
 
@@ -345,6 +358,7 @@ PackOutcome makePack(office::Environment& env, const PackRequest& request) {
     // The copy is only read from and closed unsaved: it records no undo.
     skipOnFailure([&] { env.excel.app().stopRecordingUndo(); });
     PackRun run(env, request, outcome);
+    std::optional<StepFailed> stepFailed;
     try {
         const checks::CheckResult check = checks::checkActiveWorkbook(env);
         if (!check.projectWorkbook)
@@ -369,7 +383,7 @@ PackOutcome makePack(office::Environment& env, const PackRequest& request) {
         }
     } catch (const StepFailed& failed) {
         outcome.status = PackOutcome::Status::Failed;
-        outcome.failure = failed.what;
+        stepFailed = failed;
         // A document that was being made goes with the copy.
         skipOnFailure([&] {
             if (!env.word.isEmpty() && env.word.app().hasDocument())
@@ -377,6 +391,11 @@ PackOutcome makePack(office::Environment& env, const PackRequest& request) {
         });
     }
     skipOnFailure([&] { env.excel.app().closeActiveWorkbook(); });
+    // The office's loss is taken only now: until the pack is over it stands, and what is left of
+    // the pack fails at once instead of reaching another office (or starting one, in the desktop
+    // program).
+    if (stepFailed)
+        outcome.failure = failureText(env, *stepFailed);
     return outcome;
 }
 

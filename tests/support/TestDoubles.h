@@ -34,7 +34,12 @@ public:
     std::function<void(const ShownMessage&)> onAsk;
     QStringList progress; // each progress notice shown, "(end)" where it went
 
-    void showProgress(const QString& text) override { progress << text; }
+    std::function<void(const QString&)> onProgress;
+    void showProgress(const QString& text) override {
+        progress << text;
+        if (onProgress)
+            onProgress(text);
+    }
     void endProgress() override { progress << QStringLiteral("(end)"); }
     office::MessageAnswer ask(const QString& text, const QString& title, office::MessageIcon icon,
                               office::MessageButtons buttons) override {

@@ -5,12 +5,15 @@
 #include "QStringPrinter.h"
 
 #include "office/Spreadsheet.h"
+#include "pack/PackCommands.h"
 #include "ports/DialogHost.h"
 #include "tools/WorkbookTools.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -105,6 +108,33 @@ TEST_F(OfficeLostUnderADialog, AnOfficeKilledDuringThePreviewEndsItAndTheDialogS
     EXPECT_NE(backend->startedOfficeProcessId(), office);
     EXPECT_GT(backend->startedOfficeProcessId(), 0) << "no office was started for the next click";
     EXPECT_FALSE(user.texts.contains(kOfficeEnded)) << user.texts.join(u'\n').toStdString();
+}
+
+// 生成全套资料 while the office ends half way: the program says the pack was not made and why,
+// leaves no folder, and starts no office for what was left of it.
+class PackWithTheOfficeLost : public OfficeLostUnderADialog {
+protected:
+    FolderChoosingDialogs folders;
+};
+
+TEST_F(PackWithTheOfficeLost, SaysSoLeavesNothingAndStartsNoOffice) {
+    office::Environment& desktop = program(folders);
+    const QTemporaryDir chosen;
+    folders.folder = chosen.path();
+    const long office = backend->startedOfficeProcessId();
+    user.onProgress = [&](const QString& text) {
+        if (text.contains(QStringLiteral("业务约定书")))
+            ::kill(pid_t(office), SIGKILL);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    pack::MakePack(desktop);
+    EXPECT_LT(clock.elapsed(), 30000);
+    ASSERT_EQ(user.texts.size(), 1) << user.texts.join(u'\n').toStdString();
+    EXPECT_TRUE(user.texts[0].startsWith(QStringLiteral("未生成全套资料"))) << user.texts[0].toStdString();
+    EXPECT_TRUE(user.texts[0].contains(QStringLiteral("办公软件在生成过程中结束了"))) << user.texts[0].toStdString();
+    EXPECT_EQ(QDir(chosen.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(backend->startedOfficeProcessId(), 0) << "an office was started for the pack's remains";
 }
 
 } // namespace

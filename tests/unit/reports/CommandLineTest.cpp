@@ -196,6 +196,28 @@ TEST_F(CommandLineFixture, AnOfficeLostMidCommandIsTheReasonGiven) {
     }
 }
 
+// A step that failed as an ordinary failure, then the office found gone by the look at the
+// workbook after it: the office's loss is the reason given, not a foreign workbook.
+TEST_F(CommandLineFixture, AnOfficeFoundGoneByTheLastLookIsTheReasonGiven) {
+    int markerReads = 0;
+    spreadsheet->failWhen = [&](const QString& operation, const QString& sheet) {
+        if (operation != u"cellValue" || sheet != u"slzz")
+            return false;
+        ++markerReads;
+        if (markerReads == 1) // the data check's
+            return false;
+        if (markerReads > 2) // the look that finds the office gone
+            backend.loss = office::OfficeLoss::NoAnswer;
+        return true;
+    };
+    const QString target = folder.filePath("报告.docx");
+    EXPECT_EQ(run({"report", "设立报告", workbookPath, "-o", target}), cli::kNothingMade);
+    EXPECT_GT(markerReads, 2);
+    EXPECT_TRUE(errors.contains("办公软件没有响应")) << qPrintable(errors);
+    EXPECT_FALSE(errors.contains("非标准验资项目表格")) << qPrintable(errors);
+    EXPECT_FALSE(QFile::exists(target));
+}
+
 // A check that the office's loss cut short lists no findings (the sheets it could not read are
 // not missing) and says why it stopped.
 TEST_F(CommandLineFixture, ACheckCutShortByTheOfficesLossSaysSoAndListsNothing) {
