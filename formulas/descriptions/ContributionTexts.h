@@ -37,8 +37,10 @@ QString helper(const QString& textSheet, int column, int from, int rowOffset = 0
 std::vector<Method> methods(const QString& sheet, int first, int from, int rowOffset, const QString& fifthName);
 
 // The methods as far as they came in by the cut-off: money from `money`, the others from the
-// helper columns of the receiving cell's own text sheet.
-std::vector<Method> receivedMethods(const QString& money, int from);
+// helper columns of the text sheet `textSheet` ("" for the receiving cell's own), rowOffset rows
+// below the receiving row.
+std::vector<Method> receivedMethods(const QString& money, int from, const QString& textSheet = QString(),
+                                    int rowOffset = 0);
 
 // "货币、知识产权": the methods whose amount in the row is not zero; "" when none is.
 QString methodNames(const std::vector<Method>& methods);

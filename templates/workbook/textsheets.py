@@ -561,35 +561,35 @@ SLZZ_TOKENS.update({
     "【原实收资本】": money(P.cell(8)),
     "【本次补足】": money(P.cell(30)),
     "【新增注册资本】": money(P.cell(31)),
-    "【本次新增实收】": money(P.cell(32)),
     "【变更后注册资本】": money(P.cell(9)),
-    "【变更后实收资本】": money(P.cell(33)),
 })
+# What came in by the cut-off (received.py): the completions beside their rows on slzz, the new
+# contributions beside theirs on ZZ.
+NEW = rc.INCREASE
+COMPLETED_KIND = "slzz!$%s$%d:$%s$%d" % (rc.COMPLETION_KIND, S.first, rc.COMPLETION_KIND, S.last)
+COMPLETED = "slzz!$%s$%d:$%s$%d" % (rc.COMPLETION_RECEIVED, S.first, rc.COMPLETION_RECEIVED, S.last)
+COMPLETED_TOTAL = "SUM(%s)" % COMPLETED
 COMPLETION = helper_column("slzz", "J", "K", S.first, S.last,
-                           'IF(N(%sH{r})<=0,"",%sA{r}&"以"&IF(%sD{r}&""="","货币",%sD{r})&"补足前期未缴出资人民币"&%s&"元；")'
-                           % (DS, DS, DS, DS, wan_text(DS + "H{r}")))
-COMPLETION_NONCASH = ('SUMPRODUCT((%sD%d:D%d<>"")*(%sD%d:D%d<>"货币")*%sH%d:H%d)'
-                      % (DS, S.first, S.last, DS, S.first, S.last, DS, S.first, S.last))
-NEW_NONCASH = noncash(N1, "D", "G")
-RECEIVED_CASH = "SUM(%s)+%s-%s" % (N1.total("C"), P.cell(30), COMPLETION_NONCASH)
-RECEIVED_NONCASH = "%s+%s" % (NEW_NONCASH, COMPLETION_NONCASH)
-COMPLETION_CASH = "%s-%s" % (P.cell(30), COMPLETION_NONCASH)
+                           'IF(N($%s{r})<=0,"",%sA{r}&"以"&IF(%sD{r}&""="","货币",%sD{r})&"补足前期未缴出资人民币"&%s&"元；")'
+                           % (rc.COMPLETION_RECEIVED, DS, DS, DS, wan_text("$%s{r}" % rc.COMPLETION_RECEIVED)))
+COMPLETION_NONCASH = "SUMPRODUCT((%s>0)*%s)" % (COMPLETED_KIND, COMPLETED)
+RECEIVED_CASH = "SUM(%s)+%s-%s" % (N1.total("C"), COMPLETED_TOTAL, COMPLETION_NONCASH)
+RECEIVED_NONCASH = "%s+%s" % (NEW.noncash(), COMPLETION_NONCASH)
+COMPLETION_CASH = "%s-%s" % (COMPLETED_TOTAL, COMPLETION_NONCASH)
+RECEIVED_NEW = NEW.sum(rc.TOTAL)
+SLZZ_TOKENS["【本次新增实收】"] = money(RECEIVED_NEW)
+SLZZ_TOKENS["【变更后实收资本】"] = money("%s+%s+%s" % (P.cell(8), COMPLETED_TOTAL, RECEIVED_NEW))
 
 
-def completed_by(method):
-    return 'SUMPRODUCT((%sD%d:D%d="%s")*%sH%d:H%d)' % (DS, S.first, S.last, method, DS, S.first, S.last)
+def completed_by(kind):
+    return "SUMPRODUCT((%s=%d)*%s)" % (COMPLETED_KIND, kind, COMPLETED)
 
 
 # What came in by each method: the new contributions by their columns, the completions by the
 # method named beside them (any other than the three named kinds counts as other property).
-RECEIVED_BY_METHOD = [
-    ("货币", RECEIVED_CASH),
-    ("实物", "SUM(%s)+%s" % (N1.total("D"), completed_by("实物"))),
-    ("知识产权", "SUM(%s)+%s" % (N1.total("E"), completed_by("知识产权"))),
-    ("土地使用权", "SUM(%s)+%s" % (N1.total("F"), completed_by("土地使用权"))),
-    (None, "SUM(%s)+%s-%s-%s-%s" % (N1.total("G"), COMPLETION_NONCASH, completed_by("实物"),
-                                          completed_by("知识产权"), completed_by("土地使用权"))),
-]
+RECEIVED_BY_METHOD = [("货币", RECEIVED_CASH)] + [
+    (name, "%s+%s" % (NEW.sum(letter), completed_by(kind)))
+    for kind, (name, letter) in enumerate(zip(["实物", "知识产权", "土地使用权", None], rc.KINDS), start=1)]
 def completion_deposit(p):
     """Where the completion payment went: its own day, bank and account where 参数 gives them,
     else those of the new money (the same account, on the same day)."""
@@ -614,9 +614,11 @@ SLZZ_MORE = {
     "【补足明细】": list_sentence(COMPLETION),
     # Only money is deposited: nothing to say where the completion came in other property alone.
     "【补足缴存】": clause(COMPLETION_CASH, completion_deposit(P)),
-    "【本次收到合计】": money("%s+%s" % (P.cell(30), P.cell(32))),
+    "【本次收到合计】": money("%s+%s" % (COMPLETED_TOTAL, RECEIVED_NEW)),
+    "【收到补足】": money(COMPLETED_TOTAL),
+    "【未缴非货币出资】": owed_opinion(),
     "【出资方式合计】": '"其中"&' + method_totals(RECEIVED_BY_METHOD),
-    "【非货币出资说明】": noncash_note(RECEIVED_NONCASH),
+    "【非货币出资说明】": noncash_note(RECEIVED_NONCASH, owed=OWED),
     "【审验程序】": procedures("查阅公司章程、股东会决议及前期验资报告，检查会计记录", RECEIVED_CASH, RECEIVED_NONCASH, "，"),
     "【货币出资核验】": money_checked(RECEIVED_CASH),
     "【新增货币缴存】": clause("SUM(%s)" % N1.total("C"), '"新增出资款于"&%s&"缴存贵公司在"&%s&"开立的账户（账号："&%s&"），"'

@@ -284,6 +284,7 @@ TEST_F(FormulaTextsTest, OffsetWritersReadDataRowSixBelow) {
     put(s1, "A9", QStringLiteral("甲"));
     put(s1, "B9", QStringLiteral("50"));
     put(s1, "C9", QStringLiteral("50"));
+    put(QStringLiteral("ZZ"), "AJ9", QStringLiteral("50")); // what came in, beside the data row on ZZ
     run(types::VerificationTypeId::InstalmentIncrease);
     EXPECT_EQ(text("slzz", "D3"), QStringLiteral("甲"));
     EXPECT_EQ(text("slzz", "G3"), QStringLiteral("甲出资为人民币120万元，占变更后注册资本的100%。"));

@@ -721,6 +721,12 @@ LATER_IN_KIND = [(LATER_TABLE, "F9", None), (LATER_TABLE, "L9", 120)] + [
     ("非货币出资", column + "9", value) for column, value in zip(
         "ABCDEFGHI", ["林晓岚", "数控车床4台", "实物", "江苏华信资产评估有限公司", "苏华信评报字〔2025〕第201号", 45808, 125, 120,
                       45838])]
+# 分期补足后增资示例 with 周建国's completion (192万元) or part of his new contribution (50万元) in
+# equipment not yet delivered.
+COMPLETION_OWED = [("分期补足后增加注册资本", "D9", "实物"), ("非货币出资", "A9", "周建国"), ("非货币出资", "B9", "检测设备"),
+                   ("非货币出资", "C9", "实物"), ("非货币出资", "H9", 192)]
+NEW_OWED = [("新增注册资本实收情况表1", "C9", 70), ("新增注册资本实收情况表1", "D9", 50), ("非货币出资", "A9", "周建国"),
+            ("非货币出资", "B9", "检测设备"), ("非货币出资", "C9", "实物"), ("非货币出资", "H9", 50)]
 # 公积转增示例 converting capital reserve of both kinds, 50万元 of it share premium.
 BOTH_RESERVES = [("参数", "O34", "股票溢价及其他资本公积"), ("参数", "O39", 50)]
 # (sample, cells to change as (sheet, address, value; None clears the cell), template, placeholder,
@@ -796,6 +802,18 @@ CLAUSE_CASES = [
     ("分期非首次示例.xls", LATER_IN_KIND + [("非货币出资", "I9", None)], "分期非首次.dot", "【未缴非货币出资】",
      "下列非货币出资合计人民币1,200,000.00元截至审验截止日尚未缴纳，未包括在上述已收到的出资中：林晓岚以实物“数控车床4台”"
      "作价人民币1,200,000.00元出资，尚未交付。"),
+    # The completion and the new contribution: property still owed is not received in either.
+    ("分期补足后增资示例.xls", COMPLETION_OWED, "增资与分期.dot", "【收到补足】",
+     "人民币1,280,000.00元（大写：人民币壹佰贰拾捌万元整）"),
+    ("分期补足后增资示例.xls", COMPLETION_OWED, "增资与分期.dot", "【出资方式合计】", "其中以货币出资人民币3,280,000.00元"),
+    ("分期补足后增资示例.xls", COMPLETION_OWED, "增资与分期.dot", "【变更后实收资本】",
+     "人民币8,080,000.00元（大写：人民币捌佰零捌万元整）"),
+    ("分期补足后增资示例.xls", COMPLETION_OWED, "增资与分期.dot", "【未缴非货币出资】",
+     "下列非货币出资合计人民币1,920,000.00元截至审验截止日尚未缴纳，未包括在上述已收到的出资中：周建国以实物“检测设备”"
+     "作价人民币1,920,000.00元出资，尚未交付。"),
+    ("分期补足后增资示例.xls", NEW_OWED, "增资与分期.dot", "【本次新增实收】",
+     "人民币1,500,000.00元（大写：人民币壹佰伍拾万元整）"),
+    ("分期补足后增资示例.xls", NEW_OWED, "增资与分期.dot", "【收到补足】", "人民币3,200,000.00元（大写：人民币叁佰贰拾万元整）"),
     # The fifth column is named by what its assets are.
     ("设立示例非货币出资.xls", IN_SHARES, "设立.dot", "【出资方式合计】",
      "以货币出资人民币4,300,000.00元，以实物出资人民币2,500,000.00元，以股权出资人民币1,200,000.00元"),
