@@ -11,6 +11,7 @@
 #include "office/Spreadsheet.h"
 #include "office/WordProcessor.h"
 #include "ports/FailureRules.h"
+#include "types/VerificationTypeCommands.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +19,6 @@
 namespace quvena::cli {
 namespace {
 
-const QString kNotAProjectWorkbook = QStringLiteral("非标准验资项目表格！请打开或者新建标准验资项目表。");
 const QString kOutput = QStringLiteral("output");
 const QString kForce = QStringLiteral("force");
 
@@ -125,7 +125,7 @@ int CommandCall::storeDocument(office::Environment& env, const ParsedCommandLine
         if (!lost.isEmpty())
             return fail(lost + QStringLiteral("未生成文档。"));
         if (!projectWorkbook)
-            return fail(kNotAProjectWorkbook + QStringLiteral("未生成文档。"));
+            return fail(types::foreignWorkbookMessage() + QStringLiteral("未生成文档。"));
         if (!templateFile.isEmpty() && !QFileInfo::exists(env.templateFile(templateFile)))
             return fail(env.missingTemplateText(templateFile) + QStringLiteral("；未生成文档。"));
         return fail(QStringLiteral("未生成文档。"));

@@ -20,6 +20,7 @@
 #include "tools/ProjectFiles.h"
 #include "types/TypeLayout.h"
 #include "types/VerificationType.h"
+#include "types/VerificationTypeCommands.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -132,8 +133,6 @@ int runReport(CommandCall& call, const ParsedCommandLine& arguments) {
     return outcome.complete() ? kDocumentMade : kIncomplete;
 }
 
-const QString kNotAProjectWorkbook = QStringLiteral("非标准验资项目表格！请打开或者新建标准验资项目表。");
-
 // The findings of a check as --json prints them.
 QJsonObject checkJson(const QString& workbook, const checks::CheckResult& result) {
     int errors = 0;
@@ -166,7 +165,7 @@ int runCheck(CommandCall& call, const ParsedCommandLine& arguments) {
     if (!lost.isEmpty() || result.interrupted)
         return call.fail((lost.isEmpty() ? QStringLiteral("办公软件已结束，") : lost) + QStringLiteral("检查未完成。"));
     if (!result.projectWorkbook)
-        return call.fail(kNotAProjectWorkbook + QStringLiteral("未检查。"));
+        return call.fail(types::foreignWorkbookMessage() + QStringLiteral("未检查。"));
     if (arguments.isSet(QStringLiteral("json")))
         call.output() << QString::fromUtf8(
             QJsonDocument(checkJson(QFileInfo(arguments.positional[0]).absoluteFilePath(), result))

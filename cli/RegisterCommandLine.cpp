@@ -18,6 +18,7 @@
 #include "register/WaitingDocuments.h"
 #include "reports/ReportDescription.h"
 #include "types/VerificationType.h"
+#include "types/VerificationTypeCommands.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +29,6 @@
 namespace quvena::cli {
 namespace {
 
-const QString kNotAProjectWorkbook = QStringLiteral("非标准验资项目表格！请打开或者新建标准验资项目表。");
 const QStringList kWorkbookExtensions{QStringLiteral("xls"), QStringLiteral("xlsx"), QStringLiteral("ods")};
 
 // LibreOffice's lock file of a document open for editing: .~lock.NAME# beside it.
@@ -138,7 +138,7 @@ int runRegisterTake(CommandCall& call, const ParsedCommandLine& arguments) {
     }
     int status = kNothingMade;
     if (!env->excel.checkProjectWorkbook(env->settings)) {
-        status = call.fail(kNotAProjectWorkbook + QStringLiteral("未取号。"));
+        status = call.fail(types::foreignWorkbookMessage() + QStringLiteral("未取号。"));
     } else {
         try {
             const registry::WorkbookFacts facts = registry::readWorkbookFacts(env->excel.app());

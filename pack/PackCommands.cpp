@@ -10,6 +10,7 @@
 #include "ports/Environment.h"
 #include "ports/UserMessages.h"
 #include "types/VerificationType.h"
+#include "types/VerificationTypeCommands.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,8 +18,6 @@
 
 namespace quvena::pack {
 namespace {
-
-const QString kNotAProjectWorkbook = QStringLiteral("非标准验资项目表格！请打开或者新建标准验资项目表。");
 
 // The first name of the chosen folder not taken yet: "NAME", "NAME（2）", …
 QString freeFolder(const QString& chosen, const QString& name) {
@@ -34,7 +33,7 @@ void MakePack(office::Environment& env) {
     // The workbook active now is the one packed, whatever the user brings in front meanwhile.
     const office::WorkbookBinding binding(env.excel);
     if (!env.excel.checkProjectWorkbook(env.settings)) {
-        env.messages.inform(kNotAProjectWorkbook);
+        env.messages.inform(types::foreignWorkbookMessage());
         return;
     }
     const checks::CheckResult check = checks::checkActiveWorkbook(env);

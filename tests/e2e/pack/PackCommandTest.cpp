@@ -1,5 +1,6 @@
 // 项目 → 生成全套资料 as the tool window runs it, on the real office: the active workbook as it
 // stands, into a new folder inside the chosen one, nothing left open.
+#include "OwnDataFolder.h"
 #include "TestDoubles.h"
 #include "TestOffice.h"
 
@@ -41,6 +42,8 @@ protected:
     }
     void TearDown() override { TestOffice::instance().closeAllDocuments(); }
 
+    // The packs made are recorded in a register of this case's own.
+    OwnDataFolder dataFolder;
     office::SpreadsheetSession excel{TestOffice::instance().backend()};
     office::WordSession word{TestOffice::instance().backend()};
     ScriptedMessages user;

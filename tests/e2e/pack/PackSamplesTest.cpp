@@ -1,6 +1,7 @@
 // `quvena pack` with the shipped templates and the sample engagements: a pack of every sample,
 // its manifest against the files, the PDFs as PDF/A, the confirmations against the workbook's
 // payments, and a pack that fails half way or is refused leaving the target as it was.
+#include "OwnDataFolder.h"
 #include "TestOffice.h"
 #include "TestOfficeProvider.h"
 
@@ -103,6 +104,8 @@ protected:
         return QJsonDocument::fromJson(fileBytes(QDir(folder).filePath(QStringLiteral("manifest.json")))).object();
     }
 
+    // Every pack is recorded in the register: each case holds a register of its own.
+    OwnDataFolder dataFolder;
     QTemporaryDir parent{QDir::tempPath() + QStringLiteral("/quvena-全套-XXXXXX")};
     QString output;
     QString errors;

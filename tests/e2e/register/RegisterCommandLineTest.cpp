@@ -37,18 +37,6 @@ QString sha256(const QString& path) {
 }
 
 // The environment of one test: its own data folder (the unregistered list) and settings file.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const QByteArray& value) : m_name(name), m_saved(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedEnvironment() { qputenv(m_name, m_saved); }
-
-private:
-    const char* m_name;
-    QByteArray m_saved;
-};
-
 class RegisterCommandLine : public ::testing::TestWithParam<RegisterEngine> {
 protected:
     void SetUp() override {

@@ -5,7 +5,7 @@
 // and puts the new workbook in front. Skipped where no X server
 // with a window manager can be started.
 #include "OfficeFiles.h"
-#include "PrivateXServer.h"
+#include "OwnDisplayTests.h"
 #include "TestDoubles.h"
 #include "TestOffice.h"
 #include "VisibleOfficeFixture.h"
@@ -33,7 +33,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include <unistd.h>
@@ -365,21 +364,7 @@ TEST_F(StartUpOverTheStartCenter, TheCloseBoxPutsTheNewWorkbookInFrontAndLeavesT
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    quvena::testing::PrivateXServer server;
-    quvena::testing::X11Display display;
-    if (server.start()) {
-        qputenv("DISPLAY", server.display().toLocal8Bit());
-        if (display.open())
-            quvena::testing::g_display = &display;
-    } else {
-        std::fprintf(stderr, "office window tests skipped: %s\n", qPrintable(server.error()));
-    }
-    int status = 0;
-    {
-        const quvena::testing::X11WindowManager manager(display);
-        quvena::testing::g_windowManager = manager.running();
-        status = RUN_ALL_TESTS();
-    }
-    quvena::testing::TestOffice::shutDown();
-    return status;
+    return quvena::testing::runTestsOnOwnDisplay("office window tests", quvena::testing::g_display,
+                                                 quvena::testing::g_windowManager,
+                                                 [] { quvena::testing::TestOffice::shutDown(); });
 }

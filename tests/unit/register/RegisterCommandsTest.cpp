@@ -1,6 +1,7 @@
 // 取号 and 登记 of the tool window, on the in-memory office and a SQLite register of the test's own.
 #include "FakeOffice.h"
 #include "QStringPrinter.h"
+#include "RegisterFixture.h"
 #include "TestDoubles.h"
 
 #include "office/Settings.h"
@@ -40,11 +41,7 @@ protected:
     FakeSheet& parameters() { return backend.running->activeWorkbook().sheet(QStringLiteral("参数")); }
     // The user saves the workbook: a file on disk that holds what the window shows.
     QString saveWorkbook(const QByteArray& bytes = "workbook") {
-        const QString path = folder.filePath(QStringLiteral("项目.xls"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        const QString path = writeFile(folder.filePath(QStringLiteral("项目.xls")), bytes);
         backend.running->activeWorkbook().path = path;
         backend.running->activeWorkbook().modified = false;
         return path;
@@ -91,11 +88,7 @@ TEST_F(RegisterCommands, RecordsTheReportOnlyOnceTheUserHasSavedIt) {
 
     registry::RecordOpenReport(env, QStringLiteral("report"), QStringLiteral("设立报告"));
     EXPECT_TRUE(messages.texts.back().contains(QStringLiteral("尚未保存"))) << qPrintable(messages.texts.back());
-    const QString saved = folder.filePath(QStringLiteral("设立报告.docx"));
-    QFile file(saved);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("report");
-    file.close();
+    const QString saved = writeFile(folder.filePath(QStringLiteral("设立报告.docx")), "report");
     report.location = saved;
     registry::RecordOpenReport(env, QStringLiteral("report"), QStringLiteral("设立报告"));
     EXPECT_TRUE(messages.texts.back().contains(QStringLiteral("又有修改"))) << qPrintable(messages.texts.back());
@@ -132,19 +125,14 @@ TEST_F(RegisterCommands, RecordsTheReportOnlyOnceTheUserHasSavedIt) {
 
 // The register down: the report waits as unregistered once, however often 登记 is chosen.
 TEST_F(RegisterCommands, KeepsTheReportWaitingOnceWhileTheRegisterIsDown) {
-    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("数据"))));
-    env.settings.registerDatabase = QStringLiteral("postgresql://localhost/register?host=%1").arg(folder.path());
+    const ScopedEnvironment dataHome{"XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("数据")))};
+    env.settings.registerDatabase = unreachableRegister(folder);
     parameters().putText(QStringLiteral("E16"), QStringLiteral("005"));
     saveWorkbook();
     word.startNew();
     FakeWordProcessor& report = *backend.lastWord();
     report.addDocument(QStringLiteral("/program/设立.dot"));
-    const QString saved = folder.filePath(QStringLiteral("设立报告.docx"));
-    QFile file(saved);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("report");
-    file.close();
+    const QString saved = writeFile(folder.filePath(QStringLiteral("设立报告.docx")), "report");
     report.location = saved;
     report.modified = false;
     registry::RecordOpenReport(env, QStringLiteral("report"), QStringLiteral("设立报告"));
@@ -154,7 +142,6 @@ TEST_F(RegisterCommands, KeepsTheReportWaitingOnceWhileTheRegisterIsDown) {
     EXPECT_TRUE(messages.texts.back().contains(QStringLiteral("已在未登记清单中")))
         << qPrintable(messages.texts.back());
     EXPECT_EQ(registry::unregisteredDocuments().size(), 1u);
-    qputenv("XDG_DATA_HOME", savedHome);
 }
 
 // The workbook copied from another engagement: its number belongs to that one's client.

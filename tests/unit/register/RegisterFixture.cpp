@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <unistd.h>
 
@@ -93,6 +95,17 @@ bool runRaw(const registry::RegisterLocation& location, const QString& statement
     }
     QSqlDatabase::removeDatabase(name);
     return done;
+}
+
+QString unreachableRegister(const QTemporaryDir& folder) {
+    return QStringLiteral("postgresql://localhost/register?host=%1").arg(folder.path());
+}
+
+QString writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << qPrintable(path) << ": " << qPrintable(file.errorString());
+    return path;
 }
 
 } // namespace quvena::testing

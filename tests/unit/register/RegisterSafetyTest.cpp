@@ -145,10 +145,9 @@ TEST(RegisterServer, RefusesAPasswordFileOthersCanReadAndNeverShowsThePassword) 
 // The server down: the document is kept in the list of unregistered documents, with the reason.
 TEST(RegisterRecording, KeepsADocumentUnregisteredWhenTheServerIsDown) {
     QTemporaryDir folder;
-    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("数据"))));
+    const ScopedEnvironment dataHome{"XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("数据")))};
     office::Settings settings;
-    settings.registerDatabase = QStringLiteral("postgresql://localhost/register?host=%1").arg(folder.path());
+    settings.registerDatabase = unreachableRegister(folder);
     registry::IssuedDocument document;
     document.number = registry::ReportNumber{QStringLiteral("华信验字"), 2027, 7};
     document.kind = QStringLiteral("report");
@@ -156,11 +155,7 @@ TEST(RegisterRecording, KeepsADocumentUnregisteredWhenTheServerIsDown) {
     document.client = {QStringLiteral("甲公司"), QString()};
     // Files as they were made: a waiting document whose file changed or went would wait on.
     const auto made = [&](const QString& name, const QByteArray& bytes) {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        const QString path = writeFile(folder.filePath(name), bytes);
         return registry::IssuedFile{path, registry::fileSha256(path)};
     };
     document.files = {made(QStringLiteral("报告.docx"), "report 7")};
@@ -201,7 +196,6 @@ TEST(RegisterRecording, KeepsADocumentUnregisteredWhenTheServerIsDown) {
     const std::vector<registry::IssuedDocument> still = registry::unregisteredDocuments();
     ASSERT_EQ(still.size(), 1u);
     EXPECT_EQ(still[0].client.name, QStringLiteral("乙公司"));
-    qputenv("XDG_DATA_HOME", savedHome);
 }
 
 // A client name comes from a workbook: opened in a spreadsheet, the export must show it as text,

@@ -30,20 +30,15 @@ protected:
         if (GetParam() == RegisterEngine::PostgreSQL && !postgresqlUnavailableReason().isEmpty())
             GTEST_SKIP() << qPrintable(postgresqlUnavailableReason());
         location = freshRegister(GetParam(), folder);
-        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("数据"))));
+        dataHome.emplace("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("数据"))));
         // A server nobody runs: every recording waits.
-        down.registerDatabase = QStringLiteral("postgresql://localhost/register?host=%1").arg(folder.path());
+        down.registerDatabase = unreachableRegister(folder);
         up.registerDatabase = locationUrl(location);
     }
-    void TearDown() override { qputenv("XDG_DATA_HOME", savedHome); }
 
     // A report stored as a file of its own, recorded while the register was down.
     IssuedDocument waitingReport(const QString& file, std::optional<int> serial, const QString& client) {
-        const QString path = folder.filePath(file);
-        QFile stored(path);
-        EXPECT_TRUE(stored.open(QIODevice::WriteOnly));
-        stored.write(file.toUtf8());
-        stored.close();
+        const QString path = writeFile(folder.filePath(file), file.toUtf8());
         IssuedDocument document;
         if (serial)
             document.number = ReportNumber{QStringLiteral("华信验字"), 2027, *serial};
@@ -68,7 +63,7 @@ protected:
     registry::RegisterLocation location;
     office::Settings down;
     office::Settings up;
-    QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+    std::optional<ScopedEnvironment> dataHome;
     int made = 0;
 };
 
