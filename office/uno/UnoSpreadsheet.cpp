@@ -6,6 +6,7 @@
 #include "office/uno/UnoConnection.h"
 #include "office/uno/UnoDocuments.h"
 #include "office/uno/UnoFormula.h"
+#include "office/uno/UnoPageNumbers.h"
 #include "office/uno/UnoStrings.h"
 #include "office/uno/UnoTextRuns.h"
 
@@ -257,7 +258,10 @@ void UnoSpreadsheet::storeSheetsAsArchivePdf(const QString& path, const QStringL
         uno::Sequence<beans::PropertyValue> filterData = archivePdfFilterData();
         filterData.realloc(filterData.getLength() + 1);
         filterData.getArray()[filterData.getLength() - 1] = property("Selection", uno::Any(xRanges));
+        // One file, one run of page numbers: "第 X 页 共 Y 页" counts the file's pages.
+        ContinuousPageNumbers numbering(xWorkbook);
         storeDocumentCopy(xWorkbook, DocumentKind::Spreadsheet, path, filterData);
+        numbering.restore();
     });
 }
 

@@ -440,6 +440,28 @@ TEST_F(Pack, TheReportAndTheLetterNameTheClientAndThePapersHoldTheTypesSheetsOnl
         << pages[2].toStdString();
 }
 
+// The working papers are one file, its pages numbered through: each reads "第 i 页 共 n 页" of the
+// file, on the pages of a sheet that runs on and on those of the sheets after it.
+TEST_F(Pack, TheWorkingPapersNumberTheirPagesThroughTheFile) {
+    const QString target = parent.filePath(QStringLiteral("页码"));
+    ASSERT_EQ(run({"pack", example("设立示例50名股东.xls"), "-o", target}), cli::kDocumentMade) << errors.toStdString();
+    const QStringList pages =
+        pdfPages(QDir(target).filePath(QStringLiteral("华信达验字〔2025〕第022号_验资工作底稿.pdf")));
+    if (pages.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    // The entity's page, the fifty shareholders on pages of their own, then the payments.
+    ASSERT_GE(pages.size(), 4);
+    const QRegularExpression footer(QStringLiteral("第\\s*(\\d+)\\s*页\\s*共\\s*(\\d+)\\s*页"));
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        QRegularExpressionMatch last;
+        for (auto found = footer.globalMatch(pages[page]); found.hasNext();)
+            last = found.next();
+        ASSERT_TRUE(last.hasMatch()) << "page " << page + 1 << ": " << pages[page].toStdString();
+        EXPECT_EQ(last.captured(1).toInt(), page + 1) << pages[page].toStdString();
+        EXPECT_EQ(last.captured(2).toInt(), pages.size()) << pages[page].toStdString();
+    }
+}
+
 // An existing folder that holds something is no target without --force, and stays as it was;
 // with it, the new pack takes its place whole. An empty folder is taken as it is.
 TEST_F(Pack, AFolderThatHoldsFilesIsReplacedOnlyWithForce) {
