@@ -152,6 +152,10 @@ INSTALMENT_LATER = Received("fsc", ds.INSTALMENT_LATER, "F", "LMNO")
 # contributions of that method first (INCREASE above), what is left of it against the completion:
 # slzz AF the completion's method column (0 money, 1 to 4 as KIND), AG what came in of it.
 COMPLETION_KIND, COMPLETION_RECEIVED = "AF", "AG"
+# slzz AH: all that came in from the shareholder of the row (completion and new contribution);
+# AI, in the text rows 3 to 52 the report lists (data row + 6 = text row), the list of those from
+# whom something came in.
+COMPLETION_ALL, COMPLETION_CONTRIBUTORS = "AH", "AI"
 
 
 def _completion_cells():
@@ -171,6 +175,13 @@ def _completion_cells():
         left = "MAX(0,%s-%s)" % (owed_of(name, kind), typed_new)
         cells.append(("%s%d" % (COMPLETION_RECEIVED, r), "IF(%s=0,N(%sH%d),MAX(0,N(%sH%d)-%s))"
                       % (kind, data, r, data, r, left)))
+        cells.append(("%s%d" % (COMPLETION_ALL, r), "%s%d+SUMIF('%s'!$A$%d:$A$%d,%s,ZZ!$%s$%d:$%s$%d)"
+                      % (COMPLETION_RECEIVED, r, new.name, new.first, new.last, name, TOTAL, new.first, TOTAL,
+                         new.last)))
+        later = ('IF(SUMPRODUCT((%s%d:%s%d>0)*1)>0,"、","")' % (COMPLETION_ALL, r + 1, COMPLETION_ALL, source.last)
+                 if r < source.last else '""')
+        cells.append(("%s%d" % (COMPLETION_CONTRIBUTORS, r - 6), 'IF(ROUND(N(%s%d),6)>0,%s&%s,"")'
+                      % (COMPLETION_ALL, r, name, later)))
     return cells
 
 

@@ -1043,31 +1043,42 @@ class ContributionInKindTest(unittest.TestCase):
                 self.assertIn("检查了财产权转移（交付）手续的办理情况", text)
                 self.assertNotIn("非货币资产出资人民币", text.split("经我们审验")[1].split("\n")[0])
 
-    def test_property_still_owed_at_the_cut_off_is_confirmed_nowhere(self):
-        """With the findings accepted, the equipment of 设立示例非货币出资 not yet delivered: every
-        sentence and the detail table confirm only what came in, and state the rest as owed."""
+    def report_of_copy(self, sample, command, edits):
+        """The report body and detail table the command line makes, findings accepted, from a copy
+        of the sample with the cells changed (None clears one)."""
         import tempfile
         cli = os.environ.get("QUVENA_CLI")
         if not cli:
             raise unittest.SkipTest("no command-line front end built")
         with tempfile.TemporaryDirectory() as folder:
-            workbook = office.load(os.path.join(EXAMPLES, "设立示例非货币出资.xls"), as_template=True)
+            workbook = office.load(os.path.join(EXAMPLES, sample), as_template=True)
             try:
-                assets = workbook.Sheets.getByName("非货币出资")
-                assets.unprotect(PASSWORD)
-                assets.getCellRangeByName("I9").clearContents(VALUE | DATETIME | STRING)
-                pending = os.path.join(folder, "未交付.xls")
-                workbook.storeToURL(uno.systemPathToFileUrl(pending), props(FilterName="MS Excel 97"))
+                for sheet, address, value in edits:
+                    target = workbook.Sheets.getByName(sheet)
+                    target.unprotect(PASSWORD)
+                    cell = target.getCellRangeByName(address)
+                    if value is None:
+                        cell.clearContents(VALUE | DATETIME | STRING)
+                    elif isinstance(value, str):
+                        cell.setString(value)
+                    else:
+                        cell.setValue(value)
+                copy = os.path.join(folder, "副本.xls")
+                workbook.storeToURL(uno.systemPathToFileUrl(copy), props(FilterName="MS Excel 97"))
             finally:
                 workbook.close(True)
             output = os.path.join(folder, "report.odt")
-            run_cli(cli, "report", "establishment", pending, "-o", output, "--accept-findings")
+            run_cli(cli, "report", command, copy, "-o", output, "--accept-findings")
             doc = office.load(output)
             try:
-                text = wording_text(doc)
-                table = detail_rows(doc)
+                return wording_text(doc), detail_rows(doc)
             finally:
                 doc.close(True)
+
+    def test_property_still_owed_at_the_cut_off_is_confirmed_nowhere(self):
+        """With the findings accepted, the equipment of 设立示例非货币出资 not yet delivered: every
+        sentence and the detail table confirm only what came in, and state the rest as owed."""
+        text, table = self.report_of_copy("设立示例非货币出资.xls", "establishment", [("非货币出资", "I9", None)])
         owner = "合肥科衡机械制造有限公司"
         opinion = text[text.index("经我们审验"):text.index("本验资报告仅供")]
         self.assertIn("已收到股东黎志成、宋雨萱缴纳的注册资本（实收资本）合计人民币5,500,000.00元（大写：人民币伍佰伍拾万元整），"
@@ -1084,6 +1095,19 @@ class ContributionInKindTest(unittest.TestCase):
         self.assertEqual(rows[owner][3:11], ["0.00"] * 7 + ["0.00%"])
         self.assertEqual(rows["合计"][3:11], ["4,300,000.00", "0.00", "1,200,000.00", "0.00", "0.00", "5,500,000.00",
                                             "5,500,000.00", "68.75%"])
+
+        # 分期补足后增资: 周建国's completion and new contribution, all in equipment not yet delivered.
+        text, table = self.report_of_copy("分期补足后增资示例.xls", "instalment-increase", [
+            ("分期补足后增加注册资本", "D9", "实物"), ("新增注册资本实收情况表1", "C9", None), ("新增注册资本实收情况表1", "D9", 120),
+            ("非货币出资", "A9", "周建国"), ("非货币出资", "B9", "检测设备"), ("非货币出资", "C9", "实物"), ("非货币出资", "H9", 312)])
+        opinion = text[text.index("经我们审验"):text.index("本验资报告仅供")]
+        self.assertIn("已收到股东吴雪梅补足的前期出资人民币1,280,000.00元", opinion)
+        self.assertIn("合计人民币2,080,000.00元", opinion)
+        self.assertIn("周建国以实物“检测设备”作价人民币3,120,000.00元出资，尚未交付。", opinion)
+        self.assertIn("周建国实际缴纳新增出资额人民币0.00元。", text)
+        # 补足前期出资, 新增：货币, 新增：非货币, 小计, 变更后实收资本.
+        self.assertEqual([row[7:12] for row in table if row[0] == "周建国"],
+                         [["0.00", "0.00", "0.00", "0.00", "2,880,000.00"]])
 
     def test_a_cash_engagement_names_no_procedure_for_other_property(self):
         for sample, command in [("设立示例.xls", "establishment"), ("增资示例.xls", "increase")]:
