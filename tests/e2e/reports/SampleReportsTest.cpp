@@ -236,10 +236,12 @@ protected:
         int firstDataRow;
         int nameColumn; // the text-sheet column of the name list entries
         std::vector<int> sentenceColumns;
+        // The list of those from whom something came in (every shareholder of the samples).
+        int contributorsColumn = 0;
     };
     Offset offset() const {
         if (QLatin1String(GetParam().report) == QLatin1String("instalment-increase"))
-            return {QStringLiteral("分期补足后增加注册资本"), 9, 4, {5, 6, 7}};
+            return {QStringLiteral("分期补足后增加注册资本"), 9, 4, {5, 6, 7}, 35};
         return {QStringLiteral("资本、盈余、未分配利润增资 (主参表)"), 8, 5, {6}};
     }
 };
@@ -259,7 +261,7 @@ TEST_P(OffsetSampleReports, EveryShareholderStandsInEveryListInRowOrder) {
     const QString nameList = names.join(u'、');
     int nameListSteps = 0;
     for (const reports::BookmarkStep& step : table.groups.front().steps)
-        nameListSteps += step.column == layout.nameColumn ? 1 : 0;
+        nameListSteps += step.column == layout.nameColumn || step.column == layout.contributorsColumn ? 1 : 0;
     EXPECT_EQ(document.count(nameList), nameListSteps) << nameList.toStdString();
     EXPECT_FALSE(document.contains(nameList + u'、'));
 
