@@ -27,7 +27,7 @@ const QString kOwnFolderPrefix = QStringLiteral("quvena-cli-");
 
 // Where the folder of a call's own office goes: the session's runtime folder, which is in memory
 // and the user's alone, when there is one (the office writes its profile there at its start and
-// the call removes it at its end, ~18 ms less than on disk); else the temporary folder. A runtime
+// the call removes it at its end, ~13 ms less than on disk); else the temporary folder. A runtime
 // folder that is not the user's alone is not used.
 QString ownOfficesFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");

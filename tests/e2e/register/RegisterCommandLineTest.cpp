@@ -1,6 +1,7 @@
 // The register through the command line, on the real office and the sample engagements: 取号
 // into the workbook, the report recorded when stored, verify and show; against SQLite and
 // against the PostgreSQL server with-postgresql.sh started.
+#include "OwnDataFolder.h"
 #include "QStringPrinter.h"
 #include "RegisterFixture.h"
 #include "TestOffice.h"
@@ -81,7 +82,7 @@ protected:
     QTemporaryDir folder;
     QString settingsFile = folder.filePath(QStringLiteral("quvena.ini"));
     ScopedEnvironment settingsVariable{"QUVENA_SETTINGS", QFile::encodeName(settingsFile)};
-    ScopedEnvironment dataHome{"XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("数据")))};
+    const OwnDataFolder dataFolder;
     QString output;
     QString errors;
 };
@@ -238,7 +239,7 @@ TEST(RegisterCommandLineServerDown, MakesTheReportAndListsItAsUnregistered) {
     QTemporaryDir folder;
     const QString settingsFile = folder.filePath(QStringLiteral("quvena.ini"));
     ScopedEnvironment settingsVariable{"QUVENA_SETTINGS", QFile::encodeName(settingsFile)};
-    ScopedEnvironment dataHome{"XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("数据")))};
+    const OwnDataFolder dataFolder;
     {
         QSettings settings(settingsFile, QSettings::IniFormat);
         settings.setValue(QStringLiteral("register/Database"),

@@ -1,5 +1,6 @@
 // 报告登记簿: the register's documents in a table that searches, sorts and exports what it shows.
 #include "FakeOffice.h"
+#include "OwnDataFolder.h"
 #include "QStringPrinter.h"
 #include "TestDoubles.h"
 
@@ -98,8 +99,7 @@ TEST_F(ReportRegisterWindow, ListsSearchesSortsAndExportsTheRowsShown) {
 
 // 补登记: a report made while the register was down goes in; the window says so and shows it.
 TEST_F(ReportRegisterWindow, PushesTheWaitingDocumentsAndSaysWhatBecameOfThem) {
-    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("数据"))));
+    const OwnDataFolder dataFolder;
     office::Settings down = env.settings;
     down.registerDatabase = QStringLiteral("postgresql://localhost/register?host=%1").arg(folder.path());
     const QString stored = folder.filePath(QStringLiteral("黄山报告.docx"));
@@ -125,7 +125,6 @@ TEST_F(ReportRegisterWindow, PushesTheWaitingDocumentsAndSaysWhatBecameOfThem) {
     dialog.unregistered()->setChecked(false);
     EXPECT_TRUE(column(dialog, 0).contains(QStringLiteral("华信验字〔2027〕第004号")));
     EXPECT_EQ(dialog.pushWaiting(), QStringLiteral("没有等待登记的文档"));
-    qputenv("XDG_DATA_HOME", savedHome);
 }
 
 TEST_F(ReportRegisterWindow, SaysWhyARegisterCannotBeOpened) {

@@ -186,8 +186,14 @@ X11ShownWindows::X11ShownWindows() {
     }
     // Any number of clients may listen to the root's children; only the window manager redirects them.
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_request_check(m_connection,
-                      xcb_change_window_attributes_checked(m_connection, m_root, XCB_CW_EVENT_MASK, &mask));
+    // A server that refuses it would report nothing: then there is no watching (watching() is false).
+    if (xcb_generic_error_t* refused = xcb_request_check(
+            m_connection, xcb_change_window_attributes_checked(m_connection, m_root, XCB_CW_EVENT_MASK, &mask))) {
+        std::free(refused);
+        xcb_disconnect(m_connection);
+        m_connection = nullptr;
+        return;
+    }
     m_thread = std::thread([this] { watch(); });
 }
 

@@ -1,5 +1,6 @@
 // 取号 and 登记 of the tool window, on the in-memory office and a SQLite register of the test's own.
 #include "FakeOffice.h"
+#include "OwnDataFolder.h"
 #include "QStringPrinter.h"
 #include "RegisterFixture.h"
 #include "TestDoubles.h"
@@ -125,7 +126,7 @@ TEST_F(RegisterCommands, RecordsTheReportOnlyOnceTheUserHasSavedIt) {
 
 // The register down: the report waits as unregistered once, however often 登记 is chosen.
 TEST_F(RegisterCommands, KeepsTheReportWaitingOnceWhileTheRegisterIsDown) {
-    const ScopedEnvironment dataHome{"XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("数据")))};
+    const OwnDataFolder dataFolder;
     env.settings.registerDatabase = unreachableRegister(folder);
     parameters().putText(QStringLiteral("E16"), QStringLiteral("005"));
     saveWorkbook();

@@ -1,5 +1,6 @@
 // Where the register may live and what it refuses; the facts it takes from a workbook.
 #include "FakeOffice.h"
+#include "OwnDataFolder.h"
 #include "QStringPrinter.h"
 #include "RegisterFixture.h"
 
@@ -145,7 +146,7 @@ TEST(RegisterServer, RefusesAPasswordFileOthersCanReadAndNeverShowsThePassword) 
 // The server down: the document is kept in the list of unregistered documents, with the reason.
 TEST(RegisterRecording, KeepsADocumentUnregisteredWhenTheServerIsDown) {
     QTemporaryDir folder;
-    const ScopedEnvironment dataHome{"XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("数据")))};
+    const OwnDataFolder dataFolder;
     office::Settings settings;
     settings.registerDatabase = unreachableRegister(folder);
     registry::IssuedDocument document;

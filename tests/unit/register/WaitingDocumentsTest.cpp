@@ -1,5 +1,6 @@
 // The documents made while the register could not take them, pushed into it on their own: on
 // SQLite and on the PostgreSQL server with-postgresql.sh started.
+#include "OwnDataFolder.h"
 #include "QStringPrinter.h"
 #include "RegisterFixture.h"
 
@@ -30,7 +31,6 @@ protected:
         if (GetParam() == RegisterEngine::PostgreSQL && !postgresqlUnavailableReason().isEmpty())
             GTEST_SKIP() << qPrintable(postgresqlUnavailableReason());
         location = freshRegister(GetParam(), folder);
-        dataHome.emplace("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("数据"))));
         // A server nobody runs: every recording waits.
         down.registerDatabase = unreachableRegister(folder);
         up.registerDatabase = locationUrl(location);
@@ -63,7 +63,7 @@ protected:
     registry::RegisterLocation location;
     office::Settings down;
     office::Settings up;
-    std::optional<ScopedEnvironment> dataHome;
+    const OwnDataFolder dataFolder;
     int made = 0;
 };
 
