@@ -28,6 +28,11 @@ public:
     // showing the word processor shows none of them (documents made only to go to files).
     virtual bool documentsStayHidden() const { return false; }
     virtual void setDocumentsStayHidden(bool) {}
+    // Whether the office reached is the only one: once it has ended or stopped answering, every
+    // operation fails at once with that loss, none reattaches to an office or starts one (see
+    // UnoOfficeOptions::oneOfficeOnly). Off again, the next command may reach an office again.
+    virtual bool keepsToOneOffice() const { return false; }
+    virtual void setKeepsToOneOffice(bool) {}
 };
 
 // While it lives, the documents of the backend stay hidden (see documentsStayHidden()); after,
@@ -40,6 +45,22 @@ public:
     ~DocumentsHidden() { m_backend.setDocumentsStayHidden(m_before); }
     DocumentsHidden(const DocumentsHidden&) = delete;
     DocumentsHidden& operator=(const DocumentsHidden&) = delete;
+
+private:
+    OfficeBackend& m_backend;
+    bool m_before;
+};
+
+// While it lives, the backend keeps to the office it has (see keepsToOneOffice()): a run that
+// must not go on in another office once its own has gone. After, the backend is as it was.
+class OneOfficeOnly {
+public:
+    explicit OneOfficeOnly(OfficeBackend& backend) : m_backend(backend), m_before(backend.keepsToOneOffice()) {
+        m_backend.setKeepsToOneOffice(true);
+    }
+    ~OneOfficeOnly() { m_backend.setKeepsToOneOffice(m_before); }
+    OneOfficeOnly(const OneOfficeOnly&) = delete;
+    OneOfficeOnly& operator=(const OneOfficeOnly&) = delete;
 
 private:
     OfficeBackend& m_backend;

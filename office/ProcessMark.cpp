@@ -28,6 +28,19 @@ QByteArray startTimeOf(qint64 pid) {
     return fields.size() > 19 ? fields[19] : QByteArray();
 }
 
+// Whether a process of that id runs: one that has ended and waits for its parent to take its
+// exit status (a zombie) runs nothing any more.
+bool runs(qint64 pid) {
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype end = line.lastIndexOf(')');
+    return end < 0 || line.size() < end + 3 || (line[end + 2] != 'Z' && line[end + 2] != 'X');
+}
+
 const QRegularExpression& markPattern() {
     static const QRegularExpression pattern(QStringLiteral("^(\\d+)\\.(\\d+)$"));
     return pattern;
@@ -36,8 +49,18 @@ const QRegularExpression& markPattern() {
 } // namespace
 
 QString currentProcessMark() {
-    const qint64 pid = ::getpid();
-    return QStringLiteral("%1.%2").arg(pid).arg(QString::fromLatin1(startTimeOf(pid)));
+    return processMark(::getpid());
+}
+
+bool processRuns(qint64 pid) {
+    return pid > 0 && runs(pid);
+}
+
+QString processMark(qint64 pid) {
+    const QByteArray started = startTimeOf(pid);
+    if (started.isEmpty())
+        return {};
+    return QStringLiteral("%1.%2").arg(pid).arg(QString::fromLatin1(started));
 }
 
 bool processOfMarkRuns(const QString& mark) {
@@ -47,7 +70,7 @@ bool processOfMarkRuns(const QString& mark) {
     const qint64 pid = match.captured(1).toLongLong();
     if (pid <= 0)
         return true;
-    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+    if (!runs(pid))
         return false;
     const QByteArray started = startTimeOf(pid);
     // A process of the same id that started at another moment is another process.

@@ -9,6 +9,10 @@ namespace quvena::office {
 // a call of ours leaves behind carry the mark of their process, so that a later call can tell
 // what is left over from a call that has ended without clearing up (killed, or its office gone).
 QString currentProcessMark();
+// Whether a process of that id runs now (whichever process it is).
+bool processRuns(qint64 pid);
+// The mark of another process of this machine; empty when there is no such process.
+QString processMark(qint64 pid);
 // Whether the process a mark names still runs. A text that is no mark counts as running: what
 // it marks is never taken for a leftover.
 bool processOfMarkRuns(const QString& mark);

@@ -292,6 +292,63 @@ private:
     QString m_number;
 };
 
+// Makes the pack from the workbook copy it opens; the step that failed, if one did.
+std::optional<StepFailed> runPack(office::Environment& env, const PackRequest& request, const QString& workbookSha256,
+                                  PackOutcome& outcome) {
+    // The pack goes to files: the copy and the documents made from it never show, also where
+    // the user works in the same office (the desktop program's).
+    const office::DocumentsHidden hidden(env.excel.backend());
+    // It is made in one office: one that ends half way is not replaced for what is left of it.
+    const office::OneOfficeOnly oneOffice(env.excel.backend());
+    // Every step works on the copy opened here, whatever else the office has in front.
+    const office::WorkbookBinding binding(env.excel);
+    try {
+        env.excel.app().openWorkbookCopy(QFileInfo(request.workbook).absoluteFilePath());
+    } catch (const office::OfficeError& error) {
+        const QString lost = officeLossText(env);
+        outcome.failure =
+            QStringLiteral("无法打开工作簿 %1：%2").arg(request.workbook, lost.isEmpty() ? error.message() : lost);
+        return std::nullopt;
+    }
+    // The copy is only read from and closed unsaved: it records no undo.
+    skipOnFailure([&] { env.excel.app().stopRecordingUndo(); });
+    PackRun run(env, request, outcome);
+    std::optional<StepFailed> stepFailed;
+    try {
+        const checks::CheckResult check = checks::checkActiveWorkbook(env);
+        if (!check.projectWorkbook)
+            throw StepFailed{QStringLiteral("非标准验资项目表格！请打开或者新建标准验资项目表")};
+        if (!check.type)
+            throw StepFailed{QStringLiteral("工作簿没有选定验资类型（底稿归档参数!E1）")};
+        outcome.findings = check.findings;
+        // The register's facts come from the copy as it was opened; a number registered for
+        // another client refuses the pack before anything is made.
+        registry::WorkbookFacts facts;
+        office::skipOnFailure([&] { facts = registry::readWorkbookFacts(env.excel.app()); });
+        outcome.record = facts.document;
+        if (check.hasErrors() && !request.acceptFindings) {
+            outcome.status = PackOutcome::Status::Refused;
+        } else if (const QString refusal = registry::numberRefusal(env.settings, facts); !refusal.isEmpty()) {
+            throw StepFailed{refusal};
+        } else {
+            run.make(*check.type);
+            run.writeCheckFile(check.findings);
+            run.writeManifest(workbookSha256);
+            outcome.status = outcome.omissions.empty() ? PackOutcome::Status::Made : PackOutcome::Status::Incomplete;
+        }
+    } catch (const StepFailed& failed) {
+        outcome.status = PackOutcome::Status::Failed;
+        stepFailed = failed;
+        // A document that was being made goes with the copy.
+        skipOnFailure([&] {
+            if (!env.word.isEmpty() && env.word.app().hasDocument())
+                env.word.app().closeDocument();
+        });
+    }
+    skipOnFailure([&] { env.excel.app().closeActiveWorkbook(); });
+    return stepFailed;
+}
+
 } // namespace
 
 QString recordPack(office::Environment& env, const PackOutcome& outcome, const QString& folder,
@@ -342,55 +399,7 @@ PackOutcome makePack(office::Environment& env, const PackRequest& request) {
         outcome.failure = QStringLiteral("找不到工作簿或无法读取：%1").arg(request.workbook);
         return outcome;
     }
-    // The pack goes to files: the copy and the documents made from it never show, also where
-    // the user works in the same office (the desktop program's).
-    const office::DocumentsHidden hidden(env.excel.backend());
-    // Every step works on the copy opened here, whatever else the office has in front.
-    const office::WorkbookBinding binding(env.excel);
-    try {
-        env.excel.app().openWorkbookCopy(QFileInfo(request.workbook).absoluteFilePath());
-    } catch (const office::OfficeError& error) {
-        const QString lost = officeLossText(env);
-        outcome.failure =
-            QStringLiteral("无法打开工作簿 %1：%2").arg(request.workbook, lost.isEmpty() ? error.message() : lost);
-        return outcome;
-    }
-    // The copy is only read from and closed unsaved: it records no undo.
-    skipOnFailure([&] { env.excel.app().stopRecordingUndo(); });
-    PackRun run(env, request, outcome);
-    std::optional<StepFailed> stepFailed;
-    try {
-        const checks::CheckResult check = checks::checkActiveWorkbook(env);
-        if (!check.projectWorkbook)
-            throw StepFailed{QStringLiteral("非标准验资项目表格！请打开或者新建标准验资项目表")};
-        if (!check.type)
-            throw StepFailed{QStringLiteral("工作簿没有选定验资类型（底稿归档参数!E1）")};
-        outcome.findings = check.findings;
-        // The register's facts come from the copy as it was opened; a number registered for
-        // another client refuses the pack before anything is made.
-        registry::WorkbookFacts facts;
-        office::skipOnFailure([&] { facts = registry::readWorkbookFacts(env.excel.app()); });
-        outcome.record = facts.document;
-        if (check.hasErrors() && !request.acceptFindings) {
-            outcome.status = PackOutcome::Status::Refused;
-        } else if (const QString refusal = registry::numberRefusal(env.settings, facts); !refusal.isEmpty()) {
-            throw StepFailed{refusal};
-        } else {
-            run.make(*check.type);
-            run.writeCheckFile(check.findings);
-            run.writeManifest(workbookSha256);
-            outcome.status = outcome.omissions.empty() ? PackOutcome::Status::Made : PackOutcome::Status::Incomplete;
-        }
-    } catch (const StepFailed& failed) {
-        outcome.status = PackOutcome::Status::Failed;
-        stepFailed = failed;
-        // A document that was being made goes with the copy.
-        skipOnFailure([&] {
-            if (!env.word.isEmpty() && env.word.app().hasDocument())
-                env.word.app().closeDocument();
-        });
-    }
-    skipOnFailure([&] { env.excel.app().closeActiveWorkbook(); });
+    const std::optional<StepFailed> stepFailed = runPack(env, request, workbookSha256, outcome);
     // The office's loss is taken only now: until the pack is over it stands, and what is left of
     // the pack fails at once instead of reaching another office (or starting one, in the desktop
     // program).

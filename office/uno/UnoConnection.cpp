@@ -7,9 +7,11 @@
 #include "office/uno/UnoPipeConnection.h"
 #include "office/uno/UnoPipeName.h"
 #include "office/uno/UnoPipeSocket.h"
+#include "office/uno/UnoStartedOffices.h"
 #include "office/uno/UnoStrings.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
@@ -412,6 +414,11 @@ void UnoConnection::startOffice() {
     const int callBound = m_watch.setBound(std::max(m_options.callTimeoutMs, kStartTimeoutMs));
     const auto restoreBound = qScopeGuard([&] { m_watch.setBound(callBound); });
     bool restarted = false;
+    // An office started for the user left its temporary folder behind when it was killed: it
+    // goes now that another one is started.
+    const bool forTheUser = !m_options.ownStartedOffice && !m_options.startedOfficesFile.isEmpty();
+    if (forTheUser)
+        removeLeftoversOfEndedOffices(m_options.startedOfficesFile, QDir::tempPath());
     for (;;) {
         m_options.ownStartedOffice ? startOwnedOffice() : startDetachedOffice();
         // This process's side of the bridge is set up while the office starts, not after.
@@ -427,6 +434,8 @@ void UnoConnection::startOffice() {
                 // found the pipe taken: use that one, and end ours, which nobody can reach.
                 if (m_child != 0 && m_connectedPid != m_child)
                     killStartedOffice();
+                if (forTheUser)
+                    noteStartedOffice(m_options.startedOfficesFile, m_connectedPid);
                 adoptRunningOffice();
                 return;
             }

@@ -88,6 +88,8 @@ public:
     // The documents opened from now on stay hidden, or show as the options say (see
     // UnoOfficeOptions::documentsStayHidden); every object of the connection reads it as it goes.
     void setDocumentsStayHidden(bool hidden) { m_options.documentsStayHidden = hidden; }
+    // Whether the office reached is the only one (see UnoOfficeOptions::oneOfficeOnly), for a while.
+    void setOneOfficeOnly(bool only) { m_options.oneOfficeOnly = only; }
     // Whether the office we reach was started by us with --headless.
     bool isHeadless() const { return m_options.headless; }
 

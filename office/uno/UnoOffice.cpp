@@ -65,6 +65,8 @@ public:
     OfficeLoss takeOfficeLoss() override { return m_connection->takeLoss(); }
     bool documentsStayHidden() const override { return m_connection->options().documentsStayHidden; }
     void setDocumentsStayHidden(bool hidden) override { m_connection->setDocumentsStayHidden(hidden); }
+    bool keepsToOneOffice() const override { return m_connection->options().oneOfficeOnly; }
+    void setKeepsToOneOffice(bool only) override { m_connection->setOneOfficeOnly(only); }
 
     void closeAllDocuments() override {
         lo::guardedCall(*m_connection, [&] {
@@ -190,6 +192,7 @@ UnoOfficeOptions userOfficeOptions() {
     const QString pipe = qEnvironmentVariable("QUVENA_OFFICE_PIPE");
     if (pipe.isEmpty()) {
         options.pipeNameFile = lo::officePipeNameFile();
+        options.startedOfficesFile = lo::startedOfficesFile();
         options.pipeName =
             lo::rememberedPipeName(options.pipeNameFile, QStringLiteral("quvena_office_%1").arg(getuid()));
     } else {

@@ -18,6 +18,10 @@ struct UnoOfficeOptions {
     // When set, a pipe that is not this user's own is replaced by a fresh name, remembered in
     // this file (the desktop program's; see officePipeNameFile()).
     QString pipeNameFile;
+    // When set, an office started for the user (not ownStartedOffice) is noted in this file once
+    // it answers (the desktop program's; see startedOfficesFile()), and a start first removes the
+    // temporary folders that the offices noted there left when they ended without clearing up.
+    QString startedOfficesFile;
     // file:// URL of the user profile an office that we start uses; empty for the user's own.
     QString profileUrl;
     // Start the office with --headless instead of --invisible (tests, batch work).

@@ -56,6 +56,11 @@ QString officePipeNameFile() {
     return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("office-pipe"));
 }
 
+QString startedOfficesFile() {
+    const QString folder = privateSubfolder(stateFolder());
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("started-offices"));
+}
+
 QString rememberedPipeName(const QString& file, const QString& fallback) {
     struct stat status {};
     if (file.isEmpty() || ::lstat(QFile::encodeName(file).constData(), &status) != 0 || !S_ISREG(status.st_mode) ||

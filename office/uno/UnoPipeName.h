@@ -13,6 +13,9 @@ namespace quvena::office::lo {
 // $XDG_STATE_HOME/quvena/office-pipe (~/.local/state/quvena/office-pipe). The folder is made
 // when missing; empty when no folder of this user's own, closed to others, can be had.
 QString officePipeNameFile();
+// $XDG_STATE_HOME/quvena/started-offices (~/.local/state/quvena/started-offices): it outlives the
+// session, as the offices it notes may. Empty as above.
+QString startedOfficesFile();
 
 // The name remembered in the file when the file is this user's own and holds one of our names;
 // otherwise the fallback.

@@ -4,6 +4,7 @@
 #include "DesktopOffice.h"
 #include "QStringPrinter.h"
 
+#include "office/ProcessMark.h"
 #include "office/Spreadsheet.h"
 #include "pack/PackCommands.h"
 #include "ports/DialogHost.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -123,8 +125,12 @@ TEST_F(PackWithTheOfficeLost, SaysSoLeavesNothingAndStartsNoOffice) {
     folders.folder = chosen.path();
     const long office = backend->startedOfficeProcessId();
     user.onProgress = [&](const QString& text) {
-        if (text.contains(QStringLiteral("业务约定书")))
-            ::kill(pid_t(office), SIGKILL);
+        if (!text.contains(QStringLiteral("业务约定书")) || !office::processRuns(office))
+            return;
+        // Gone before the next step: the step finds the office's connection ended, not a call cut off.
+        ::kill(pid_t(office), SIGKILL);
+        waitFor([&] { return !office::processRuns(office); });
+        QThread::msleep(200);
     };
     QElapsedTimer clock;
     clock.start();

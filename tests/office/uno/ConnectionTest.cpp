@@ -5,6 +5,7 @@
 #include "WaitFor.h"
 
 #include "office/OfficeError.h"
+#include "office/ProcessMark.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
 #include "office/WordProcessor.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 
@@ -537,6 +539,73 @@ TEST_F(ConnectionTest, LoadsIntoOneOfficeTakeTurns) {
     environment.set("XDG_STATE_HOME", QFile::encodeName(runtime));
     EXPECT_TRUE(office::lo::loadLockPath(QStringLiteral("甲")).isEmpty());
     EXPECT_FALSE(office::lo::UnoLoadLock(QStringLiteral("甲"), 1000).held());
+}
+
+} // namespace
+} // namespace quvena::testing
+
+namespace quvena::testing {
+namespace {
+
+// The temporary folders in folder of the office of that process ("lu<pid>…tmp").
+QStringList temporaryFoldersOf(const QString& folder, qint64 pid) {
+    return QDir(folder).entryList({QStringLiteral("lu%1*.tmp").arg(pid)}, QDir::Dirs | QDir::Hidden);
+}
+
+qint64 notedOffice(const QString& file) {
+    QFile noted(file);
+    if (!noted.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> lines = noted.readAll().trimmed().split('\n');
+    return lines.isEmpty() ? 0 : lines.last().split('.').first().toLongLong();
+}
+
+// An office started for the user outlives the program that started it (detached, on the user's
+// profile: here one of the test's). Killed, it leaves its temporary folder; that folder goes when
+// the program starts an office again. The folder of the office that runs then stays, and so does
+// a folder of the same form that is no office's of ours.
+TEST(OfficeStartedForTheUser, ItsTemporaryFolderLeftWhenItWasKilledGoesWithTheNextStart) {
+    const QTemporaryDir temporary;
+    const QTemporaryDir profile;
+    const QTemporaryDir state;
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const auto restore = qScopeGuard([&] { qputenv("TMPDIR", before); });
+    office::UnoOfficeOptions options;
+    options.pipeName = QStringLiteral("quvena_test_for_the_user_%1").arg(getpid());
+    options.profileUrl = office::seedOfficeProfile(profile.path());
+    options.headless = true;
+    options.startedOfficesFile = QDir(state.path()).filePath(QStringLiteral("started-offices"));
+    const QString foreign = QDir(temporary.path()).filePath(QStringLiteral("lu1abcd.tmp"));
+    QDir().mkpath(foreign);
+
+    qint64 first = 0;
+    {
+        const auto backend = office::makeUnoOfficeBackend(options);
+        // The office makes its temporary folder once it needs one: a workbook it opens.
+        backend->startSpreadsheet()->openWorkbookCopy(
+            OfficeFiles().writeWorkbook(QStringLiteral("项目.fods"), {QStringLiteral("参数")}));
+        first = notedOffice(options.startedOfficesFile);
+        ASSERT_GT(first, 0) << "the office started was not noted";
+        EXPECT_EQ(backend->startedOfficeProcessId(), 0); // the user's, not the program's own
+    }
+    ASSERT_TRUE(waitFor([&] { return temporaryFoldersOf(temporary.path(), first).size() == 1; }))
+        << "the office made no temporary folder in the TMPDIR it was started with";
+    ::kill(pid_t(first), SIGKILL);
+    ASSERT_TRUE(waitFor([&] { return !office::processRuns(first); }));
+    EXPECT_EQ(temporaryFoldersOf(temporary.path(), first).size(), 1u);
+
+    const auto again = office::makeUnoOfficeBackend(options);
+    again->startSpreadsheet();
+    const qint64 second = notedOffice(options.startedOfficesFile);
+    const auto endSecond = qScopeGuard([&] { ::kill(pid_t(second), SIGKILL); });
+    ASSERT_GT(second, 0);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(temporaryFoldersOf(temporary.path(), first), QStringList());
+    EXPECT_TRUE(waitFor([&] { return temporaryFoldersOf(temporary.path(), second).size() == 1; }));
+    EXPECT_TRUE(QFileInfo(foreign).isDir());
+    EXPECT_EQ(QFileInfo(options.startedOfficesFile).permissions() & (QFile::ReadOther | QFile::ReadGroup),
+              QFile::Permissions());
 }
 
 } // namespace
