@@ -77,6 +77,7 @@ struct NonCashContributions {
     int methodColumn = 0; // with firstColumn 0: the column that names the method ("货币", "实物", …)
     int amountColumn = 0; // and the amount contributed by it
     int cutoffRow = 5;    // row of 参数 holding the cut-off date the transfers must not come after
+    int moneyColumn = 0;  // with firstColumn: the money column, when it is not the one left of firstColumn
 };
 
 // Money paid in for this verification, in a column of a detail table; with a method column, only

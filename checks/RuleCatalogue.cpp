@@ -13,7 +13,8 @@ const std::vector<T> kAllTypes{T::Establishment,      T::Increase,  T::Instalmen
                                T::InstalmentIncrease, T::Reduction, T::ReserveIncrease};
 const std::vector<T> kChanges{T::Increase, T::InstalmentLater, T::InstalmentIncrease, T::Reduction, T::ReserveIncrease};
 // The types whose shareholders may contribute other property than money.
-const std::vector<T> kNonCash{T::Establishment, T::Increase, T::InstalmentFirst, T::InstalmentIncrease};
+const std::vector<T> kNonCash{T::Establishment, T::Increase, T::InstalmentFirst, T::InstalmentLater,
+                              T::InstalmentIncrease};
 const std::vector<T> kPayments{T::Establishment,   T::Increase,           T::InstalmentFirst,
                                T::InstalmentLater, T::InstalmentIncrease, T::Reduction};
 // The types that receive money into a bank account.

@@ -54,7 +54,9 @@ bool receivesMoney(CheckContext& context) {
     for (const NonCashContributions& contributions : ledger.nonCash) {
         for (int row : context.shareholderRows(contributions.table)) {
             if (contributions.firstColumn != 0) {
-                const auto amount = context.amount(contributions.table, row, contributions.firstColumn - 1);
+                const int money =
+                    contributions.moneyColumn != 0 ? contributions.moneyColumn : contributions.firstColumn - 1;
+                const auto amount = context.amount(contributions.table, row, money);
                 if (!amount || *amount != 0)
                     return true;
                 continue;

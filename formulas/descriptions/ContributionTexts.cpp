@@ -30,10 +30,14 @@ std::vector<Method> methods(const QString& sheet, int first, int from, int rowOf
     return result;
 }
 
-std::vector<Method> receivedMethods(const QString& money, int from) {
-    std::vector<Method> result =
-        methods(QString(), kReceivedColumn - 1, from, 0, helper(QString(), kFifthNameColumn, from));
-    result.front().reference = money;
+std::vector<Method> receivedMethods(const QString& money, int from, const QString& textSheet, int rowOffset) {
+    static const char16_t* const names[] = {u"实物", u"知识产权", u"土地使用权"};
+    std::vector<Method> result{{QStringLiteral(R"("货币")"), money}};
+    for (int i = 0; i < 3; ++i)
+        result.push_back(
+            {u'"' + QString::fromUtf16(names[i]) + u'"', helper(textSheet, kReceivedColumn + i, from, rowOffset)});
+    result.push_back({helper(textSheet, kFifthNameColumn, from, rowOffset),
+                      helper(textSheet, kReceivedColumn + 3, from, rowOffset)});
     return result;
 }
 
@@ -62,7 +66,7 @@ QString methodAmounts(const std::vector<Method>& methods, const QString& deposit
 QString paymentSentence(const QString& name, const QString& wording, const QString& total,
                         const std::vector<Method>& methods, const QString& deposit) {
     return QStringLiteral(
-               R"f(=IF(%1<>0,%1&"%2人民币"&%3&"元"&IF(ROUND(N(%4),6)=0,"。","，其中："&MID(%5,2,4000)&"。"),0))f")
+               R"f(=IF(%1<>0,%1&%2&"人民币"&%3&"元"&IF(ROUND(N(%4),6)=0,"。","，其中："&MID(%5,2,4000)&"。"),0))f")
         .arg(name, wording, yuan(total), total, methodAmounts(methods, deposit));
 }
 

@@ -37,8 +37,10 @@ QString helper(const QString& textSheet, int column, int from, int rowOffset = 0
 std::vector<Method> methods(const QString& sheet, int first, int from, int rowOffset, const QString& fifthName);
 
 // The methods as far as they came in by the cut-off: money from `money`, the others from the
-// helper columns of the receiving cell's own text sheet.
-std::vector<Method> receivedMethods(const QString& money, int from);
+// helper columns of the text sheet `textSheet` ("" for the receiving cell's own), rowOffset rows
+// below the receiving row.
+std::vector<Method> receivedMethods(const QString& money, int from, const QString& textSheet = QString(),
+                                    int rowOffset = 0);
 
 // "货币、知识产权": the methods whose amount in the row is not zero; "" when none is.
 QString methodNames(const std::vector<Method>& methods);
@@ -51,8 +53,9 @@ QString yuan(const QString& reference);
 // yields the rest of its clause, e.g. "，于2025年4月18日缴存…账号内"); only money is deposited.
 QString methodAmounts(const std::vector<Method>& methods, const QString& deposit);
 
-// The payment sentence: "<name><wording>人民币<total>元，其中：<methods>。" (wording such as
-// "实际缴纳出资额"), or "…人民币0.00元。" when nothing came in; 0 for a row without a name.
+// The payment sentence: "<name><wording>人民币<total>元，其中：<methods>。" (wording formula
+// text such as R"("实际缴纳出资额")"), or "…人民币0.00元。" when nothing came in; 0 for a row
+// without a name.
 QString paymentSentence(const QString& name, const QString& wording, const QString& total,
                         const std::vector<Method>& methods, const QString& deposit);
 

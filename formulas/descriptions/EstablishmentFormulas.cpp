@@ -27,7 +27,7 @@ QString subscription() {
 QString payment() {
     const int at = 6;
     return contribution::paymentSentence(
-        contribution::cell(kSheet, 1, at), QStringLiteral("实际缴纳出资额"),
+        contribution::cell(kSheet, 1, at), QStringLiteral(R"("实际缴纳出资额")"),
         contribution::helper(QString(), contribution::kReceivedTotalColumn, at),
         contribution::receivedMethods(contribution::cell(kSheet, 4, at), at),
         QStringLiteral(R"f("，于"&R8C[-4]&"缴存贵公司（筹）在"&R13C[-4]&"开立的临时存款账户（账号："&R14C[-4]&"）")f"));

@@ -26,7 +26,7 @@ QString subscription() {
 QString payment() {
     const int at = 3;
     return contribution::paymentSentence(
-        contribution::cell(kSubscribers, 1, at), QStringLiteral("实际缴纳新增出资额"),
+        contribution::cell(kSubscribers, 1, at), QStringLiteral(R"("实际缴纳新增出资额")"),
         contribution::helper(QString(), contribution::kReceivedTotalColumn, at),
         contribution::receivedMethods(contribution::cell(kSubscribers, 3, at), at),
         QStringLiteral(R"f("，于"&参数!R15C7&"缴存贵公司在"&参数!R10C[4]&"开立的账户（账号："&参数!R11C[4]&"）")f"));

@@ -13,7 +13,7 @@ QString payment() {
     const QString sheet = QStringLiteral("'分期注册资本实收情况表(首次)'!");
     const int at = 15;
     return contribution::paymentSentence(
-        contribution::cell(sheet, 1, at), QStringLiteral("本期实际缴纳出资额"),
+        contribution::cell(sheet, 1, at), QStringLiteral(R"("本期实际缴纳出资额")"),
         contribution::helper(QString(), contribution::kReceivedTotalColumn, at),
         contribution::receivedMethods(contribution::cell(sheet, 4, at), at),
         QStringLiteral(R"f("，于"&R4C[2]&"缴存贵公司（筹）在"&R10C[2]&"开立的临时存款账户（账号："&R11C[2]&"）")f"));

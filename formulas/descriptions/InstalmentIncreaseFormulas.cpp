@@ -7,15 +7,17 @@ namespace quvena::formulas {
 namespace {
 
 // Column F: the new money and property of 新增注册资本实收情况表1, data row r + 6: what the
-// shareholder paid in all (B), by method (C to G); the money on the deposit day of 参数 Q5 into
-// the account of Q10 and Q11.
+// shareholder paid in by the cut-off, in all and by method (ZZ's helper columns of that row); the
+// money on the deposit day of 参数 Q5 into the account of Q10 and Q11.
 QString payment() {
     const QString sheet = QStringLiteral("新增注册资本实收情况表1!");
+    // What came in by the cut-off, beside the data row on the increase's text sheet.
+    const QString zz = QStringLiteral("ZZ!");
     const int at = 6;
     return contribution::paymentSentence(
-        contribution::cell(sheet, 1, at, 6), QStringLiteral("实际缴纳新增出资额"), contribution::cell(sheet, 2, at, 6),
-        contribution::methods(sheet, 3, at, 6,
-                              contribution::helper(QStringLiteral("ZZ!"), contribution::kFifthNameColumn, at, 6)),
+        contribution::cell(sheet, 1, at, 6), QStringLiteral(R"("实际缴纳新增出资额")"),
+        contribution::helper(zz, contribution::kReceivedTotalColumn, at, 6),
+        contribution::receivedMethods(contribution::cell(sheet, 3, at, 6), at, zz, 6),
         QStringLiteral(
             R"f("，于"&参数!R5C[11]&"缴存贵公司在"&参数!R10C[11]&"开立的账户（账号："&参数!R11C[11]&"）")f"));
 }

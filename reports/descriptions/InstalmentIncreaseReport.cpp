@@ -34,7 +34,9 @@ const ReportDescription kInstalmentIncreaseReport{
                              {.bookmark = QStringLiteral("gd"), .column = 4},
                              {.bookmark = QStringLiteral("gd1"), .column = 4},
                              {.bookmark = QStringLiteral("cz"), .column = 5},
-                             {.bookmark = QStringLiteral("cz1"), .column = 4},
+                             // Received from those from whom something came in by the cut-off
+                             // (column AI: property still owed is not paid in).
+                             {.bookmark = QStringLiteral("cz1"), .column = 35},
                              {.bookmark = QStringLiteral("cz2"), .column = 6, .paragraph = true},
                              {.bookmark = QStringLiteral("cz3"), .column = 7},
                          }},

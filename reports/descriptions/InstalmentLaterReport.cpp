@@ -30,7 +30,9 @@ const ReportDescription kInstalmentLaterReport{
                      .steps =
                          {
                              {.bookmark = QStringLiteral("gd"), .column = 1},
-                             {.bookmark = QStringLiteral("gd5"), .column = 1},
+                             // Received from those from whom something came in by the cut-off
+                             // (column AE: property still owed is not paid in).
+                             {.bookmark = QStringLiteral("gd5"), .column = 31},
                              {.bookmark = QStringLiteral("gd1"), .column = 11},
                              {.bookmark = QStringLiteral("gd2"), .column = 12},
                              {.bookmark = QStringLiteral("gd3"), .column = 13, .paragraph = true},
@@ -39,7 +41,7 @@ const ReportDescription kInstalmentLaterReport{
                 },
         },
     .morePlaceholders = PlaceholderRange{.firstRow = 29, .lastRow = 57, .placeholderColumn = 17, .valueColumn = 16},
-    .detailTable = attachmentDetailTable(10),
+    .detailTable = attachmentDetailTable(15),
 };
 const ReportRegistration registered(kInstalmentLaterReport);
 

@@ -119,12 +119,17 @@ INCREASE = Attachment("增资", "ZZ", S2, change_columns(
      + [("小计", CREDITED)]),
     "%s+%s" % (at(S2, "G"), CREDITED), P.cell(7), P.cell(9)))
 
-# 分期非首次: the registered capital stays; this instalment is paid in money.
+# 分期非首次: the registered capital stays; this instalment by method, as far as it came in by
+# the cut-off.
 P = ps.INSTALMENT_LATER_PARAMETERS
 S = ds.INSTALMENT_LATER
+R = rc.INSTALMENT_LATER
 INSTALMENT_LATER = Attachment("分期非首次", "fsc", S, change_columns(
     S, (at(S, "D"), at(S, "C")), (at(S, "D"), at(S, "C")), at(S, "E"),
-    ("本次增加实收资本", [("货币", at(S, "F"))]), at(S, "H"), P.cell(7), P.cell(7)))
+    ("本次增加实收资本", [("货币", at(S, "F"))]
+     + [(form, R.at(letter)) for form, letter in zip(["实物", "知识产权", "土地使用权", FIFTH], rc.KINDS)]
+     + [("小计", R.at(rc.TOTAL))]),
+    "%s+%s" % (at(S, "E"), R.at(rc.TOTAL)), P.cell(7), P.cell(7)))
 
 # 减资: the holdings before and after (表2); the reduction of the subscription and the part of it
 # that was paid in and is repaid.
@@ -135,19 +140,22 @@ REDUCTION = Attachment("减资", "F", S2, change_columns(
     ("本次减少注册资本", [("认缴出资", at(S2, "H")), ("其中：已实缴出资", at(S2, "D"))]),
     at(S2, "E"), P.cell(7), P.cell(9)))
 
-# 分期补足后增资: the completion of the earlier subscription and the new contribution (表1 by name).
+# 分期补足后增资: the completion of the earlier subscription and the new contribution (表1 by name),
+# as far as they came in by the cut-off.
 P = ps.INSTALMENT_INCREASE_PARAMETERS
 S, S1 = ds.INSTALMENT_INCREASE, ds.INCREASE_NEW
+R = rc.INCREASE
 NAME = at(S, "A")
-NEW_CREDITED = matched(S1, "I", NAME)
+NEW_CREDITED = received_of(R, rc.CREDITED, NAME)
+COMPLETED = "slzz!%s{r}" % rc.COMPLETION_RECEIVED
 INSTALMENT_INCREASE = Attachment("增资与分期", "slzz", S, change_columns(
     S, (at(S, "B"), at(S, "C")), (at(S, "M"), at(S, "N")), at(S, "F"),
     ("本次增加实收资本", [
-        ("补足前期出资", at(S, "H")),
-        ("新增：货币", "%s-%s" % (matched(S1, "C", NAME), matched(S1, "K", NAME))),
-        ("新增：非货币", "+".join(matched(S1, letter, NAME) for letter in "DEFG")),
-        ("小计", "%s+%s" % (at(S, "H"), NEW_CREDITED))]),
-    "%s+%s+%s" % (at(S, "F"), at(S, "H"), NEW_CREDITED), P.cell(7), P.cell(9)))
+        ("补足前期出资", COMPLETED),
+        ("新增：货币", "%s-(%s-%s)" % (matched(S1, "C", NAME), received_of(R, rc.TOTAL, NAME), NEW_CREDITED)),
+        ("新增：非货币", "+".join(received_of(R, letter, NAME) for letter in rc.KINDS)),
+        ("小计", "%s+%s" % (COMPLETED, NEW_CREDITED))]),
+    "%s+%s+%s" % (at(S, "F"), COMPLETED, NEW_CREDITED), P.cell(7), P.cell(9)))
 
 # 资本公积增资: the amounts converted from each reserve.
 P = ps.RESERVE_PARAMETERS

@@ -134,11 +134,19 @@ INSTALMENT_LATER = DataSheet(
         ("E", "前期累计实缴", "金额", "amount", None),
         ("F", "本期实缴（货币）", "金额", "amount", None),
         ("G", "本期实缴（货币）", "占注册资本比例", "ratio", share("F{r}", "参数!$K$7")),
-        ("H", "本期变更后累计实缴", "金额", "amount", "E{r}+F{r}"),
+        ("H", "本期变更后累计实缴", "金额", "amount", "E{r}+P{r}"),
         ("I", "本期变更后累计实缴", "占注册资本比例", "ratio", share("H{r}", "参数!$K$7")),
         ("J", "尚未缴纳", "金额", "amount", "D{r}-H{r}"),
         ("K", "本期变更后累计实缴", "占累计实收资本比例", "ratio", share("H{r}", "$H$8:$H$57")),
-    ])
+        # This instalment in property, by method (the money stays in F); P the whole instalment.
+        ("L", "本期实缴（非货币）", "实物", "amount", None),
+        ("M", "本期实缴（非货币）", "知识产权", "amount", None),
+        ("N", "本期实缴（非货币）", "土地使用权", "amount", None),
+        ("O", "本期实缴（非货币）", "其他", "amount", None),
+        ("P", "本期实缴", "合计", "amount", "F{r}+SUM(L{r}:O{r})"),
+    ],
+    # Sixteen columns: narrower name, method and share columns keep the page at a readable size.
+    widths={"A": 18, "B": 8, "C": 7, "G": 7, "I": 7, "K": 7})
 
 REDUCTION_CHANGE = DataSheet(
     "减少注册资本实收情况表1", "减少注册资本情况明细表", parameter_column="M", change=True,

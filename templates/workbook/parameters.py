@@ -116,7 +116,7 @@ INSTALMENT_LATER_PARAMETERS = ParameterColumns("InstalmentLater", "分期(非首
     25: ("股东会决议日期", "date", None),
     26: ("公司章程签署日期", "date", None),
     28: ("其余出资缴足期限", "date", None),
-    30: ("本期实收注册资本（万元）", "amount", INSTALMENT_LATER.total("F")),
+    30: ("本期实收注册资本（万元）", "amount", INSTALMENT_LATER.total("P")),
     31: ("本期变更后累计实收资本（万元）", "amount", INSTALMENT_LATER.total("H")),
     INSTALMENT_DUE_ROW: ("本期出资的缴纳期限（公司章程规定）", "date", None),
 }))

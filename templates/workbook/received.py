@@ -47,8 +47,9 @@ def assets(letter):
 
 
 def owed_of(name, kind):
-    """The agreed value still owed (万元) of the assets of shareholder `name` in method column `kind`."""
-    return "SUMPRODUCT((%s=%s)*(%s=%d)*%s)" % (assets("A"), name, column("J", KIND), kind, column("J", OWED))
+    """The agreed value still owed (万元) of the assets of shareholder `name` in method column `kind`
+    (a number, or an expression that yields one)."""
+    return "SUMPRODUCT((%s=%s)*(%s=%s)*%s)" % (assets("A"), name, column("J", KIND), kind, column("J", OWED))
 
 
 def fifth_name(other, name=None):
@@ -129,7 +130,7 @@ class Received:
         return "%s!%s{r}" % (self.text_sheet, letter)
 
     def sum(self, letter):
-        return "SUM(%s)" % column(self.text_sheet, letter)
+        return "SUM(%s!$%s$%d:$%s$%d)" % (self.text_sheet, letter, self.source.first, letter, self.source.last)
 
     def by_method(self):
         """(name, 万元 expression) of the totals received by each method, money first."""
@@ -144,6 +145,47 @@ class Received:
 ESTABLISHMENT = Received("J", ds.ESTABLISHMENT, "D", "EFGH", cap="B")
 INCREASE = Received("ZZ", ds.INCREASE_NEW, "C", "DEFG", cap="H")
 INSTALMENT_FIRST = Received("G", ds.INSTALMENT_FIRST, "D", "EFGH")
+INSTALMENT_LATER = Received("fsc", ds.INSTALMENT_LATER, "F", "LMNO")
+
+# 分期补足后增资: the completions of the earlier subscription (the table's D names the method, H
+# the amount) as far as they came in. Property still owed is set against the shareholder's new
+# contributions of that method first (INCREASE above), what is left of it against the completion:
+# slzz AF the completion's method column (0 money, 1 to 4 as KIND), AG what came in of it.
+COMPLETION_KIND, COMPLETION_RECEIVED = "AF", "AG"
+# slzz AH: all that came in from the shareholder of the row (completion and new contribution);
+# AI, in the text rows 3 to 52 the report lists (data row + 6 = text row), the list of those from
+# whom something came in.
+COMPLETION_ALL, COMPLETION_CONTRIBUTORS = "AH", "AI"
+
+
+def _completion_cells():
+    source, new = ds.INSTALMENT_INCREASE, ds.INCREASE_NEW
+    data = "'%s'!" % source.name
+    cells = []
+    for r in range(source.first, source.last + 1):
+        name = 'IFERROR(%sA%d&"","")' % (data, r)
+        method = "%sD%d" % (data, r)
+        cells.append(("%s%d" % (COMPLETION_KIND, r),
+                      'IF(OR(%s&""="",%s="货币"),0,IF(%s="实物",1,IF(%s="知识产权",2,IF(%s="土地使用权",3,4))))'
+                      % ((method,) * 5)))
+        kind = "%s%d" % (COMPLETION_KIND, r)
+        typed_new = "CHOOSE(%s,%s)" % (kind, ",".join(
+            "SUMIF('%s'!$A$%d:$A$%d,%s,'%s'!$%s$%d:$%s$%d)" % (new.name, new.first, new.last, name, new.name, letter,
+                                                               new.first, letter, new.last) for letter in "DEFG"))
+        left = "MAX(0,%s-%s)" % (owed_of(name, kind), typed_new)
+        cells.append(("%s%d" % (COMPLETION_RECEIVED, r), "IF(%s=0,N(%sH%d),MAX(0,N(%sH%d)-%s))"
+                      % (kind, data, r, data, r, left)))
+        cells.append(("%s%d" % (COMPLETION_ALL, r), "%s%d+SUMIF('%s'!$A$%d:$A$%d,%s,ZZ!$%s$%d:$%s$%d)"
+                      % (COMPLETION_RECEIVED, r, new.name, new.first, new.last, name, TOTAL, new.first, TOTAL,
+                         new.last)))
+        later = ('IF(SUMPRODUCT((%s%d:%s%d>0)*1)>0,"、","")' % (COMPLETION_ALL, r + 1, COMPLETION_ALL, source.last)
+                 if r < source.last else '""')
+        cells.append(("%s%d" % (COMPLETION_CONTRIBUTORS, r - 6), 'IF(ROUND(N(%s%d),6)>0,%s&%s,"")'
+                      % (COMPLETION_ALL, r, name, later)))
+    return cells
+
+
+HELPERS.append(("slzz", _completion_cells()))
 
 # Still owed at the cut-off, whoever owes it.
 OWED_TOTAL = "SUM(%s)" % column("J", OWED)

@@ -425,20 +425,36 @@ G_SHEET = TextSheet("G", "Q", "R", laid_out(1, [
     unnamed={"【缴存日期】", "【开户银行】", "【银行账号】"}),
     more_block(25, 58, G_MORE))
 
-# 分期非首次 (sheet fsc, rows 1 to 28; P5, P11, P12 are read by the payment sentences; second
-# block rows 29 to 57).
+# 分期非首次 (sheet fsc, rows 1 to 28; P4, P5, P11, P12 are read by the payment sentences; second
+# block rows 29 to 57; beside the data rows the received amounts, and in AM to AO each
+# shareholder's paid-in capital after this instalment and its shares).
 P = ps.INSTALMENT_LATER_PARAMETERS
+S = ds.INSTALMENT_LATER
+R = rc.INSTALMENT_LATER
+PAID_NOW = R.sum(rc.TOTAL)
+PAID_AFTER = "(%s+%s)" % (P.cell(8), PAID_NOW)
 FSC_TOKENS = dict(common_tokens(P))
 FSC_TOKENS.update({
     "【注册资本】": money(P.cell(7)),
     "【前期实收资本】": money(P.cell(8)),
-    "【本期实收】": money(P.cell(30)),
-    "【累计实收资本】": money(P.cell(31)),
-    "【累计实收比例】": ratio(P.cell(31), P.cell(7)),
-    "【未缴注册资本】": money("%s-%s" % (P.cell(7), P.cell(31))),
+    "【本期实收】": money(PAID_NOW),
+    "【累计实收资本】": money(PAID_AFTER),
+    "【累计实收比例】": ratio(PAID_AFTER, P.cell(7)),
+    "【未缴注册资本】": money("%s-%s" % (P.cell(7), PAID_AFTER)),
     "【本期期次】": '"第"&%s&"期"' % P.cell(9),
     "【股东人数】": count_names(ds.INSTALMENT_LATER),
 })
+DS = "'%s'!" % S.name
+HELPERS.append(("fsc", [cell for r in range(S.first, S.last + 1) for cell in [
+    ("AM%d" % r, "N(%sE%d)+AJ%d" % (DS, r, r)),
+    ("AN%d" % r, "IF(N(%s)=0,0,AM%d/%s)" % (P.cell(7), r, P.cell(7))),
+    ("AO%d" % r, "IF(SUM($AM$%d:$AM$%d)=0,0,AM%d/SUM($AM$%d:$AM$%d))" % (S.first, S.last, r, S.first, S.last))]]))
+CASH_NOW = "SUM(%s)" % S.total("F")
+KIND_NOW = R.noncash()
+FSC_DEPOSIT = ('IF(ROUND(%s,6)=0,"款项","货币出资")&"于"&%s&"存入户名为"&%s&"、开户银行为"&%s&"的账户（账号："&%s&"），'
+               '我们检查了银行进账单、对账单，并向开户银行实施了函证。"'
+               % (KIND_NOW, FSC_TOKENS["【缴存日期】"], FSC_TOKENS["【账户名称】"], FSC_TOKENS["【开户银行】"],
+                  FSC_TOKENS["【银行账号】"]))
 DUE = P.cell(ps.INSTALMENT_DUE_ROW)
 PAID_ON = date_cell("fsc", "S1", P.cell(P.deposit_row()))
 FSC_MORE = {
@@ -447,6 +463,16 @@ FSC_MORE = {
     "【本期应缴期限】": when(DUE, '"按照公司章程的规定，第"&%s&"期出资应于"&%s&"之前缴纳。"' % (P.cell(9), date_text(DUE))),
     "【本期缴纳期限】": when(DUE, '"应于"&%s&"之前缴纳，"' % date_text(DUE)),
     "【本期按期缴纳】": on_time(DUE, PAID_ON, "本期出资", "公司章程规定的缴纳期限"),
+    # This instalment by method: money alone, or the totals by method; the bank's evidence only
+    # for money, the valuation and the transfer only for property.
+    "【本期出资方式】": 'IF(ROUND(%s,6)=0,"全部以货币出资","其中"&%s)' % (KIND_NOW, method_totals(R.by_method())),
+    "【本期出资明细】": 'IF(ROUND(%s,6)=0,"均为货币出资，","其中"&%s&"，")' % (KIND_NOW, method_totals(R.by_method())),
+    "【本期缴存说明】": clause(CASH_NOW, FSC_DEPOSIT),
+    "【审验程序】": ('"查阅公司章程及前期验资报告、"&IF(ROUND(%s,6)=0,"检查会计记录","检查银行进账单、对账单及会计记录、向开户银行函证")&%s'
+                % (CASH_NOW, clause(noncash(S, "L", "O"), '"、查阅非货币资产的评估报告及全体股东确认作价的文件、检查财产权转移手续"'))),
+    "【非货币出资说明】": noncash_note(KIND_NOW, owed=OWED),
+    "【未缴非货币出资】": owed_opinion(),
+    "【第五方式】": rc.FIFTH_HEADING + '&""',
 }
 FSC_SHEET = TextSheet("fsc", "P", "Q", laid_out(1, [
     "【报告文号】", "【被审验单位】", "【截止日】", "【本期期次】", "【缴存日期】", "【注册资本】",
@@ -454,7 +480,9 @@ FSC_SHEET = TextSheet("fsc", "P", "Q", laid_out(1, [
     "【未缴注册资本】", "【出资期限】", "【决议日期】", "【章程日期】", "【前次验资事务所】",
     "【前次验资报告文号】", "【前次验资报告日期】", "【事务所】", "【事务所地址】", "【注册会计师一】",
     "【注册会计师二】", "【报告日期】", "【统一社会信用代码】", "【股东人数】", "【账户名称】", "【报备号】"],
-    FSC_TOKENS, {5: "【缴存日期】", 11: "【开户银行】", 12: "【银行账号】"}, 28),
+    FSC_TOKENS, {4: "【本期期次】", 5: "【缴存日期】", 11: "【开户银行】", 12: "【银行账号】"}, 28,
+    # The deposit is told by 【本期缴存说明】, only where money came in.
+    unnamed={"【缴存日期】", "【开户银行】", "【银行账号】", "【账户名称】"}),
     more_block(29, 57, FSC_MORE))
 
 # 减资 (sheet F, rows 9 to 35; second block rows 36 to 58; helper columns K and L).
@@ -533,35 +561,35 @@ SLZZ_TOKENS.update({
     "【原实收资本】": money(P.cell(8)),
     "【本次补足】": money(P.cell(30)),
     "【新增注册资本】": money(P.cell(31)),
-    "【本次新增实收】": money(P.cell(32)),
     "【变更后注册资本】": money(P.cell(9)),
-    "【变更后实收资本】": money(P.cell(33)),
 })
+# What came in by the cut-off (received.py): the completions beside their rows on slzz, the new
+# contributions beside theirs on ZZ.
+NEW = rc.INCREASE
+COMPLETED_KIND = "slzz!$%s$%d:$%s$%d" % (rc.COMPLETION_KIND, S.first, rc.COMPLETION_KIND, S.last)
+COMPLETED = "slzz!$%s$%d:$%s$%d" % (rc.COMPLETION_RECEIVED, S.first, rc.COMPLETION_RECEIVED, S.last)
+COMPLETED_TOTAL = "SUM(%s)" % COMPLETED
 COMPLETION = helper_column("slzz", "J", "K", S.first, S.last,
-                           'IF(N(%sH{r})<=0,"",%sA{r}&"以"&IF(%sD{r}&""="","货币",%sD{r})&"补足前期未缴出资人民币"&%s&"元；")'
-                           % (DS, DS, DS, DS, wan_text(DS + "H{r}")))
-COMPLETION_NONCASH = ('SUMPRODUCT((%sD%d:D%d<>"")*(%sD%d:D%d<>"货币")*%sH%d:H%d)'
-                      % (DS, S.first, S.last, DS, S.first, S.last, DS, S.first, S.last))
-NEW_NONCASH = noncash(N1, "D", "G")
-RECEIVED_CASH = "SUM(%s)+%s-%s" % (N1.total("C"), P.cell(30), COMPLETION_NONCASH)
-RECEIVED_NONCASH = "%s+%s" % (NEW_NONCASH, COMPLETION_NONCASH)
-COMPLETION_CASH = "%s-%s" % (P.cell(30), COMPLETION_NONCASH)
+                           'IF(N($%s{r})<=0,"",%sA{r}&"以"&IF(%sD{r}&""="","货币",%sD{r})&"补足前期未缴出资人民币"&%s&"元；")'
+                           % (rc.COMPLETION_RECEIVED, DS, DS, DS, wan_text("$%s{r}" % rc.COMPLETION_RECEIVED)))
+COMPLETION_NONCASH = "SUMPRODUCT((%s>0)*%s)" % (COMPLETED_KIND, COMPLETED)
+RECEIVED_CASH = "SUM(%s)+%s-%s" % (N1.total("C"), COMPLETED_TOTAL, COMPLETION_NONCASH)
+RECEIVED_NONCASH = "%s+%s" % (NEW.noncash(), COMPLETION_NONCASH)
+COMPLETION_CASH = "%s-%s" % (COMPLETED_TOTAL, COMPLETION_NONCASH)
+RECEIVED_NEW = NEW.sum(rc.TOTAL)
+SLZZ_TOKENS["【本次新增实收】"] = money(RECEIVED_NEW)
+SLZZ_TOKENS["【变更后实收资本】"] = money("%s+%s+%s" % (P.cell(8), COMPLETED_TOTAL, RECEIVED_NEW))
 
 
-def completed_by(method):
-    return 'SUMPRODUCT((%sD%d:D%d="%s")*%sH%d:H%d)' % (DS, S.first, S.last, method, DS, S.first, S.last)
+def completed_by(kind):
+    return "SUMPRODUCT((%s=%d)*%s)" % (COMPLETED_KIND, kind, COMPLETED)
 
 
 # What came in by each method: the new contributions by their columns, the completions by the
 # method named beside them (any other than the three named kinds counts as other property).
-RECEIVED_BY_METHOD = [
-    ("货币", RECEIVED_CASH),
-    ("实物", "SUM(%s)+%s" % (N1.total("D"), completed_by("实物"))),
-    ("知识产权", "SUM(%s)+%s" % (N1.total("E"), completed_by("知识产权"))),
-    ("土地使用权", "SUM(%s)+%s" % (N1.total("F"), completed_by("土地使用权"))),
-    (None, "SUM(%s)+%s-%s-%s-%s" % (N1.total("G"), COMPLETION_NONCASH, completed_by("实物"),
-                                          completed_by("知识产权"), completed_by("土地使用权"))),
-]
+RECEIVED_BY_METHOD = [("货币", RECEIVED_CASH)] + [
+    (name, "%s+%s" % (NEW.sum(letter), completed_by(kind)))
+    for kind, (name, letter) in enumerate(zip(["实物", "知识产权", "土地使用权", None], rc.KINDS), start=1)]
 def completion_deposit(p):
     """Where the completion payment went: its own day, bank and account where 参数 gives them,
     else those of the new money (the same account, on the same day)."""
@@ -586,9 +614,11 @@ SLZZ_MORE = {
     "【补足明细】": list_sentence(COMPLETION),
     # Only money is deposited: nothing to say where the completion came in other property alone.
     "【补足缴存】": clause(COMPLETION_CASH, completion_deposit(P)),
-    "【本次收到合计】": money("%s+%s" % (P.cell(30), P.cell(32))),
+    "【本次收到合计】": money("%s+%s" % (COMPLETED_TOTAL, RECEIVED_NEW)),
+    "【收到补足】": money(COMPLETED_TOTAL),
+    "【未缴非货币出资】": owed_opinion(),
     "【出资方式合计】": '"其中"&' + method_totals(RECEIVED_BY_METHOD),
-    "【非货币出资说明】": noncash_note(RECEIVED_NONCASH),
+    "【非货币出资说明】": noncash_note(RECEIVED_NONCASH, owed=OWED),
     "【审验程序】": procedures("查阅公司章程、股东会决议及前期验资报告，检查会计记录", RECEIVED_CASH, RECEIVED_NONCASH, "，"),
     "【货币出资核验】": money_checked(RECEIVED_CASH),
     "【新增货币缴存】": clause("SUM(%s)" % N1.total("C"), '"新增出资款于"&%s&"缴存贵公司在"&%s&"开立的账户（账号："&%s&"），"'

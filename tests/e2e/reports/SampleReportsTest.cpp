@@ -236,10 +236,12 @@ protected:
         int firstDataRow;
         int nameColumn; // the text-sheet column of the name list entries
         std::vector<int> sentenceColumns;
+        // The list of those from whom something came in (every shareholder of the samples).
+        int contributorsColumn = 0;
     };
     Offset offset() const {
         if (QLatin1String(GetParam().report) == QLatin1String("instalment-increase"))
-            return {QStringLiteral("分期补足后增加注册资本"), 9, 4, {5, 6, 7}};
+            return {QStringLiteral("分期补足后增加注册资本"), 9, 4, {5, 6, 7}, 35};
         return {QStringLiteral("资本、盈余、未分配利润增资 (主参表)"), 8, 5, {6}};
     }
 };
@@ -259,7 +261,7 @@ TEST_P(OffsetSampleReports, EveryShareholderStandsInEveryListInRowOrder) {
     const QString nameList = names.join(u'、');
     int nameListSteps = 0;
     for (const reports::BookmarkStep& step : table.groups.front().steps)
-        nameListSteps += step.column == layout.nameColumn ? 1 : 0;
+        nameListSteps += step.column == layout.nameColumn || step.column == layout.contributorsColumn ? 1 : 0;
     EXPECT_EQ(document.count(nameList), nameListSteps) << nameList.toStdString();
     EXPECT_FALSE(document.contains(nameList + u'、'));
 
@@ -303,8 +305,9 @@ protected:
                     9,
                     {{2, "G7"}, {4, "G9"}, {6, "G8"}, {13, "G30"}, {14, "G31"}}};
         if (alias == QLatin1String("instalment-later"))
-            return {
-                QStringLiteral("累计注册资本实收情况(分期非首次)"), 8, {{2, "K7"}, {6, "K8"}, {8, "K30"}, {9, "K31"}}};
+            return {QStringLiteral("累计注册资本实收情况(分期非首次)"),
+                    8,
+                    {{2, "K7"}, {6, "K8"}, {13, "K30"}, {14, "K31"}}};
         if (alias == QLatin1String("reduction"))
             return {QStringLiteral("减少注册资本实收情况表2"),
                     9,

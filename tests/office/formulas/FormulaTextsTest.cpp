@@ -181,7 +181,7 @@ TEST_F(FormulaTextsTest, IncreaseTextsWithTheBlanksOfTheNameList) {
 TEST_F(FormulaTextsTest, InstalmentSheetsWithBracketsInTheirNames) {
     const QString first = QStringLiteral("分期注册资本实收情况表(首次)");
     const QString later = QStringLiteral("累计注册资本实收情况(分期非首次)");
-    openWorkbook({first, later, QStringLiteral("G"), QStringLiteral("fsc")});
+    openWorkbook({first, later, QStringLiteral("G"), QStringLiteral("fsc"), QStringLiteral("参数")});
     put(first, "A9", QStringLiteral("甲"));
     put(first, "E9", QStringLiteral("20"));
     put(first, "I9", QStringLiteral("20"));
@@ -215,6 +215,15 @@ TEST_F(FormulaTextsTest, InstalmentSheetsWithBracketsInTheirNames) {
     put(later, "H8", QStringLiteral("70"));
     put(later, "I8", QStringLiteral("0.7"));
     put(later, "K8", QStringLiteral("0.5"));
+    // What the template keeps on fsc: the instalment (P4), what came in by the cut-off beside each
+    // row and, in AM to AO, the paid-in capital after it with its two shares.
+    put(QStringLiteral("参数"), "K7", QStringLiteral("100"));
+    put("fsc", "P4", QStringLiteral("第3期"));
+    received(QStringLiteral("fsc"), 8, {}, QStringLiteral("30"));
+    put("fsc", "AM8", QStringLiteral("70"));
+    put("fsc", "AN8", QStringLiteral("0.7"));
+    put("fsc", "AO8", QStringLiteral("0.5"));
+    received(QStringLiteral("fsc"), 9, {"0", "0", "0", "20"}, QStringLiteral("20"), QStringLiteral("股权"));
     run(types::VerificationTypeId::InstalmentLater);
     EXPECT_EQ(text("fsc", "A8"), QStringLiteral("甲、"));
     EXPECT_EQ(text("fsc", "A9"), QStringLiteral("乙"));
@@ -223,10 +232,14 @@ TEST_F(FormulaTextsTest, InstalmentSheetsWithBracketsInTheirNames) {
     EXPECT_EQ(text("fsc", "K8"), QStringLiteral("甲以货币出资40万元，"));
     // No method typed for 乙: the subscription names none.
     EXPECT_EQ(text("fsc", "K9"), QStringLiteral("乙认缴出资60万元，"));
-    EXPECT_EQ(text("fsc", "L8"), QStringLiteral("甲第2期缴纳的出资额人民币30万元，占注册资本的30%，出资方式为货币；"));
+    EXPECT_EQ(text("fsc", "L8"), QStringLiteral("甲第3期缴纳的出资额人民币30万元，占注册资本的30%，出资方式为货币；"));
     EXPECT_TRUE(text("fsc", "M8")
                     .startsWith(QStringLiteral(
-                        "甲第2期实际缴纳出资额人民币300,000.00元，其中：以货币出资人民币300,000.00元，于")));
+                        "甲第3期实际缴纳出资额人民币300,000.00元，其中：以货币出资人民币300,000.00元，于")));
+    // Shares of another company for 乙: no deposit.
+    EXPECT_EQ(text("fsc", "L9"), QStringLiteral("乙第3期缴纳的出资额人民币20万元，占注册资本的20%，出资方式为股权。"));
+    EXPECT_EQ(text("fsc", "M9"),
+              QStringLiteral("乙第3期实际缴纳出资额人民币200,000.00元，其中：以股权出资人民币200,000.00元。"));
     // The company exists: its deposit account is its own, not that of a company being founded.
     EXPECT_TRUE(text("fsc", "M8").contains(QStringLiteral("缴存贵公司在")));
     EXPECT_EQ(text("fsc", "N8"),
@@ -271,6 +284,7 @@ TEST_F(FormulaTextsTest, OffsetWritersReadDataRowSixBelow) {
     put(s1, "A9", QStringLiteral("甲"));
     put(s1, "B9", QStringLiteral("50"));
     put(s1, "C9", QStringLiteral("50"));
+    put(QStringLiteral("ZZ"), "AJ9", QStringLiteral("50")); // what came in, beside the data row on ZZ
     run(types::VerificationTypeId::InstalmentIncrease);
     EXPECT_EQ(text("slzz", "D3"), QStringLiteral("甲"));
     EXPECT_EQ(text("slzz", "G3"), QStringLiteral("甲出资为人民币120万元，占变更后注册资本的100%。"));

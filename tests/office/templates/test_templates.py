@@ -715,6 +715,18 @@ PENDING_INSTALMENT = [("分期注册资本实收情况表(首次)", "D10", 0), (
                       ("非货币出资", "H9", 240)]
 # 设立示例非货币出资 with 宋雨萱's patent turned into shares of another company.
 IN_SHARES = [("设立注册资本实收情况表", "F11", None), ("设立注册资本实收情况表", "H11", 120), ("非货币出资", "C10", "股权")]
+# 分期非首次示例 with 林晓岚's second instalment paid in machines, delivered by the cut-off.
+LATER_TABLE = "累计注册资本实收情况(分期非首次)"
+LATER_IN_KIND = [(LATER_TABLE, "F9", None), (LATER_TABLE, "L9", 120)] + [
+    ("非货币出资", column + "9", value) for column, value in zip(
+        "ABCDEFGHI", ["林晓岚", "数控车床4台", "实物", "江苏华信资产评估有限公司", "苏华信评报字〔2025〕第201号", 45808, 125, 120,
+                      45838])]
+# 分期补足后增资示例 with 周建国's completion (192万元) or part of his new contribution (50万元) in
+# equipment not yet delivered.
+COMPLETION_OWED = [("分期补足后增加注册资本", "D9", "实物"), ("非货币出资", "A9", "周建国"), ("非货币出资", "B9", "检测设备"),
+                   ("非货币出资", "C9", "实物"), ("非货币出资", "H9", 192)]
+NEW_OWED = [("新增注册资本实收情况表1", "C9", 70), ("新增注册资本实收情况表1", "D9", 50), ("非货币出资", "A9", "周建国"),
+            ("非货币出资", "B9", "检测设备"), ("非货币出资", "C9", "实物"), ("非货币出资", "H9", 50)]
 # 公积转增示例 converting capital reserve of both kinds, 50万元 of it share premium.
 BOTH_RESERVES = [("参数", "O34", "股票溢价及其他资本公积"), ("参数", "O39", 50)]
 # (sample, cells to change as (sheet, address, value; None clears the cell), template, placeholder,
@@ -768,6 +780,40 @@ CLAUSE_CASES = [
     ("分期首次示例.xls", PENDING_INSTALMENT, "分期.dot", "【未缴明细】",
      "杜海川尚未缴纳的出资为人民币6,000,000.00元，应于2029年12月31日之前缴足；何静怡尚未缴纳的出资为人民币6,000,000.00元，"
      "应于2029年12月31日之前缴足；成都蓉拓实业有限公司尚未缴纳的出资为人民币2,400,000.00元，应于2029年12月31日之前缴足。"),
+    # A later instalment by its methods: the bank's evidence only for the money, the valuation and
+    # the transfer only for the property; property not yet delivered is not paid in.
+    ("分期非首次示例.xls", [], "分期非首次.dot", "【本期出资方式】", "全部以货币出资"),
+    ("分期非首次示例.xls", [], "分期非首次.dot", "【本期缴存说明】",
+     "款项于2025年7月4日存入户名为苏州禾悦精密机械有限公司、开户银行为交通银行股份有限公司苏州工业园区支行的账户"
+     "（账号：325605000018170045678），我们检查了银行进账单、对账单，并向开户银行实施了函证。"),
+    ("分期非首次示例.xls", LATER_IN_KIND, "分期非首次.dot", "【本期出资方式】",
+     "其中以货币出资人民币1,800,000.00元，以实物出资人民币1,200,000.00元"),
+    ("分期非首次示例.xls", LATER_IN_KIND, "分期非首次.dot", "【审验程序】",
+     "查阅公司章程及前期验资报告、检查银行进账单、对账单及会计记录、向开户银行函证、查阅非货币资产的评估报告及全体股东确认作价的文件、"
+     "检查财产权转移手续"),
+    ("分期非首次示例.xls", LATER_IN_KIND + [(LATER_TABLE, "F8", None), (LATER_TABLE, "O8", 180)], "分期非首次.dot",
+     "【审验程序】", "查阅公司章程及前期验资报告、检查会计记录、查阅非货币资产的评估报告及全体股东确认作价的文件、检查财产权转移手续"),
+    ("分期非首次示例.xls", LATER_IN_KIND + [(LATER_TABLE, "F8", None), (LATER_TABLE, "O8", 180)], "分期非首次.dot",
+     "【本期缴存说明】", ""),
+    ("分期非首次示例.xls", LATER_IN_KIND + [("非货币出资", "I9", None)], "分期非首次.dot", "【本期实收】",
+     "人民币1,800,000.00元（大写：人民币壹佰捌拾万元整）"),
+    ("分期非首次示例.xls", LATER_IN_KIND + [("非货币出资", "I9", None)], "分期非首次.dot", "【累计实收资本】",
+     "人民币5,800,000.00元（大写：人民币伍佰捌拾万元整）"),
+    ("分期非首次示例.xls", LATER_IN_KIND + [("非货币出资", "I9", None)], "分期非首次.dot", "【未缴非货币出资】",
+     "下列非货币出资合计人民币1,200,000.00元截至审验截止日尚未缴纳，未包括在上述已收到的出资中：林晓岚以实物“数控车床4台”"
+     "作价人民币1,200,000.00元出资，尚未交付。"),
+    # The completion and the new contribution: property still owed is not received in either.
+    ("分期补足后增资示例.xls", COMPLETION_OWED, "增资与分期.dot", "【收到补足】",
+     "人民币1,280,000.00元（大写：人民币壹佰贰拾捌万元整）"),
+    ("分期补足后增资示例.xls", COMPLETION_OWED, "增资与分期.dot", "【出资方式合计】", "其中以货币出资人民币3,280,000.00元"),
+    ("分期补足后增资示例.xls", COMPLETION_OWED, "增资与分期.dot", "【变更后实收资本】",
+     "人民币8,080,000.00元（大写：人民币捌佰零捌万元整）"),
+    ("分期补足后增资示例.xls", COMPLETION_OWED, "增资与分期.dot", "【未缴非货币出资】",
+     "下列非货币出资合计人民币1,920,000.00元截至审验截止日尚未缴纳，未包括在上述已收到的出资中：周建国以实物“检测设备”"
+     "作价人民币1,920,000.00元出资，尚未交付。"),
+    ("分期补足后增资示例.xls", NEW_OWED, "增资与分期.dot", "【本次新增实收】",
+     "人民币1,500,000.00元（大写：人民币壹佰伍拾万元整）"),
+    ("分期补足后增资示例.xls", NEW_OWED, "增资与分期.dot", "【收到补足】", "人民币3,200,000.00元（大写：人民币叁佰贰拾万元整）"),
     # The fifth column is named by what its assets are.
     ("设立示例非货币出资.xls", IN_SHARES, "设立.dot", "【出资方式合计】",
      "以货币出资人民币4,300,000.00元，以实物出资人民币2,500,000.00元，以股权出资人民币1,200,000.00元"),
@@ -997,31 +1043,42 @@ class ContributionInKindTest(unittest.TestCase):
                 self.assertIn("检查了财产权转移（交付）手续的办理情况", text)
                 self.assertNotIn("非货币资产出资人民币", text.split("经我们审验")[1].split("\n")[0])
 
-    def test_property_still_owed_at_the_cut_off_is_confirmed_nowhere(self):
-        """With the findings accepted, the equipment of 设立示例非货币出资 not yet delivered: every
-        sentence and the detail table confirm only what came in, and state the rest as owed."""
+    def report_of_copy(self, sample, command, edits):
+        """The report body and detail table the command line makes, findings accepted, from a copy
+        of the sample with the cells changed (None clears one)."""
         import tempfile
         cli = os.environ.get("QUVENA_CLI")
         if not cli:
             raise unittest.SkipTest("no command-line front end built")
         with tempfile.TemporaryDirectory() as folder:
-            workbook = office.load(os.path.join(EXAMPLES, "设立示例非货币出资.xls"), as_template=True)
+            workbook = office.load(os.path.join(EXAMPLES, sample), as_template=True)
             try:
-                assets = workbook.Sheets.getByName("非货币出资")
-                assets.unprotect(PASSWORD)
-                assets.getCellRangeByName("I9").clearContents(VALUE | DATETIME | STRING)
-                pending = os.path.join(folder, "未交付.xls")
-                workbook.storeToURL(uno.systemPathToFileUrl(pending), props(FilterName="MS Excel 97"))
+                for sheet, address, value in edits:
+                    target = workbook.Sheets.getByName(sheet)
+                    target.unprotect(PASSWORD)
+                    cell = target.getCellRangeByName(address)
+                    if value is None:
+                        cell.clearContents(VALUE | DATETIME | STRING)
+                    elif isinstance(value, str):
+                        cell.setString(value)
+                    else:
+                        cell.setValue(value)
+                copy = os.path.join(folder, "副本.xls")
+                workbook.storeToURL(uno.systemPathToFileUrl(copy), props(FilterName="MS Excel 97"))
             finally:
                 workbook.close(True)
             output = os.path.join(folder, "report.odt")
-            run_cli(cli, "report", "establishment", pending, "-o", output, "--accept-findings")
+            run_cli(cli, "report", command, copy, "-o", output, "--accept-findings")
             doc = office.load(output)
             try:
-                text = wording_text(doc)
-                table = detail_rows(doc)
+                return wording_text(doc), detail_rows(doc)
             finally:
                 doc.close(True)
+
+    def test_property_still_owed_at_the_cut_off_is_confirmed_nowhere(self):
+        """With the findings accepted, the equipment of 设立示例非货币出资 not yet delivered: every
+        sentence and the detail table confirm only what came in, and state the rest as owed."""
+        text, table = self.report_of_copy("设立示例非货币出资.xls", "establishment", [("非货币出资", "I9", None)])
         owner = "合肥科衡机械制造有限公司"
         opinion = text[text.index("经我们审验"):text.index("本验资报告仅供")]
         self.assertIn("已收到股东黎志成、宋雨萱缴纳的注册资本（实收资本）合计人民币5,500,000.00元（大写：人民币伍佰伍拾万元整），"
@@ -1038,6 +1095,19 @@ class ContributionInKindTest(unittest.TestCase):
         self.assertEqual(rows[owner][3:11], ["0.00"] * 7 + ["0.00%"])
         self.assertEqual(rows["合计"][3:11], ["4,300,000.00", "0.00", "1,200,000.00", "0.00", "0.00", "5,500,000.00",
                                             "5,500,000.00", "68.75%"])
+
+        # 分期补足后增资: 周建国's completion and new contribution, all in equipment not yet delivered.
+        text, table = self.report_of_copy("分期补足后增资示例.xls", "instalment-increase", [
+            ("分期补足后增加注册资本", "D9", "实物"), ("新增注册资本实收情况表1", "C9", None), ("新增注册资本实收情况表1", "D9", 120),
+            ("非货币出资", "A9", "周建国"), ("非货币出资", "B9", "检测设备"), ("非货币出资", "C9", "实物"), ("非货币出资", "H9", 312)])
+        opinion = text[text.index("经我们审验"):text.index("本验资报告仅供")]
+        self.assertIn("已收到股东吴雪梅补足的前期出资人民币1,280,000.00元", opinion)
+        self.assertIn("合计人民币2,080,000.00元", opinion)
+        self.assertIn("周建国以实物“检测设备”作价人民币3,120,000.00元出资，尚未交付。", opinion)
+        self.assertIn("周建国实际缴纳新增出资额人民币0.00元。", text)
+        # 补足前期出资, 新增：货币, 新增：非货币, 小计, 变更后实收资本.
+        self.assertEqual([row[7:12] for row in table if row[0] == "周建国"],
+                         [["0.00", "0.00", "0.00", "0.00", "2,880,000.00"]])
 
     def test_a_cash_engagement_names_no_procedure_for_other_property(self):
         for sample, command in [("设立示例.xls", "establishment"), ("增资示例.xls", "increase")]:

@@ -174,6 +174,7 @@ TEST(ReportKeyCondition, ThresholdZeroOnTheDataSheet) {
         CommandFixture fixture;
         fixture.sheet("累计注册资本实收情况(分期非首次)").put("A8", key.key);
         fixture.sheet("fsc").putText("A8", "名单");
+        fixture.sheet("fsc").putText("AE8", "名单"); // the template's list of those who paid this instalment
         fixture.addTemplate("分期非首次.dot", "{gd}|{gd5}|{gd1}|{gd2}|{gd3}|{gd4}");
         quvena::testing::runReport(fixture.env, "instalment-later");
         EXPECT_EQ(fixture.wordProcessor()->document.text,
