@@ -137,7 +137,12 @@ int runRegisterTake(CommandCall& call, const ParsedCommandLine& arguments) {
         return call.fail(QStringLiteral("无法打开工作簿 %1：%2").arg(path, error.message()));
     }
     int status = kNothingMade;
-    if (!env->excel.checkProjectWorkbook(env->settings)) {
+    const bool projectWorkbook = env->excel.checkProjectWorkbook(env->settings);
+    // The look at the workbook may be what finds the office gone: then the office is the reason.
+    const QString lost = CommandCall::lostOfficeReason(*env);
+    if (!lost.isEmpty()) {
+        status = call.fail(lost + QStringLiteral("未取号。"));
+    } else if (!projectWorkbook) {
         status = call.fail(types::foreignWorkbookMessage() + QStringLiteral("未取号。"));
     } else {
         try {

@@ -24,6 +24,8 @@ public:
     // answer; resets the answer to None. A front end asks after a command, whose steps may
     // have swallowed the failures, to say why the command did not finish.
     virtual OfficeLoss takeOfficeLoss() { return OfficeLoss::None; }
+    // The same without resetting it: whether this command has lost its office so far.
+    virtual OfficeLoss officeLossSoFar() const { return OfficeLoss::None; }
     // Whether the documents opened from now on stay hidden, also in an office the user sees, and
     // showing the word processor shows none of them (documents made only to go to files).
     virtual bool documentsStayHidden() const { return false; }

@@ -1,6 +1,7 @@
 #include "pack/PackCommands.h"
 
 #include "checks/CheckEngine.h"
+#include "office/OfficeBackend.h"
 #include "office/OfficeError.h"
 #include "office/Spreadsheet.h"
 #include "office/SpreadsheetSession.h"
@@ -33,7 +34,9 @@ void MakePack(office::Environment& env) {
     // The workbook active now is the one packed, whatever the user brings in front meanwhile.
     const office::WorkbookBinding binding(env.excel);
     if (!env.excel.checkProjectWorkbook(env.settings)) {
-        env.messages.inform(types::foreignWorkbookMessage());
+        // (An office lost at the look is said as such once the command ends.)
+        if (env.excel.backend().officeLossSoFar() == office::OfficeLoss::None)
+            env.messages.inform(types::foreignWorkbookMessage());
         return;
     }
     const checks::CheckResult check = checks::checkActiveWorkbook(env);

@@ -1,5 +1,6 @@
 #include "types/VerificationTypeCommands.h"
 
+#include "office/OfficeBackend.h"
 #include "office/SpreadsheetSession.h"
 #include "office/UndoStep.h"
 #include "ports/DialogHost.h"
@@ -23,7 +24,9 @@ void ApplyVerificationType(office::Environment& env, const QString& comboText) {
     // A check that cannot be made (no office, no workbook) counts as a foreign workbook.
     if (!env.excel.checkProjectWorkbook(env.settings)) {
         env.dialogs.close(office::DialogId::VerificationType);
-        env.messages.inform(foreignWorkbookMessage());
+        // An office lost at the look says nothing of the workbook; the command ends as its loss.
+        if (env.excel.backend().officeLossSoFar() == office::OfficeLoss::None)
+            env.messages.inform(foreignWorkbookMessage());
         return;
     }
     LayOutWorkbookForType(env, comboText);

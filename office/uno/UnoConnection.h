@@ -80,6 +80,7 @@ public:
     OfficeError lost(OfficeLoss loss, const QString& detail = {});
     // The reason an operation failed for the office itself since the last call; resets it.
     OfficeLoss takeLoss();
+    OfficeLoss lossSoFar() const { return m_loss; }
 
     // The desktop of the connected office; throws OfficeError when not connected.
     css::uno::Reference<css::frame::XDesktop2> desktop();

@@ -63,6 +63,7 @@ public:
     void killStartedOffice() override { m_connection->killStartedOffice(); }
 
     OfficeLoss takeOfficeLoss() override { return m_connection->takeLoss(); }
+    OfficeLoss officeLossSoFar() const override { return m_connection->lossSoFar(); }
     bool documentsStayHidden() const override { return m_connection->options().documentsStayHidden; }
     void setDocumentsStayHidden(bool hidden) override { m_connection->setDocumentsStayHidden(hidden); }
     bool keepsToOneOffice() const override { return m_connection->options().oneOfficeOnly; }

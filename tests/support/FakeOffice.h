@@ -238,6 +238,7 @@ public:
     // answering during a command.
     office::OfficeLoss loss = office::OfficeLoss::None;
     office::OfficeLoss takeOfficeLoss() override { return std::exchange(loss, office::OfficeLoss::None); }
+    office::OfficeLoss officeLossSoFar() const override { return loss; }
     FakeWordProcessor* lastWord() { return wordInstances.empty() ? nullptr : wordInstances.back().get(); }
 };
 

@@ -146,6 +146,25 @@ TEST(ApplyVerificationType, AForeignWorkbookClosesTheDialogThenSaysSoAndStaysUnt
     }
 }
 
+// An office lost at the look at the workbook says nothing of the workbook: no "foreign workbook"
+// message goes before the loss the command ends with.
+TEST(ApplyVerificationType, AnOfficeLostAtTheLookAtTheWorkbookIsNoForeignWorkbook) {
+    for (const office::OfficeLoss loss : {office::OfficeLoss::Ended, office::OfficeLoss::NoAnswer}) {
+        ShellHarness harness;
+        harness.runningOfficeWithProject();
+        harness.backend.running->failWhen = [&](const QString& operation, const QString& sheet) {
+            if (operation != u"cellValue" || sheet != u"slzz")
+                return false;
+            harness.backend.loss = loss;
+            return true;
+        };
+        types::ApplyVerificationType(harness.env, QStringLiteral("设立"));
+        EXPECT_EQ(harness.backend.takeOfficeLoss(), loss);
+        EXPECT_TRUE(harness.messages.shown.empty()) << harness.messages.shown[0].text.toStdString();
+        EXPECT_EQ(typeCell(harness.activeWorkbook()), u"");
+    }
+}
+
 TEST(LayOutWorkbookForType, AProtectedTypeCellIsSkippedWhileTheColumnsStillSwitch) {
     ShellHarness harness;
     harness.runningOfficeWithProject();
