@@ -11,7 +11,7 @@
 # OUTDIR   where the cropped shots go; the whole screens go to OUTDIR/raw
 # SHOT     tooltip undo-sheet-selection undo-report second-launch second-launch-minimised
 #          tool-window-place sample findings-behind print-after-preview escape-about
-#          escape-start-up keyboard-menu hidpi (all when none is named)
+#          escape-start-up keyboard-menu hidpi preview-office-killed (all when none is named)
 #
 # Needs xdotool, xwininfo and imagemagick. Each shot runs in a home, runtime folder, office pipe
 # and LibreOffice profile of its own, and ends the program and the office it started.
@@ -20,7 +20,7 @@
 set -u
 TREE=$(realpath "$1"); NUM=${2#:}; SUFFIX=$3; OUTDIR=$(realpath -m "$4"); shift 4
 SHOTS=${*:-tooltip undo-sheet-selection undo-report second-launch second-launch-minimised tool-window-place sample
-    findings-behind print-after-preview escape-about escape-start-up keyboard-menu hidpi}
+    findings-behind print-after-preview escape-about escape-start-up keyboard-menu hidpi preview-office-killed}
 export DISPLAY=:$NUM
 BIN=$TREE/build/bin/quvena
 RAW=$OUTDIR/raw; mkdir -p "$RAW"
@@ -232,6 +232,18 @@ shot_print_after_preview() { # 打印 → > → 预览, the preview closed with 
     xdotool mousemove 450 78 click 1; sleep 4   # the preview's Close Preview
     shot back
     keep back 1600x1000+0+0 18-print-after-preview 50%
+}
+shot_preview_office_killed() { # 打印 → > → 预览, the office killed while the preview shows
+    start_program
+    menu_path Up Up Up Up Return                # 打印
+    local d dx dy p; d=$(wait_win "^打印$" 10) || return 1
+    xdotool windowactivate --sync "$d"; read -r dx dy < <(pos_of "$d")
+    xdotool mousemove $((dx + 295)) $((dy + 123)) click 1; sleep 0.5   # >
+    xdotool mousemove $((dx + 367)) $((dy + 315)) click 1; sleep 6     # 预览
+    for p in $(pgrep -f "pipe,name=$QUVENA_OFFICE_PIPE;"); do kill -9 "$p"; done
+    sleep 4
+    shot killed
+    keep killed 1600x1000+0+0 23-preview-office-killed 50%
 }
 shot_escape_about() { # 关于, then Escape
     start_program

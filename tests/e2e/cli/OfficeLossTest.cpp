@@ -92,6 +92,17 @@ std::ostream& operator<<(std::ostream& stream, const CallResult& result) {
                   << result.milliseconds << " ms: " << result.errors.toStdString();
 }
 
+// The stacks of a process's threads, from the debugger where there is one.
+QString stacksOf(qint64 processId) {
+    QProcess debugger;
+    debugger.start(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(processId), QStringLiteral("-batch"),
+                                           QStringLiteral("-ex"), QStringLiteral("thread apply all bt")});
+    if (!debugger.waitForStarted(5000))
+        return QStringLiteral("(no debugger to show it)\n");
+    debugger.waitForFinished(60000);
+    return QString::fromLocal8Bit(debugger.readAllStandardOutput());
+}
+
 class OfficeLossTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -122,10 +133,12 @@ protected:
     }
     CallResult finish(QProcess& cli) {
         CallResult result;
-        if (!cli.waitForFinished(180000)) {
+        // Every call here ends within a few bounds; one that is still running a minute later
+        // hangs, and where it hangs goes into the result before it is killed.
+        if (!cli.waitForFinished(60000)) {
+            result.errors = QStringLiteral("the call did not end; where it was:\n") + stacksOf(cli.processId());
             cli.kill();
             cli.waitForFinished();
-            result.errors = QStringLiteral("the call did not end; ");
         }
         result.milliseconds = m_clock.elapsed();
         result.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
