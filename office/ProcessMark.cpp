@@ -77,6 +77,14 @@ bool processOfMarkRuns(const QString& mark) {
     return started.isEmpty() || started == match.captured(2).toLatin1();
 }
 
+bool removeOwnFolder(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+        status.st_uid != ::getuid())
+        return false;
+    return QDir(path).removeRecursively();
+}
+
 int removeFoldersOfEndedProcesses(const QString& folder, const QString& prefix) {
     int removed = 0;
     const QDir dir(folder);
@@ -89,12 +97,7 @@ int removeFoldersOfEndedProcesses(const QString& folder, const QString& prefix) 
         const QString mark = rest.left(dash);
         if (!markPattern().match(mark).hasMatch() || processOfMarkRuns(mark))
             continue;
-        const QString path = dir.filePath(name);
-        struct stat status {};
-        if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
-            status.st_uid != ::getuid())
-            continue;
-        if (QDir(path).removeRecursively())
+        if (removeOwnFolder(dir.filePath(name)))
             ++removed;
     }
     return removed;

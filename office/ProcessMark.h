@@ -17,6 +17,10 @@ QString processMark(qint64 pid);
 // it marks is never taken for a leftover.
 bool processOfMarkRuns(const QString& mark);
 
+// Removes a folder with all it holds when it is a folder of this user's own (not a symbolic link,
+// nor another user's); false when it is none or could not be removed.
+bool removeOwnFolder(const QString& path);
+
 // Removes the folders in folder whose names are prefix followed by a process mark and a dash,
 // when that process has ended; only folders of this user's own. Returns how many went.
 int removeFoldersOfEndedProcesses(const QString& folder, const QString& prefix);

@@ -94,14 +94,7 @@ int removeLeftoversOfEndedOffices(const QString& file, const QString& folder) {
         if (processRuns(pid.toLongLong()))
             continue;
         for (const QString& entry : dir.entryList({QStringLiteral("lu%1*.tmp").arg(pid)}, QDir::Dirs | QDir::Hidden)) {
-            if (!leftOverBy(entry, pid))
-                continue;
-            const QString path = dir.filePath(entry);
-            struct stat status {};
-            if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
-                status.st_uid != ::getuid())
-                continue;
-            if (QDir(path).removeRecursively())
+            if (leftOverBy(entry, pid) && removeOwnFolder(dir.filePath(entry)))
                 ++removed;
         }
     }
