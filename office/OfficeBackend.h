@@ -37,36 +37,25 @@ public:
     virtual void setKeepsToOneOffice(bool) {}
 };
 
-// While it lives, the documents of the backend stay hidden (see documentsStayHidden()); after,
-// the backend is as it was.
-class DocumentsHidden {
+// While it lives, one switch of the backend is on; after, the backend is as it was.
+template <bool (OfficeBackend::*isOn)() const, void (OfficeBackend::*turn)(bool)> class BackendSwitch {
 public:
-    explicit DocumentsHidden(OfficeBackend& backend) : m_backend(backend), m_before(backend.documentsStayHidden()) {
-        m_backend.setDocumentsStayHidden(true);
+    explicit BackendSwitch(OfficeBackend& backend) : m_backend(backend), m_before((backend.*isOn)()) {
+        (m_backend.*turn)(true);
     }
-    ~DocumentsHidden() { m_backend.setDocumentsStayHidden(m_before); }
-    DocumentsHidden(const DocumentsHidden&) = delete;
-    DocumentsHidden& operator=(const DocumentsHidden&) = delete;
+    ~BackendSwitch() { (m_backend.*turn)(m_before); }
+    BackendSwitch(const BackendSwitch&) = delete;
+    BackendSwitch& operator=(const BackendSwitch&) = delete;
 
 private:
     OfficeBackend& m_backend;
     bool m_before;
 };
 
-// While it lives, the backend keeps to the office it has (see keepsToOneOffice()): a run that
-// must not go on in another office once its own has gone. After, the backend is as it was.
-class OneOfficeOnly {
-public:
-    explicit OneOfficeOnly(OfficeBackend& backend) : m_backend(backend), m_before(backend.keepsToOneOffice()) {
-        m_backend.setKeepsToOneOffice(true);
-    }
-    ~OneOfficeOnly() { m_backend.setKeepsToOneOffice(m_before); }
-    OneOfficeOnly(const OneOfficeOnly&) = delete;
-    OneOfficeOnly& operator=(const OneOfficeOnly&) = delete;
-
-private:
-    OfficeBackend& m_backend;
-    bool m_before;
-};
+// The documents of the backend stay hidden (see documentsStayHidden()).
+using DocumentsHidden = BackendSwitch<&OfficeBackend::documentsStayHidden, &OfficeBackend::setDocumentsStayHidden>;
+// The backend keeps to the office it has (see keepsToOneOffice()): a run that must not go on in
+// another office once its own has gone.
+using OneOfficeOnly = BackendSwitch<&OfficeBackend::keepsToOneOffice, &OfficeBackend::setKeepsToOneOffice>;
 
 } // namespace quvena::office

@@ -929,6 +929,20 @@ CLAUSE_CASES = [
 from com.sun.star.sheet.CellFlags import VALUE, DATETIME, STRING  # noqa: E402
 
 
+def apply_edits(workbook, edits):
+    """Types each (sheet, address, value) into the workbook: None clears the cell."""
+    for sheet, address, value in edits:
+        target = workbook.Sheets.getByName(sheet)
+        target.unprotect(PASSWORD)
+        cell = target.getCellRangeByName(address)
+        if value is None:
+            cell.clearContents(VALUE | DATETIME | STRING)
+        elif isinstance(value, str):
+            cell.setString(value)
+        else:
+            cell.setValue(value)
+
+
 class ClauseTest(unittest.TestCase):
     def test_clauses_stand_only_when_their_amount_is_not_zero(self):
         for sample, edits, template, token, expected in CLAUSE_CASES:
@@ -936,16 +950,7 @@ class ClauseTest(unittest.TestCase):
                 # An untitled copy: a read-only one keeps a cell that is cleared.
                 workbook = office.load(os.path.join(EXAMPLES, sample), as_template=True)
                 try:
-                    for sheet, address, value in edits:
-                        target = workbook.Sheets.getByName(sheet)
-                        target.unprotect(PASSWORD)
-                        cell = target.getCellRangeByName(address)
-                        if value is None:
-                            cell.clearContents(VALUE | DATETIME | STRING)
-                        elif isinstance(value, str):
-                            cell.setString(value)
-                        else:
-                            cell.setValue(value)
+                    apply_edits(workbook, edits)
                     workbook.calculateAll()
                     self.assertEqual(token_values(workbook, REPORTS[template])[token], expected)
                 finally:
@@ -1053,16 +1058,7 @@ class ContributionInKindTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             workbook = office.load(os.path.join(EXAMPLES, sample), as_template=True)
             try:
-                for sheet, address, value in edits:
-                    target = workbook.Sheets.getByName(sheet)
-                    target.unprotect(PASSWORD)
-                    cell = target.getCellRangeByName(address)
-                    if value is None:
-                        cell.clearContents(VALUE | DATETIME | STRING)
-                    elif isinstance(value, str):
-                        cell.setString(value)
-                    else:
-                        cell.setValue(value)
+                apply_edits(workbook, edits)
                 copy = os.path.join(folder, "副本.xls")
                 workbook.storeToURL(uno.systemPathToFileUrl(copy), props(FilterName="MS Excel 97"))
             finally:
